@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace zanbar::entry {
+
+// The main window's menu items and toolbar buttons whose enabled flags the program
+// switches. Menu items and toolbar buttons are separate flags, even where they share an
+// action ("list" is both a menu item and a toolbar key).
+enum class CommandItem {
+  mnuthrir,
+  mnuaksam,
+  mnutnsek,
+  mnuhelp,
+  mnuimage,
+  mnusavetext,
+  list,
+  mnucls,
+  mnusetb,
+  ButtonCopy1,
+  ButtonCopy2,
+  ButtonList,
+  ButtonCls,
+  ButtonHelp,
+  ButtonZanbar,
+};
+
+inline constexpr size_t CommandItemCount = 15;
+
+struct CommandWrite {
+  CommandItem item;
+  bool enabled;
+  friend bool operator==(const CommandWrite&, const CommandWrite&) = default;
+};
+
+using CommandWrites = std::vector<CommandWrite>;
+
+// The item's own name: a menu item's name, or a toolbar button's key in quotes.
+std::string_view CommandItemName(CommandItem item);
+
+}  // namespace zanbar::entry

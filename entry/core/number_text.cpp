@@ -1,0 +1,163 @@
+#include "entry/core/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace zanbar::entry {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Parses a number already known to match the grammar [+-]digits[.digits][e[+-]digits].
+// Values too small for a double become zero; values too large fail.
+double ConvertChecked(std::string_view number) {
+  bool negative = false;
+  if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+    negative = number.front() == '-';
+    number.remove_prefix(1);
+  }
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                            std::chars_format::general);
+  if (error == std::errc::result_out_of_range) {
+    // from_chars reports both overflow and underflow; tell them apart by the decimal exponent.
+    long exponent = 0;
+    if (auto e = number.find_first_of("eE"); e != std::string_view::npos) {
+      std::string tail(number.substr(e + 1));
+      exponent = std::strtol(tail.c_str(), nullptr, 10);
+      number = number.substr(0, e);
+    }
+    const auto first = number.find_first_of("123456789");
+    const auto point = number.find('.');
+    const long pointAt = point == std::string_view::npos ? static_cast<long>(number.size())
+                                                         : static_cast<long>(point);
+    const long firstAt = static_cast<long>(first);
+    const long magnitude = exponent + (firstAt < pointAt ? pointAt - firstAt : pointAt - firstAt + 1);
+    if (magnitude > 0) throw NumberError();
+    value = 0.0;
+  } else if (error != std::errc() || end != number.data() + number.size()) {
+    throw NumberError();
+  }
+  return negative ? -value : value;
+}
+
+// Length of the longest prefix of text that is [+-]digits[.digits][(e|E)[+-]digits],
+// with at least one mantissa digit; 0 when there is none.
+size_t NumberPrefix(std::string_view text, std::string_view exponentLetters) {
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && exponentLetters.find(text[i]) != std::string_view::npos) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const size_t expStart = j;
+    while (j < text.size() && IsDigit(text[j])) ++j;
+    if (j > expStart) i = j;
+  }
+  return i;
+}
+
+template <typename Real>
+std::string GeneralText(Real value, int precision) {
+  if (value == 0) return "0";
+  if (!std::isfinite(value)) return value < 0 ? "-1.#INF" : "1.#INF";
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, precision - 1);
+  std::string_view sci(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+  std::string out;
+  if (sci.front() == '-') {
+    out += '-';
+    sci.remove_prefix(1);
+  }
+  const auto e = sci.find('e');
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                  exponent);
+  std::string digits;
+  for (char c : sci.substr(0, e))
+    if (IsDigit(c)) digits += c;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  if (exponent >= precision || exponent < -4) {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+  } else if (exponent < 0) {
+    out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  } else {
+    const auto whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+      out += digits + std::string(whole - digits.size(), '0');
+    } else {
+      out += digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+  }
+  return out;
+}
+
+double Scale(int decimals) { return decimals == 1 ? 10.0 : std::pow(10.0, decimals); }
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty() || NumberPrefix(text, "eE") != text.size()) throw NumberError();
+  return ConvertChecked(text);
+}
+
+double LeadingNumber(std::string_view text) {
+  std::string compact;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') compact += c;
+  const size_t length = NumberPrefix(compact, "eEdD");
+  if (length == 0) return 0.0;
+  std::string number = compact.substr(0, length);
+  for (char& c : number)
+    if (c == 'd' || c == 'D') c = 'E';
+  try {
+    return ConvertChecked(number);
+  } catch (const NumberError&) {
+    return number.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+  }
+}
+
+double RoundTo(double value, int decimals) {
+  const double scale = Scale(decimals);
+  const double product = value * scale;
+  // A value this large has no decimals left to round.
+  if (!std::isfinite(product)) return value;
+  return std::nearbyint(product) / scale;
+}
+
+float RoundTo(float value, int decimals) {
+  return static_cast<float>(RoundTo(static_cast<double>(value), decimals));
+}
+
+std::string NumberText(double value) { return GeneralText(value, 15); }
+std::string NumberText(float value) { return GeneralText(value, 7); }
+
+float StoreSingle(double value) {
+  const auto single = static_cast<float>(value);
+  if (!std::isfinite(single)) throw NumberError();
+  return single;
+}
+
+double CheckedDouble(double value) {
+  if (!std::isfinite(value)) throw NumberError();
+  return value;
+}
+
+}  // namespace zanbar::entry

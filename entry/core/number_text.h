@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zanbar::entry {
+
+// The text of an empty coefficient box: exactly one space.
+inline constexpr std::string_view BlankMark = " ";
+
+// Thrown inside a handler when a text is not a number or a value leaves its range;
+// the handler's top catches it and shows its own fixed message.
+class NumberError : public std::runtime_error {
+ public:
+  NumberError() : std::runtime_error("number conversion or overflow") {}
+};
+
+// Strict conversion of a whole text (spaces around it ignored); throws NumberError.
+double ParseNumber(std::string_view text);
+
+// Lenient reading of the number a text starts with; never fails, 0 when no digit.
+double LeadingNumber(std::string_view text);
+
+// Rounds to n decimals, halfway cases to even; the result keeps the input's precision.
+double RoundTo(double value, int decimals);
+float RoundTo(float value, int decimals);
+
+// General-format text: 15 significant digits for doubles, 7 for singles.
+std::string NumberText(double value);
+std::string NumberText(float value);
+
+// Stores a value in single precision; throws NumberError when it leaves that range.
+float StoreSingle(double value);
+
+// Checks that a double-precision result stayed in range; throws NumberError otherwise.
+double CheckedDouble(double value);
+
+}  // namespace zanbar::entry

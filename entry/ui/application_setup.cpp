@@ -1,0 +1,25 @@
+#include "entry/ui/application_setup.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "entry/core/messages.h"
+#include "entry/ui/qt_text.h"
+
+namespace zanbar::entry::ui {
+
+void ConfigureApplication(QApplication& app) {
+  app.setApplicationName(ToQt(ApplicationTitle));
+  app.setLayoutDirection(Qt::RightToLeft);
+  // The windows keep their designed font names; these are the installed fonts behind them.
+  QFont::insertSubstitutions("Traditional Arabic", {"Amiri", "Noto Naskh Arabic"});
+  QFont::insertSubstitutions("Arabic Transparent", {"Noto Naskh Arabic", "Amiri"});
+  QFont::insertSubstitutions("Tahoma", {"Noto Sans Arabic", "DejaVu Sans"});
+  QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Noto Sans Arabic"});
+  QFont::insertSubstitutions("Arial", {"DejaVu Sans", "Noto Sans Arabic"});
+  QFont font("MS Sans Serif");
+  font.setPointSizeF(8.25);
+  app.setFont(font);
+}
+
+}  // namespace zanbar::entry::ui

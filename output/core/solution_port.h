@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zanbar::output {
+
+// The algebraic-solution window as the solve handlers see it. Its text's lines are
+// separated by CR LF.
+class SolutionPort {
+ public:
+  virtual ~SolutionPort() = default;
+  // Shows the window (loading it with its blank text when needed) and brings it to the front.
+  virtual void Show() = 0;
+  // Replaces the whole text.
+  virtual void SetText(std::string_view text) = 0;
+  virtual std::string Text() = 0;
+};
+
+}  // namespace zanbar::output

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "entry/core/command_item.h"
+#include "entry/core/form_port.h"
+#include "entry/core/form_spec.h"
+#include "entry/core/messages.h"
+#include "graph/core/sheet_port.h"
+#include "output/core/solution_port.h"
+
+namespace zanbar::sections {
+
+// What an entry window's handlers may touch outside their own window.
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual void SetCommand(entry::CommandItem item, bool enabled) = 0;
+  // Closes the quick-help and exercise picture windows.
+  virtual void UnloadPictureWindows() = 0;
+};
+
+struct Ports {
+  entry::Messages& messages;
+  graph::SheetPort& sheet;  // touching the sheet loads it
+  output::SolutionPort& solution;
+  Host& host;
+};
+
+void ApplyCommandWrites(Host& host, const entry::CommandWrites& writes);
+
+// The behaviour of one section's entry window, apart from any screen. One object lives as
+// long as its window; the section state it keeps dies with it.
+class EntryForm {
+ public:
+  virtual ~EntryForm() = default;
+  virtual const entry::FormSpec& Spec() const = 0;
+  // Load handler, after the window's controls exist with their designed texts.
+  virtual void Load(entry::FormPort& form, Ports& ports) = 0;
+  virtual void Unload(Ports&) {}
+  virtual void TextChanged(entry::FormPort& form, std::string_view box) = 0;
+  virtual void Click(entry::FormPort& form, std::string_view button, Ports& ports) = 0;
+  // Key filter: false discards the typed character before it reaches the box.
+  virtual bool AcceptKey(entry::FormPort&, std::string_view /*box*/, char32_t /*ch*/) {
+    return true;
+  }
+};
+
+}  // namespace zanbar::sections

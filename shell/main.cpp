@@ -1,0 +1,3 @@
+#include "shell/ui/application.h"
+
+int main(int argc, char** argv) { return zanbar::shell::RunApplication(argc, argv); }

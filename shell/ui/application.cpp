@@ -1,14 +1,26 @@
 #include "shell/ui/application.h"
 
 #include <QApplication>
+#include <memory>
 
 #include "entry/ui/application_setup.h"
+#include "shell/ui/intro_window.h"
+#include "shell/ui/main_window.h"
 
 namespace zanbar::shell {
 
 int RunApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   entry::ui::ConfigureApplication(app);
+  std::unique_ptr<ui::MainWindow> main;
+  ui::IntroWindow intro;
+  QObject::connect(&intro, &ui::IntroWindow::Accepted, [&main] {
+    main = std::make_unique<ui::MainWindow>();
+    main->showMaximized();
+    main->Load();
+  });
+  // Cancel ends the program before the main window ever shows.
+  if (intro.exec() != QDialog::Accepted) return 0;
   return app.exec();
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "entry/core/messages.h"
+
+class QWidget;
+
+namespace zanbar::entry::ui {
+
+// Modal message boxes over the given window.
+class QtMessages : public Messages {
+ public:
+  explicit QtMessages(QWidget* parent) : parent_(parent) {}
+  void ShowMessage(std::string_view text) override;
+  bool AskYesNo(std::string_view text, std::string_view title) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace zanbar::entry::ui

@@ -1,0 +1,24 @@
+#include "entry/ui/skin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+namespace zanbar::entry::ui {
+namespace {
+
+QString ReadSkin() {
+  QFile file(QDir(QCoreApplication::applicationDirPath()).filePath("galaxy.qss"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+void ApplySkin(QWidget* window) {
+  static const QString skin = ReadSkin();
+  if (!skin.isEmpty()) window->setStyleSheet(skin);
+}
+
+}  // namespace zanbar::entry::ui

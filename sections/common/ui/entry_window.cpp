@@ -1,0 +1,164 @@
+#include "sections/common/ui/entry_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "entry/ui/qt_text.h"
+
+namespace zanbar::sections::ui {
+namespace {
+
+using entry::ControlKind;
+using entry::ui::Px;
+using entry::ui::ToQt;
+
+QFont MakeFont(const entry::FontSpec& spec, const QFont& base) {
+  QFont font = base;
+  if (!spec.family.empty()) font.setFamily(ToQt(spec.family));
+  if (spec.points > 0) font.setPointSizeF(spec.points);
+  font.setBold(spec.bold);
+  return font;
+}
+
+Qt::Alignment ToQtAlign(entry::Align align) {
+  switch (align) {
+    case entry::Align::Left:
+      return Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter;
+    case entry::Align::Right:
+      return Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    case entry::Align::Centre:
+      return Qt::AlignCenter;
+    case entry::Align::Default:
+      break;
+  }
+  return Qt::AlignLeading | Qt::AlignVCenter;
+}
+
+bool IsBox(ControlKind kind) { return kind == ControlKind::TextBox || kind == ControlKind::LockedBox; }
+
+void Colour(QWidget* widget, const entry::ControlSpec& spec) {
+  QPalette palette = widget->palette();
+  if (spec.foreground) {
+    palette.setColor(QPalette::Text, entry::ui::ToQColor(*spec.foreground));
+    palette.setColor(QPalette::WindowText, entry::ui::ToQColor(*spec.foreground));
+  }
+  if (spec.background) {
+    palette.setColor(QPalette::Base, entry::ui::ToQColor(*spec.background));
+    palette.setColor(QPalette::Window, entry::ui::ToQColor(*spec.background));
+    widget->setAutoFillBackground(true);
+  }
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+EntryWindow::EntryWindow(std::unique_ptr<EntryForm> form, Ports& ports, QWidget* parent)
+    : QWidget(parent), form_(std::move(form)), ports_(ports) {
+  setObjectName(ToQt(form_->Spec().name));
+  setLayoutDirection(Qt::RightToLeft);
+  Build();
+}
+
+entry::ui::WindowDesign EntryWindow::Design() const {
+  const auto& spec = form_->Spec();
+  return {spec.name, spec.caption, spec.width, spec.height, false, spec.top, spec.left};
+}
+
+void EntryWindow::Build() {
+  const auto& spec = form_->Spec();
+  setFont(MakeFont(spec.font, font()));
+  for (const auto& control : spec.controls) controls_.emplace(control.name, MakeControl(control));
+  QWidget* previous = nullptr;
+  for (auto name : spec.tabOrder) {
+    QWidget* current = Control(name);
+    if (previous) setTabOrder(previous, current);
+    previous = current;
+  }
+}
+
+QWidget* EntryWindow::MakeControl(const entry::ControlSpec& spec) {
+  QWidget* widget = nullptr;
+  const QString text = ToQt(spec.text);
+  if (IsBox(spec.kind)) {
+    auto* box = new QLineEdit(text, this);
+    box->setReadOnly(spec.kind == ControlKind::LockedBox);
+    box->setAlignment(ToQtAlign(spec.align));
+    box->installEventFilter(this);
+    const std::string name(spec.name);
+    connect(box, &QLineEdit::textChanged, this, [this, name] { form_->TextChanged(*this, name); });
+    widget = box;
+  } else if (spec.kind == ControlKind::Button) {
+    auto* button = new QPushButton(text, this);
+    const std::string name(spec.name);
+    connect(button, &QPushButton::clicked, this, [this, name] { form_->Click(*this, name, ports_); });
+    widget = button;
+  } else {
+    auto* label = new QLabel(text, this);
+    label->setAlignment(ToQtAlign(spec.align));
+    if (spec.kind == ControlKind::SkinLabel) label->setObjectName("skinLabel");
+    widget = label;
+  }
+  if (spec.kind != ControlKind::SkinLabel) widget->setObjectName(ToQt(spec.name));
+  widget->setProperty("control", ToQt(spec.name));
+  widget->setFont(MakeFont(spec.font, font()));
+  widget->setLayoutDirection(spec.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  widget->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
+  if (!spec.toolTip.empty()) widget->setToolTip(ToQt(spec.toolTip));
+  Colour(widget, spec);
+  return widget;
+}
+
+QWidget* EntryWindow::Control(std::string_view name) const {
+  auto it = controls_.find(name);
+  if (it == controls_.end()) throw std::out_of_range("no control " + std::string(name));
+  return it->second;
+}
+
+QLineEdit* EntryWindow::Box(std::string_view name) const {
+  auto* box = qobject_cast<QLineEdit*>(Control(name));
+  if (!box) throw std::out_of_range("not a text box: " + std::string(name));
+  return box;
+}
+
+void EntryWindow::Load() { form_->Load(*this, ports_); }
+void EntryWindow::Unload() { form_->Unload(ports_); }
+
+std::string EntryWindow::Text(std::string_view box) const { return entry::ui::FromQt(Box(box)->text()); }
+
+void EntryWindow::SetText(std::string_view box, std::string_view text) {
+  // textChanged runs the change handler when the text differs, as typing does.
+  Box(box)->setText(ToQt(text));
+}
+
+std::vector<std::string_view> EntryWindow::TextBoxes() const {
+  std::vector<std::string_view> boxes;
+  for (const auto& control : form_->Spec().controls)
+    if (IsBox(control.kind)) boxes.push_back(control.name);
+  return boxes;
+}
+
+bool EntryWindow::Enabled(std::string_view control) const { return Control(control)->isEnabled(); }
+void EntryWindow::SetEnabled(std::string_view control, bool enabled) {
+  Control(control)->setEnabled(enabled);
+}
+bool EntryWindow::Visible(std::string_view control) const {
+  return !Control(control)->isHidden();
+}
+void EntryWindow::SetVisible(std::string_view control, bool visible) {
+  Control(control)->setVisible(visible);
+}
+
+bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QString typed = key->text();
+  if (typed.isEmpty()) return false;
+  const auto name = entry::ui::FromQt(watched->property("control").toString());
+  const char32_t ch = typed.toUcs4().value(0);
+  return !form_->AcceptKey(*this, name, ch);
+}
+
+}  // namespace zanbar::sections::ui

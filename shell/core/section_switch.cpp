@@ -1,0 +1,70 @@
+#include "shell/core/section_switch.h"
+
+namespace zanbar::shell {
+namespace {
+
+using entry::CommandItem;
+
+void WriteCommands(SwitchPort& port, const entry::CommandWrites& writes) {
+  for (const auto& write : writes) port.SetCommand(write.item, write.enabled);
+}
+
+void CloseOthers(const SectionRow& section, SwitchPort& port) {
+  for (auto window : WindowsClosedBy(section)) port.Unload(window);
+}
+
+void WriteCaptions(const SectionRow& section, SwitchPort& port) {
+  port.SetStripCaption(section.stripCaption);
+  if (section.usesSheet) port.SetSheetCaption(section.sheetCaption);
+}
+
+void FreshStart(const SectionRow& section, SwitchPort& port) {
+  if (section.usesSheet) port.ClearSheet();
+  port.ClearEntryBoxes(section);
+}
+
+}  // namespace
+
+std::vector<WindowId> WindowsClosedBy(const SectionRow& section) {
+  std::vector<WindowId> windows;
+  for (const auto& other : Sections())
+    if (other.entryWindow != section.entryWindow) windows.push_back(other.entryWindow);
+  windows.insert(windows.end(), {WindowId::frmgb, WindowId::frmhelp, WindowId::frmtd});
+  if (!section.usesSheet) windows.push_back(WindowId::Frmback);
+  return windows;
+}
+
+void ChooserSwitch(const SectionRow& section, SwitchPort& port) {
+  port.UnloadChooser();
+  if (!section.stripOnCaption) port.ShowStrip();
+  port.ShowEntry(section);
+  if (section.usesSheet) port.ShowSheet();
+  CloseOthers(section, port);
+  for (auto menu : {CommandItem::mnuthrir, CommandItem::mnutnsek, CommandItem::mnuhelp,
+                    CommandItem::mnuaksam})
+    port.SetCommand(menu, true);
+  WriteCommands(port, section.chooserWrites);
+  if (!section.chooserDisables.empty()) port.DisableEntryControl(section, section.chooserDisables);
+  if (section.clearAfterCaptions) {
+    WriteCaptions(section, port);
+    FreshStart(section, port);
+  } else {
+    FreshStart(section, port);
+    WriteCaptions(section, port);
+  }
+}
+
+void MenuSwitch(const SectionRow& section, SwitchPort& port) {
+  if (section.usesSheet) {
+    port.ClearSheet();
+    port.PlaceSheet(400, 1700);
+  }
+  if (section.menuWritesFirst) WriteCommands(port, section.menuWrites);
+  port.ShowEntry(section);
+  if (section.usesSheet) port.ShowSheet();
+  CloseOthers(section, port);
+  if (!section.menuWritesFirst) WriteCommands(port, section.menuWrites);
+  WriteCaptions(section, port);
+}
+
+}  // namespace zanbar::shell

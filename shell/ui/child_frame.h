@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+namespace zanbar::shell::ui {
+
+// A child window's frame. Closing it, by its close box or from code, unloads the window.
+class ChildFrame : public QMdiSubWindow {
+  Q_OBJECT
+
+ public:
+  ChildFrame() { setAttribute(Qt::WA_DeleteOnClose); }
+
+ signals:
+  void Closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    emit Closing();
+    QMdiSubWindow::closeEvent(event);
+  }
+};
+
+}  // namespace zanbar::shell::ui

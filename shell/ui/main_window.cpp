@@ -1,0 +1,422 @@
+#include "shell/ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+#include "entry/ui/qt_messages.h"
+#include "entry/ui/qt_text.h"
+#include "entry/ui/skin.h"
+#include "graph/core/readout.h"
+#include "graph/ui/graph_settings_window.h"
+#include "graph/ui/sheet_window.h"
+#include "graph/ui/strip_window.h"
+#include "output/ui/exports.h"
+#include "output/ui/solution_window.h"
+#include "sections/common/ui/entry_window.h"
+#include "shell/ui/chooser_window.h"
+#include "shell/ui/child_frame.h"
+#include "shell/ui/toolbar_icons.h"
+
+namespace zanbar::shell::ui {
+namespace {
+
+using entry::CommandItem;
+using entry::ui::Px;
+using entry::ui::ToQt;
+
+constexpr std::string_view kExitQuestion = "هل تريد الخروج من برنامج زنبار فى حل المعادلات؟";
+constexpr std::string_view kExitTitle = "زنبار فى حل المعادلات";
+
+struct ToolbarButton {
+  std::string_view key;
+  std::string_view toolTip;
+  std::string_view menuItem;  // the menu item whose action the button runs
+};
+
+constexpr ToolbarButton kToolbar[] = {
+    {"new", "جديد", "mnunew"},
+    {"copy1", "حفظ الحل البيانى", "mnuimage"},
+    {"copy2", "حفظ الحل الجبري", "mnusavetext"},
+    {"list", "تقرير", "list"},
+    {"cls", "مسح الرسم البيانى", "mnucls"},
+    {"help", "مساعدة", "mnuhelp2"},
+    {"zanbar", "موقع زنبار فى الرياضيات", "mnuzanbar"},
+};
+
+}  // namespace
+
+// The sheet as the sections draw on it: every operation touches, and so loads, the window.
+class MainWindow::SheetAccess : public graph::SheetPort {
+ public:
+  explicit SheetAccess(MainWindow& owner) : owner_(owner) {}
+  void Clear() override { Canvas().Clear(); }
+  void SetPenWidth(int pixels) override { Canvas().SetPenWidth(pixels); }
+  void SetLineStyle(graph::LineStyle style) override { Canvas().SetLineStyle(style); }
+  void SetPenColour(graph::Rgb colour) override { Canvas().SetPenColour(colour); }
+  void Line(double x1, double y1, double x2, double y2) override { Canvas().Line(x1, y1, x2, y2); }
+  void Line(double x1, double y1, double x2, double y2, graph::Rgb colour) override {
+    Canvas().Line(x1, y1, x2, y2, colour);
+  }
+  void Point(double sx, double sy) override { Canvas().Point(sx, sy); }
+  void Circle(double sx, double sy, double radius) override { Canvas().Circle(sx, sy, radius); }
+  void SetBackground(graph::Rgb colour) override { Canvas().SetBackground(colour); }
+
+ private:
+  graph::ui::SheetCanvas& Canvas() { return owner_.Sheet().Canvas(); }
+  MainWindow& owner_;
+};
+
+class MainWindow::SolutionAccess : public output::SolutionPort {
+ public:
+  explicit SolutionAccess(MainWindow& owner) : owner_(owner) {}
+  void Show() override {
+    owner_.Solution();
+    auto* frame = owner_.Frame(WindowId::frmgb);
+    frame->raise();
+    owner_.area_->setActiveSubWindow(frame);
+  }
+  void SetText(std::string_view text) override { owner_.Solution().SetText(text); }
+  std::string Text() override { return owner_.Solution().Text(); }
+
+ private:
+  MainWindow& owner_;
+};
+
+MainWindow::MainWindow(entry::Messages* messages)
+    : area_(new QMdiArea(this)),
+      ownMessages_(messages ? nullptr : std::make_unique<entry::ui::QtMessages>(this)),
+      messages_(messages ? messages : ownMessages_.get()),
+      sheetAccess_(std::make_unique<SheetAccess>(*this)),
+      solutionAccess_(std::make_unique<SolutionAccess>(*this)),
+      ports_(std::make_unique<sections::Ports>(
+          sections::Ports{*messages_, *sheetAccess_, *solutionAccess_, *this})) {
+  setObjectName("MDIForm1");
+  setWindowTitle(ToQt(entry::ApplicationTitle));
+  setLayoutDirection(Qt::RightToLeft);
+  setCentralWidget(area_);
+  BuildMenus();
+  BuildToolbar();
+  ConnectActions();
+}
+
+MainWindow::~MainWindow() {
+  // Ending the program runs no more handlers: drop the windows without unloading them.
+  exiting_ = true;
+  frames_.clear();
+}
+
+void MainWindow::Load() {
+  commands_.Apply(MainWindowLoadWrites());
+  ApplyCommandState();
+  entry::ui::ApplySkin(this);
+  Chooser();
+}
+
+QMenu* MainWindow::AddMenu(QMenu* parent, const char* name, const char* caption) {
+  QMenu* menu = parent ? parent->addMenu(QString::fromUtf8(caption))
+                       : menuBar()->addMenu(QString::fromUtf8(caption));
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
+  menuActions_.emplace(name, menu->menuAction());
+  return menu;
+}
+
+QAction* MainWindow::AddItem(QMenu* menu, std::string_view name, std::string_view caption,
+                             std::string_view shortcut) {
+  QAction* action = menu->addAction(ToQt(caption));
+  action->setObjectName(ToQt(name));
+  if (!shortcut.empty()) action->setShortcut(QKeySequence(ToQt(shortcut)));
+  const std::string key(name);
+  connect(action, &QAction::triggered, this, [this, key] { RunMenuItem(key); });
+  menuActions_.emplace(key, action);
+  return action;
+}
+
+void MainWindow::BuildMenus() {
+  QMenu* file = AddMenu(nullptr, "mnumlf", "ملف");
+  AddItem(file, "mnunew", "جديد...", "Ctrl+N");
+  AddItem(file, "mnuexit", "خروج", "");
+  QMenu* edit = AddMenu(nullptr, "mnuthrir", "تحرير");
+  AddItem(edit, "mnuimage", "حفظ الحل البيانى...", "Ctrl+S");
+  AddItem(edit, "mnusavetext", "حفظ الحل الجبري...", "Ctrl+D");
+  AddItem(edit, "list", "تقرير", "Ctrl+T");
+  AddItem(edit, "mnucls", "مسح الرسم البيانى", "Ctrl+C");
+  QMenu* sections = AddMenu(nullptr, "mnuaksam", "الاقسام");
+  for (const auto& row : Sections())
+    if (row.group == SectionGroup::Main)
+      AddItem(sections, row.menuItem, row.menuCaption, row.menuShortcut);
+  QMenu* fundamentals = AddMenu(sections, "mnuasas", "اساسيات");
+  for (const auto& row : Sections())
+    if (row.group == SectionGroup::Fundamentals)
+      AddItem(fundamentals, row.menuItem, row.menuCaption, row.menuShortcut);
+  QMenu* format = AddMenu(nullptr, "mnutnsek", "تنسيق");
+  AddItem(format, "mnusetb", " اعداد الشبكة البيانية...", "Ctrl+F");
+  QMenu* help = AddMenu(nullptr, "mnuhelp", "تعليمات");
+  AddItem(help, "mnuinfo", "حول البرنامج", "");
+  AddItem(help, "mnuhelp2", "مساعدة", "F1");
+  AddItem(help, "mnuzanbar", "موقع البرنامج على الانترنت", "");
+}
+
+void MainWindow::BuildToolbar() {
+  auto* toolbar = new QToolBar(this);
+  toolbar->setObjectName("Toolbar1");
+  toolbar->setMovable(false);
+  toolbar->setFloatable(false);
+  toolbar->setOrientation(Qt::Vertical);
+  toolbar->setFixedWidth(Px(555));
+  toolbar->setIconSize(QSize(24, 24));
+  toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+  // The right edge of the screen, whatever the layout direction mirrors.
+  addToolBar(layoutDirection() == Qt::RightToLeft ? Qt::LeftToolBarArea : Qt::RightToolBarArea,
+             toolbar);
+  for (const auto& button : kToolbar) {
+    QAction* action = toolbar->addAction(ToolbarIcon(button.key), ToQt(button.toolTip));
+    action->setToolTip(ToQt(button.toolTip));
+    action->setObjectName(ToQt(button.key));
+    const std::string key(button.key);
+    connect(action, &QAction::triggered, this, [this, key] { RunToolbarKey(key); });
+    toolbarActions_.emplace(key, action);
+  }
+}
+
+void MainWindow::ConnectActions() {
+  handlers_ = {
+      {"mnunew",
+       [this] {
+         Chooser();
+         area_->setActiveSubWindow(Frame(WindowId::frmnew));
+       }},
+      {"mnuexit", [this] { AskExit(); }},
+      {"mnuimage",
+       [this] { output::ui::SaveGraph(this, Sheet().Canvas().Image(), *messages_); }},
+      {"mnusavetext",
+       [this] { output::ui::SaveSolutionText(this, Solution().Text(), *messages_); }},
+      {"list",
+       [this] {
+         const std::string text = Solution().Text();
+         output::ui::SendReport(text, Sheet().Canvas().Image(),
+                                [this] { Unload(WindowId::frmgb); }, *messages_);
+       }},
+      {"mnucls", [this] { Sheet().Canvas().Clear(); }},
+      {"mnusetb",
+       [this] {
+         Touch<graph::ui::GraphSettingsWindow>(WindowId::frmset, [this] {
+           auto* window = new graph::ui::GraphSettingsWindow(
+               [this]() -> graph::SheetPort& { return Sheet().Canvas(); });
+           connect(window, &graph::ui::GraphSettingsWindow::CloseRequested, this,
+                   [this] { Unload(WindowId::frmset); });
+           return window;
+         });
+       }},
+  };
+  for (const auto& section : Sections()) {
+    handlers_.emplace(std::string(section.menuItem), [this, &section] { Choose(section, true); });
+  }
+}
+
+QAction* MainWindow::MenuAction(std::string_view name) const {
+  auto it = menuActions_.find(name);
+  return it == menuActions_.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::ToolbarAction(std::string_view key) const {
+  auto it = toolbarActions_.find(key);
+  return it == toolbarActions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::RunMenuItem(std::string_view name) {
+  auto it = handlers_.find(name);
+  if (it != handlers_.end()) it->second();
+}
+
+void MainWindow::RunToolbarKey(std::string_view key) {
+  for (const auto& button : kToolbar)
+    if (button.key == key) RunMenuItem(button.menuItem);
+}
+
+QAction* MainWindow::CommandAction(CommandItem item) const {
+  switch (item) {
+    case CommandItem::ButtonCopy1: return ToolbarAction("copy1");
+    case CommandItem::ButtonCopy2: return ToolbarAction("copy2");
+    case CommandItem::ButtonList: return ToolbarAction("list");
+    case CommandItem::ButtonCls: return ToolbarAction("cls");
+    case CommandItem::ButtonHelp: return ToolbarAction("help");
+    case CommandItem::ButtonZanbar: return ToolbarAction("zanbar");
+    default: return MenuAction(entry::CommandItemName(item));
+  }
+}
+
+void MainWindow::ApplyCommandState() {
+  for (size_t i = 0; i < entry::CommandItemCount; ++i) {
+    const auto item = static_cast<CommandItem>(i);
+    CommandAction(item)->setEnabled(commands_.Enabled(item));
+  }
+}
+
+void MainWindow::SetCommand(CommandItem item, bool enabled) {
+  if (exiting_) return;
+  commands_.Set(item, enabled);
+  ApplyCommandState();
+}
+
+bool MainWindow::IsLoaded(WindowId window) const {
+  auto it = frames_.find(window);
+  return it != frames_.end() && it->second;
+}
+
+QMdiSubWindow* MainWindow::Frame(WindowId window) const {
+  return IsLoaded(window) ? frames_.at(window).data() : nullptr;
+}
+
+void MainWindow::Unload(WindowId window) {
+  if (auto* frame = Frame(window)) frame->close();
+}
+
+QMdiSubWindow* MainWindow::OpenChild(WindowId window, QWidget* content,
+                                     const entry::ui::WindowDesign& design) {
+  auto* frame = new ChildFrame;
+  frame->setWidget(content);
+  Qt::WindowFlags flags = Qt::SubWindow;
+  if (design.frameless) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint;
+  }
+  area_->addSubWindow(frame, flags);
+  frame->setWindowTitle(ToQt(design.caption));
+  if (design.clientSize) {
+    content->setFixedSize(Px(design.width), Px(design.height));
+    frame->adjustSize();
+    frame->setFixedSize(frame->size());
+  } else {
+    frame->setFixedSize(Px(design.width), Px(design.height));
+  }
+  if (design.top >= 0) frame->move(Px(design.left), Px(design.top));
+  if (window != WindowId::frmlabel) entry::ui::ApplySkin(frame);
+  frames_[window] = frame;
+  connect(frame, &ChildFrame::Closing, this, [this, window, frame] {
+    if (exiting_ || frames_[window] != frame) return;
+    frames_.erase(window);
+    if (SectionOfWindow(window)) static_cast<sections::ui::EntryWindow*>(frame->widget())->Unload();
+  });
+  frame->show();
+  return frame;
+}
+
+template <typename Window>
+Window& MainWindow::Touch(WindowId window, const std::function<Window*()>& make) {
+  if (auto* frame = Frame(window)) return *static_cast<Window*>(frame->widget());
+  Window* content = make();
+  OpenChild(window, content, content->Design());
+  return *content;
+}
+
+graph::ui::SheetWindow& MainWindow::Sheet() {
+  return Touch<graph::ui::SheetWindow>(WindowId::Frmback, [this] {
+    auto* sheet = new graph::ui::SheetWindow;
+    connect(sheet, &graph::ui::SheetWindow::PointerMoved, this, [this](double sx, double sy) {
+      Strip().SetReadout(graph::ReadoutText(sx, sy));
+    });
+    return sheet;
+  });
+}
+
+graph::ui::StripWindow& MainWindow::Strip() {
+  return Touch<graph::ui::StripWindow>(WindowId::frmlabel, [] { return new graph::ui::StripWindow; });
+}
+
+output::ui::SolutionWindow& MainWindow::Solution() {
+  return Touch<output::ui::SolutionWindow>(WindowId::frmgb,
+                                           [] { return new output::ui::SolutionWindow; });
+}
+
+ChooserWindow& MainWindow::Chooser() {
+  if (auto* frame = Frame(WindowId::frmnew)) return *static_cast<ChooserWindow*>(frame->widget());
+  auto* chooser = new ChooserWindow;
+  connect(chooser, &ChooserWindow::Chosen, this,
+          [this](const SectionRow* section) { Choose(*section, false); });
+  const int screenWidth = screen() ? screen()->geometry().width() : area_->width();
+  OpenChild(WindowId::frmnew, chooser,
+            ChooserWindow::Design(screenWidth * entry::ui::TwipsPerPixel));
+  return *chooser;
+}
+
+sections::ui::EntryWindow* MainWindow::Entry(WindowId window) const {
+  auto* frame = Frame(window);
+  return frame ? static_cast<sections::ui::EntryWindow*>(frame->widget()) : nullptr;
+}
+
+void MainWindow::Choose(const SectionRow& section, bool fromMenu) {
+  if (fromMenu) {
+    MenuSwitch(section, *this);
+  } else {
+    ChooserSwitch(section, *this);
+  }
+}
+
+void MainWindow::UnloadPictureWindows() {
+  Unload(WindowId::frmhelp);
+  Unload(WindowId::frmtd);
+}
+
+void MainWindow::UnloadChooser() { Unload(WindowId::frmnew); }
+void MainWindow::ShowStrip() { Strip(); }
+
+void MainWindow::ShowEntry(const SectionRow& section) {
+  if (auto* frame = Frame(section.entryWindow)) {
+    frame->raise();
+    return;
+  }
+  auto* window = new sections::ui::EntryWindow(section.makeForm(), *ports_);
+  OpenChild(section.entryWindow, window, window->Design());
+  window->Load();
+}
+
+void MainWindow::ShowSheet() { Sheet(); }
+
+void MainWindow::PlaceSheet(int top, int left) {
+  Sheet();
+  Frame(WindowId::Frmback)->move(Px(left), Px(top));
+}
+
+void MainWindow::DisableEntryControl(const SectionRow& section, std::string_view control) {
+  if (auto* entry = Entry(section.entryWindow)) entry->SetEnabled(control, false);
+}
+
+void MainWindow::ClearSheet() { Sheet().Canvas().Clear(); }
+
+void MainWindow::ClearEntryBoxes(const SectionRow& section) {
+  if (auto* entry = Entry(section.entryWindow)) entry::ClearTextBoxes(*entry);
+}
+
+void MainWindow::SetStripCaption(std::string_view caption) { Strip().SetGeneralForm(caption); }
+
+void MainWindow::SetSheetCaption(std::string_view caption) {
+  Sheet();
+  Frame(WindowId::Frmback)->setWindowTitle(ToQt(caption));
+}
+
+void MainWindow::AskExit() {
+  if (!messages_->AskYesNo(kExitQuestion, kExitTitle)) return;
+  exiting_ = true;
+  close();
+  QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (exiting_ || messages_->AskYesNo(kExitQuestion, kExitTitle)) {
+    exiting_ = true;
+    event->accept();
+    QCoreApplication::quit();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace zanbar::shell::ui

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "entry/core/messages.h"
+#include "entry/ui/window_design.h"
+#include "sections/common/core/entry_form.h"
+#include "shell/core/command_state.h"
+#include "shell/core/section_switch.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace zanbar::graph::ui {
+class SheetWindow;
+class StripWindow;
+}  // namespace zanbar::graph::ui
+namespace zanbar::output::ui {
+class SolutionWindow;
+}
+namespace zanbar::sections::ui {
+class EntryWindow;
+}
+
+namespace zanbar::shell::ui {
+
+class ChooserWindow;
+
+// The main window: menus, the toolbar on the right, the command state, and the child
+// windows, each loaded on first touch and gone when unloaded.
+class MainWindow : public QMainWindow, private sections::Host, private SwitchPort {
+  Q_OBJECT
+
+ public:
+  // Messages go to the given recorder, or to message boxes over this window when null.
+  explicit MainWindow(entry::Messages* messages = nullptr);
+  ~MainWindow() override;
+
+  // The load handler: most commands off, then the chooser.
+  void Load();
+
+  const CommandState& Commands() const { return commands_; }
+  QAction* MenuAction(std::string_view name) const;
+  QAction* ToolbarAction(std::string_view key) const;
+  // Runs a menu item's or a toolbar button's action, as a click does.
+  void RunMenuItem(std::string_view name);
+  void RunToolbarKey(std::string_view key);
+
+  bool IsLoaded(WindowId window) const;
+  QMdiSubWindow* Frame(WindowId window) const;
+  void Unload(WindowId window) override;
+
+  // Touching a window loads it.
+  graph::ui::SheetWindow& Sheet();
+  graph::ui::StripWindow& Strip();
+  output::ui::SolutionWindow& Solution();
+  ChooserWindow& Chooser();
+  // The entry window, when loaded.
+  sections::ui::EntryWindow* Entry(WindowId window) const;
+
+  sections::Ports& SectionPorts() { return *ports_; }
+  void Choose(const SectionRow& section, bool fromMenu);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class SheetAccess;
+  class SolutionAccess;
+
+  void BuildMenus();
+  void BuildToolbar();
+  QMenu* AddMenu(QMenu* parent, const char* name, const char* caption);
+  QAction* AddItem(QMenu* menu, std::string_view name, std::string_view caption,
+                   std::string_view shortcut);
+  void ConnectActions();
+  void ApplyCommandState();
+  QAction* CommandAction(entry::CommandItem item) const;
+  QMdiSubWindow* OpenChild(WindowId window, QWidget* content, const entry::ui::WindowDesign& design);
+  template <typename Window>
+  Window& Touch(WindowId window, const std::function<Window*()>& make);
+  void AskExit();
+
+  // sections::Host
+  void SetCommand(entry::CommandItem item, bool enabled) override;
+  void UnloadPictureWindows() override;
+
+  // SwitchPort
+  void UnloadChooser() override;
+  void ShowStrip() override;
+  void ShowEntry(const SectionRow& section) override;
+  void ShowSheet() override;
+  void PlaceSheet(int top, int left) override;
+  void DisableEntryControl(const SectionRow& section, std::string_view control) override;
+  void ClearSheet() override;
+  void ClearEntryBoxes(const SectionRow& section) override;
+  void SetStripCaption(std::string_view caption) override;
+  void SetSheetCaption(std::string_view caption) override;
+
+  QMdiArea* area_;
+  std::unique_ptr<entry::Messages> ownMessages_;
+  entry::Messages* messages_;
+  std::unique_ptr<SheetAccess> sheetAccess_;
+  std::unique_ptr<SolutionAccess> solutionAccess_;
+  std::unique_ptr<sections::Ports> ports_;
+  CommandState commands_;
+  std::map<std::string, QAction*, std::less<>> menuActions_;
+  std::map<std::string, QAction*, std::less<>> toolbarActions_;
+  std::map<std::string, std::function<void()>, std::less<>> handlers_;
+  std::map<WindowId, QPointer<QMdiSubWindow>> frames_;
+  bool exiting_ = false;
+};
+
+}  // namespace zanbar::shell::ui

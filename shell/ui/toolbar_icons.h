@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+#include <string_view>
+
+namespace zanbar::shell::ui {
+
+// The toolbar's pictures, drawn by the program: one for each button key.
+QIcon ToolbarIcon(std::string_view key);
+
+}  // namespace zanbar::shell::ui

@@ -8,15 +8,18 @@
 
 namespace zanbar::entry::ui {
 
-void ConfigureApplication(QApplication& app) {
-  app.setApplicationName(ToQt(ApplicationTitle));
-  app.setLayoutDirection(Qt::RightToLeft);
-  // The windows keep their designed font names; these are the installed fonts behind them.
+void RegisterFontSubstitutes() {
   QFont::insertSubstitutions("Traditional Arabic", {"Amiri", "Noto Naskh Arabic"});
   QFont::insertSubstitutions("Arabic Transparent", {"Noto Naskh Arabic", "Amiri"});
   QFont::insertSubstitutions("Tahoma", {"Noto Sans Arabic", "DejaVu Sans"});
   QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Noto Sans Arabic"});
   QFont::insertSubstitutions("Arial", {"DejaVu Sans", "Noto Sans Arabic"});
+}
+
+void ConfigureApplication(QApplication& app) {
+  app.setApplicationName(ToQt(ApplicationTitle));
+  app.setLayoutDirection(Qt::RightToLeft);
+  RegisterFontSubstitutes();
   QFont font("MS Sans Serif");
   font.setPointSizeF(8.25);
   app.setFont(font);

@@ -4,7 +4,10 @@ class QApplication;
 
 namespace zanbar::entry::ui {
 
-// Right-to-left layout, the substitutes of the window fonts, the application's name.
+// The installed fonts behind the window fonts' designed names.
+void RegisterFontSubstitutes();
+
+// Right-to-left layout, the font substitutes, the application's name and font.
 void ConfigureApplication(QApplication& app);
 
 }  // namespace zanbar::entry::ui

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "cli/ui/run_command_line.h"
 #include "entry/ui/application_setup.h"
 #include "shell/ui/intro_window.h"
 #include "shell/ui/main_window.h"
@@ -10,6 +11,8 @@
 namespace zanbar::shell {
 
 int RunApplication(int argc, char** argv) {
+  // With arguments the program is a command-line tool, and some requests need no display.
+  if (argc > 1) return cli::RunCommandLine(argc, argv);
   QApplication app(argc, argv);
   entry::ui::ConfigureApplication(app);
   std::unique_ptr<ui::MainWindow> main;

@@ -1,0 +1,121 @@
+// Runs the real program as a teacher's script would and checks its streams and status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+  std::string out, err;
+  int status = -1;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ZanbarBinary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zanbar-cli-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Run Zanbar(const std::vector<std::string>& arguments) {
+    const auto out = dir_ / "out", err = dir_ / "err";
+    const pid_t child = fork();
+    if (child == 0) {
+      std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY)};
+      for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      // No display: solve must not need one, and graph draws offscreen by itself.
+      unsetenv("DISPLAY");
+      unsetenv("QT_QPA_PLATFORM");
+      if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
+      execv(ZANBAR_BINARY, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(ZanbarBinary, SolvePrintsTheWorkedSolution) {
+  const auto run = Zanbar({"solve", "linear", "2", "0", "6"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "حل المعادلة 2س=6\n**************************\nبما ان  2س=6\nبالقسمة على2\n"
+            "اذا  س=3  \nمجموعة الحل =  {3}\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(ZanbarBinary, StatusTellsDoneStoppedAndUsage) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      {{"solve", "linear", "0", "x", "1"}, 1, "", "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر\n"},
+      {{"solve", "linear", " ", "1", "2"}, 1, "", "عفوا ..يجب ادخال جميع الثوابت\n"},
+      {{"solve", "linear", "", "1", "2"}, 1, "", "عفوا ...يجب ادخال الاعداد بطريقة سليمة \n"},
+      {{"graph", "pair", " ", "5"},
+       1,
+       "",
+       "يجب ادخال قيم س ، ص\nيجب التأكد من ادخال البيانات بصورة سليمة\n"},
+      {{"graph", "pair", "8", "9"}, 1, "", "لا يمكن التمثيل لاحداثي سينى اكبر من 7 لصغر مساحة الشبكة\n"},
+      {{"graph", "pair", "7", "-7"}, 0, "", ""},
+      {{"--version"}, 0, "zanbar 1.0\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
+    const auto run = Zanbar(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+  for (const std::vector<std::string> wrong :
+       {std::vector<std::string>{"solve", "linear", "1"}, {"solve", "cubic", "1", "2", "3"}}) {
+    const auto run = Zanbar(wrong);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("usage:"), std::string::npos);
+  }
+  const auto help = Zanbar({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("zanbar solve linear A B C"), std::string::npos);
+}
+
+TEST_F(ZanbarBinary, SaveAndImageOptionsWriteTheFiles) {
+  const auto text = dir_ / "solution.txt";
+  EXPECT_EQ(Zanbar({"solve", "linear", "1", "0", "4", "--save", text.string()}).status, 0);
+  // windows-1256: the Arabic letters are single bytes, the lines end in CR LF.
+  const std::string saved = Slurp(text);
+  EXPECT_EQ(saved.substr(0, 17), "\xcd\xe1 \xc7\xe1\xe3\xda\xc7\xcf\xe1\xc9 \xd3=4\r\n");
+  EXPECT_EQ(saved.substr(saved.size() - 5), "{4}\r\n");
+
+  const auto bmp = dir_ / "pair.bmp";
+  EXPECT_EQ(Zanbar({"graph", "pair", "1", "1", "-o", bmp.string()}).status, 0);
+  EXPECT_EQ(Slurp(bmp).substr(0, 2), "BM");
+  const auto png = dir_ / "pair.png";
+  EXPECT_EQ(Zanbar({"graph", "pair", "1", "1", "-o", png.string()}).status, 0);
+  EXPECT_EQ(Slurp(png).substr(1, 3), "PNG");
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "entry/core/form_spec.h"
+
+namespace zanbar::sections::shbka {
+
+// The ordered-pair entry window `frmshbka` as designed.
+const entry::FormSpec& Design();
+
+}  // namespace zanbar::sections::shbka

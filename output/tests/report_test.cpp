@@ -1,0 +1,222 @@
+#include "output/ui/report.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <string>
+#include <vector>
+
+#include "entry/tests/recording_messages.h"
+#include "entry/ui/qt_text.h"
+#include "output/tests/solution_sample.h"
+
+namespace zanbar::output::ui {
+namespace {
+
+using entry::ui::FromQt;
+
+QImage MarkedSheet() {
+  QImage sheet(465, 457, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  sheet.setPixelColor(30, 40, Qt::blue);
+  return sheet;
+}
+
+// One entry of the document's archive, read by the unzip tool as any other reader would.
+QByteArray Unzip(const QString& archive, const QString& entry) {
+  QProcess unzip;
+  unzip.start("unzip", {"-p", archive, entry});
+  if (!unzip.waitForFinished()) {
+    ADD_FAILURE() << "the unzip tool could not be run: " << unzip.errorString().toStdString();
+    return {};
+  }
+  EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAllStandardError().toStdString();
+  return unzip.readAllStandardOutput();
+}
+
+// Checks that the pieces stand in the text in this order.
+void ExpectInOrder(const QString& text, const QStringList& pieces) {
+  qsizetype from = 0;
+  for (const QString& piece : pieces) {
+    const qsizetype at = text.indexOf(piece, from);
+    EXPECT_NE(at, -1) << "not found in order: " << piece.toStdString();
+    if (at == -1) return;
+    from = at + piece.size();
+  }
+}
+
+TEST(ReportDocument, HoldsTextHeadingAndPictureInOrder) {
+  const std::unique_ptr<QTextDocument> document =
+      BuildReportDocument(testing::SampleSolution, MarkedSheet());
+  const std::optional<QString> path = WriteReportDocument(*document);
+  ASSERT_TRUE(path.has_value());
+
+  const QString content = QString::fromUtf8(Unzip(*path, "content.xml"));
+  QStringList pieces = QString::fromUtf8(testing::SampleSolution).split("\r\n");
+  pieces << QString::fromUtf8("الحل البياني</text:span></text:p>")
+         << ">*****************</text:span></text:p>"
+         << "<draw:image";
+  ExpectInOrder(content, pieces);
+
+  const QRegularExpressionMatch href =
+      QRegularExpression("<draw:image[^>]*xlink:href=\"([^\"]+)\"").match(content);
+  ASSERT_TRUE(href.hasMatch());
+  const QImage picture = QImage::fromData(Unzip(*path, href.captured(1)));
+  ASSERT_EQ(picture.size(), QSize(465, 457));
+  EXPECT_EQ(picture.pixelColor(30, 40), QColor(Qt::blue));
+  EXPECT_EQ(picture.pixelColor(31, 40), QColor(Qt::white));
+  QFile::remove(*path);
+}
+
+TEST(ReportDocument, IsWrittenToANewPrivateFileInTheTemporaryFolder) {
+  QTextDocument document("س = 4");
+  const std::optional<QString> first = WriteReportDocument(document);
+  const std::optional<QString> second = WriteReportDocument(document);
+  ASSERT_TRUE(first.has_value() && second.has_value());
+  EXPECT_NE(*first, *second);
+  for (const QString& path : {*first, *second}) {
+    SCOPED_TRACE(path.toStdString());
+    EXPECT_TRUE(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::TempLocation)));
+    EXPECT_TRUE(path.endsWith(".odt"));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(path) & others, QFileDevice::Permissions());
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner);
+    QFile::remove(path);
+  }
+}
+
+// Receives the desktop's requests to open files while installed.
+class OpenRecorder : public QObject {
+  Q_OBJECT
+ public:
+  OpenRecorder() { QDesktopServices::setUrlHandler("file", this, "open"); }
+  ~OpenRecorder() override { QDesktopServices::unsetUrlHandler("file"); }
+
+  std::vector<QUrl> opened;
+  QString clipboardWhenOpened;
+
+ public slots:
+  void open(const QUrl& url) {
+    opened.push_back(url);
+    clipboardWhenOpened = QGuiApplication::clipboard()->text();
+  }
+};
+
+class SendReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QGuiApplication::clipboard()->setText("left from before");
+    connection_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                                   [this] { clipboardStates.push_back(ClipboardState()); });
+  }
+  void TearDown() override {
+    QObject::disconnect(connection_);
+    EXPECT_EQ(clipboardStates, (std::vector<QString>{"empty", "text " + SampleText(), "empty",
+                                                     "image 465x457", "empty"}));
+    EXPECT_EQ(ClipboardState(), "empty");
+  }
+
+  static QString SampleText() { return QString::fromUtf8(testing::SampleSolution); }
+
+  static QString ClipboardState() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || data->formats().isEmpty()) return "empty";
+    if (data->hasImage()) {
+      const QImage image = qvariant_cast<QImage>(data->imageData());
+      return QString("image %1x%2").arg(image.width()).arg(image.height());
+    }
+    if (data->hasText()) return "text " + data->text();
+    return "other";
+  }
+
+  void Send(const DocumentOpener& open) {
+    SendReport(
+        std::string(testing::SampleSolution), MarkedSheet(), [this] { ++unloads; }, messages, open);
+  }
+
+  std::vector<QString> clipboardStates;
+  entry::testing::RecordingMessages messages;
+  int unloads = 0;
+
+ private:
+  QMetaObject::Connection connection_;
+};
+
+TEST_F(SendReportTest, OpensTheDocumentThenClosesTheSolutionWindow) {
+  OpenRecorder recorder;
+
+  Send(&QDesktopServices::openUrl);
+
+  ASSERT_EQ(recorder.opened.size(), 1u);
+  const QString path = recorder.opened[0].toLocalFile();
+  EXPECT_TRUE(path.endsWith(".odt"));
+  EXPECT_TRUE(Unzip(path, "content.xml").contains("*****************"));
+  EXPECT_EQ(recorder.clipboardWhenOpened, SampleText());
+  EXPECT_EQ(unloads, 1);
+  EXPECT_TRUE(messages.shown.empty());
+  QFile::remove(path);
+}
+
+TEST_F(SendReportTest, KeepsTheSolutionWindowAndSaysWhereTheDocumentIsWhenNothingOpensIt) {
+  std::vector<QUrl> tried;
+
+  Send([&tried](const QUrl& url) {
+    tried.push_back(url);
+    return false;
+  });
+
+  ASSERT_EQ(tried.size(), 1u);
+  const QString path = tried[0].toLocalFile();
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_EQ(unloads, 0);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{FromQt(
+                                QString::fromUtf8("تعذر فتح ملف التقرير، وقد حفظ في:\n") + path)});
+  QFile::remove(path);
+}
+
+// The temporary folder named by TMPDIR: missing, or a file rather than a folder.
+class UnwritableReport : public SendReportTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnwritableReport, KeepsTheSolutionWindowAndSaysTheDocumentWasNotMade) {
+  QTemporaryDir folder;
+  QFile notAFolder(folder.filePath("file"));
+  ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+  notAFolder.close();
+  const QByteArray savedTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(folder.filePath(GetParam())));
+  bool opened = false;
+
+  Send([&opened](const QUrl&) { return opened = true; });
+
+  if (savedTemp.isNull()) {
+    qunsetenv("TMPDIR");
+  } else {
+    qputenv("TMPDIR", savedTemp);
+  }
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(unloads, 0);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"تعذر إنشاء ملف التقرير"});
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{"file"});
+}
+
+INSTANTIATE_TEST_SUITE_P(TemporaryFolder, UnwritableReport, ::testing::Values("missing", "file"));
+
+}  // namespace
+}  // namespace zanbar::output::ui
+
+#include "report_test.moc"

@@ -1,0 +1,96 @@
+#include "output/ui/solution_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <string>
+
+#include "entry/core/number_text.h"
+#include "entry/ui/qt_text.h"
+#include "output/tests/solution_sample.h"
+
+namespace zanbar::output::ui {
+namespace {
+
+using entry::ui::FromQt;
+
+QTextEdit& Text4(SolutionWindow& window) {
+  auto* box = window.findChild<QTextEdit*>("Text4");
+  EXPECT_NE(box, nullptr);
+  return *box;
+}
+
+TEST(SolutionWindow, StartsBlankWithTheDesignedLook) {
+  SolutionWindow window;
+  QTextEdit& box = Text4(window);
+  EXPECT_EQ(window.Text(), entry::BlankMark);
+  EXPECT_EQ(FromQt(box.toPlainText()), entry::BlankMark);
+  EXPECT_EQ(window.size(), QSize(314, 354));
+  EXPECT_EQ(box.geometry(), QRect(16, 16, 281, 321));
+  EXPECT_EQ(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(box.font().family(), "Tahoma");
+  EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 9.75);
+  EXPECT_TRUE(box.font().bold());
+  EXPECT_EQ(box.layoutDirection(), Qt::RightToLeft);
+
+  const entry::ui::WindowDesign& design = SolutionWindow::Design();
+  EXPECT_EQ(design.name, "frmgb");
+  EXPECT_EQ(design.caption, "الحل الجبري");
+  EXPECT_EQ(design.width, 4710);
+  EXPECT_EQ(design.height, 5310);
+  EXPECT_TRUE(design.clientSize);
+  EXPECT_EQ(design.top, 800);
+  EXPECT_EQ(design.left, 200);
+}
+
+TEST(SolutionWindow, KeepsTheExactTextAndShowsEachLineCentred) {
+  const struct {
+    const char* name;
+    std::string text;
+    QString shown;
+  } cases[] = {
+      {"sample", std::string(testing::SampleSolution),
+       QString::fromUtf8(std::string(testing::SampleSolution)).replace("\r\n", "\n")},
+      {"ends with a line break", "أ\r\nب\r\n", QString::fromUtf8("أ\nب\n")},
+      {"empty", "", ""},
+      {"blank again", " ", " "},
+  };
+  SolutionWindow window;
+  QTextEdit& box = Text4(window);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.SetText(c.text);
+    EXPECT_EQ(window.Text(), c.text);
+    EXPECT_EQ(box.toPlainText(), c.shown);
+    EXPECT_EQ(box.document()->blockCount(), c.shown.count('\n') + 1);
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+      EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignHCenter);
+      EXPECT_EQ(block.blockFormat().layoutDirection(), Qt::RightToLeft);
+    }
+  }
+}
+
+TEST(SolutionWindow, IsReadOnlyButCanBeCopied) {
+  SolutionWindow window;
+  window.SetText("س = 4\r\nص = 2");
+  QTextEdit& box = Text4(window);
+  window.show();
+  box.setFocus();
+
+  QTest::keyClicks(&box, "9");
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  EXPECT_EQ(window.Text(), "س = 4\r\nص = 2");
+  EXPECT_EQ(box.toPlainText(), QString::fromUtf8("س = 4\nص = 2"));
+
+  box.selectAll();
+  box.copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("س = 4\nص = 2"));
+  QApplication::clipboard()->clear();
+}
+
+}  // namespace
+}  // namespace zanbar::output::ui

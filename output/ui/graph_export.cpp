@@ -1,0 +1,17 @@
+#include "output/ui/graph_export.h"
+
+#include <QIODevice>
+#include <QImage>
+
+#include "output/ui/file_saving.h"
+
+namespace zanbar::output::ui {
+
+void SaveGraph(QWidget* parent, const QImage& sheet, entry::Messages& messages) {
+  const std::optional<QString> path = AskSaveTarget(parent, QStringLiteral(" bmp (*.bmp)"), "bmp");
+  if (!path) return;
+  WriteFile(
+      *path, [&sheet](QIODevice& file) { return sheet.save(&file, "BMP"); }, messages);
+}
+
+}  // namespace zanbar::output::ui

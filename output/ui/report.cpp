@@ -1,0 +1,102 @@
+#include "output/ui/report.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextImageFormat>
+
+#include "entry/ui/qt_text.h"
+
+namespace zanbar::output::ui {
+namespace {
+
+using entry::ui::FromQt;
+using entry::ui::ToQt;
+
+const QString SheetPictureName = QStringLiteral("sheet.png");
+
+void InsertLines(QTextCursor& cursor, std::string_view text) {
+  QString lines = ToQt(text);
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  cursor.insertText(lines);  // each line feed starts a paragraph
+}
+
+// The row of asterisks goes on a paragraph of its own: the OpenDocument writer puts a
+// stray tab before a line break inside a paragraph.
+void InsertHeading(QTextCursor& cursor) {
+  cursor.insertBlock();
+  cursor.insertText(QString::fromUtf8("الحل البياني"));
+  cursor.insertBlock();
+  cursor.insertText(QStringLiteral("*****************"));
+}
+
+void InsertPicture(QTextCursor& cursor, const QImage& sheet) {
+  cursor.document()->addResource(QTextDocument::ImageResource, QUrl(SheetPictureName), sheet);
+  QTextImageFormat picture;
+  picture.setName(SheetPictureName);
+  picture.setWidth(sheet.width());
+  picture.setHeight(sheet.height());
+  picture.setQuality(100);  // stored as PNG, not JPEG
+  cursor.insertBlock();
+  cursor.insertBlock();
+  cursor.insertImage(picture);
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> BuildReportDocument(std::string_view text, const QImage& sheet) {
+  auto document = std::make_unique<QTextDocument>();
+  QTextCursor cursor(document.get());
+  QTextBlockFormat rightToLeft;
+  rightToLeft.setLayoutDirection(Qt::RightToLeft);
+  cursor.setBlockFormat(rightToLeft);  // new paragraphs inherit it
+  InsertLines(cursor, text);
+  InsertHeading(cursor);
+  InsertPicture(cursor, sheet);
+  return document;
+}
+
+std::optional<QString> WriteReportDocument(const QTextDocument& document) {
+  // Empty when the temporary folder named by the environment does not exist.
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  if (folder.isEmpty()) return std::nullopt;
+  QTemporaryFile file(folder + QStringLiteral("/zanbar-report-XXXXXX.odt"));
+  file.setAutoRemove(false);
+  if (!file.open()) return std::nullopt;  // created for the owner only
+  QTextDocumentWriter writer(&file, "odf");
+  const bool written = writer.write(&document) && file.flush();
+  file.close();
+  if (!written || file.error() != QFileDevice::NoError) {
+    file.remove();
+    return std::nullopt;
+  }
+  return file.fileName();
+}
+
+void SendReport(const std::string& text, const QImage& sheet,
+                const std::function<void()>& unloadSolutionWindow, entry::Messages& messages,
+                const DocumentOpener& open) {
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  clipboard.clear();
+  clipboard.setText(ToQt(text));
+  const std::optional<QString> path = WriteReportDocument(*BuildReportDocument(text, sheet));
+  if (!path) {
+    messages.ShowMessage("تعذر إنشاء ملف التقرير");
+  } else if (!open(QUrl::fromLocalFile(*path))) {
+    messages.ShowMessage(
+        FromQt(QString::fromUtf8("تعذر فتح ملف التقرير، وقد حفظ في:\n%1").arg(*path)));
+  } else {
+    unloadSolutionWindow();
+  }
+  clipboard.clear();
+  clipboard.setImage(sheet);
+  clipboard.clear();
+}
+
+}  // namespace zanbar::output::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDesktopServices>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "entry/core/messages.h"
+
+class QImage;
+class QTextDocument;
+
+namespace zanbar::output::ui {
+
+// Opens a document in the desktop's application for it; false when nothing opened it.
+using DocumentOpener = std::function<bool(const QUrl&)>;
+
+// The report: the solution text (a paragraph for each line), the heading "الحل البياني",
+// its row of asterisks on the next line, a blank paragraph, then the graph picture.
+std::unique_ptr<QTextDocument> BuildReportDocument(std::string_view text, const QImage& sheet);
+
+// Writes the document as OpenDocument text to a new file in the temporary folder, readable
+// by the pupil only, and kept after the program ends so the word processor can read it.
+// Nothing when it cannot be written.
+std::optional<QString> WriteReportDocument(const QTextDocument& document);
+
+// Sends the solution text and the graph to a new document in the pupil's word processor.
+// The clipboard briefly holds the text and then the graph, as the pupil may paste them, and
+// ends empty. The solution window is unloaded only once the document is open; otherwise it
+// stays, and the pupil is told what failed and where the document was saved.
+void SendReport(const std::string& text, const QImage& sheet,
+                const std::function<void()>& unloadSolutionWindow, entry::Messages& messages,
+                const DocumentOpener& open = &QDesktopServices::openUrl);
+
+}  // namespace zanbar::output::ui

@@ -1,0 +1,29 @@
+#include "output/ui/solution_text_export.h"
+
+#include <QIODevice>
+#include <stdexcept>
+
+#include "output/core/solution_file.h"
+#include "output/ui/file_saving.h"
+
+namespace zanbar::output::ui {
+
+void SaveSolutionText(QWidget* parent, const std::string& text, entry::Messages& messages) {
+  const std::optional<QString> path =
+      AskSaveTarget(parent, QStringLiteral("Text (*.txt);;word documents (*.doc)"), "TXT");
+  if (!path) return;
+  WriteFile(
+      *path,
+      [&text](QIODevice& file) {
+        try {
+          const std::string bytes = SolutionFileBytes(text);
+          return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                 static_cast<qint64>(bytes.size());
+        } catch (const std::runtime_error&) {
+          return false;  // no converter for the code page
+        }
+      },
+      messages);
+}
+
+}  // namespace zanbar::output::ui

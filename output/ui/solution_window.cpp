@@ -1,0 +1,73 @@
+#include "output/ui/solution_window.h"
+
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "entry/core/number_text.h"
+#include "entry/ui/qt_text.h"
+
+namespace zanbar::output::ui {
+namespace {
+
+using entry::ui::Px;
+
+QTextEdit* MakeText4(QWidget* parent) {
+  auto* box = new QTextEdit(parent);
+  box->setObjectName("Text4");
+  box->setGeometry(Px(240), Px(240), Px(4215), Px(4815));
+  box->setReadOnly(true);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box->setAcceptRichText(false);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setLayoutDirection(Qt::RightToLeft);
+  QFont font("Tahoma");
+  font.setPointSizeF(9.75);
+  font.setBold(true);
+  box->setFont(font);
+  return box;
+}
+
+// Each line centred and right-to-left; setPlainText drops the block formats, so they are
+// set again after every text.
+void FormatLines(QTextEdit& box) {
+  QTextBlockFormat format;
+  format.setAlignment(Qt::AlignHCenter);
+  format.setLayoutDirection(Qt::RightToLeft);
+  QTextCursor cursor(box.document());
+  cursor.select(QTextCursor::Document);
+  cursor.mergeBlockFormat(format);
+}
+
+}  // namespace
+
+SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent), text4_(MakeText4(this)) {
+  setObjectName("frmgb");
+  setLayoutDirection(Qt::RightToLeft);
+  setFixedSize(Px(Design().width), Px(Design().height));
+  SetText(entry::BlankMark);
+}
+
+void SolutionWindow::SetText(std::string_view text) {
+  text_ = text;
+  QString shown = entry::ui::ToQt(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text4_->setPlainText(shown);
+  FormatLines(*text4_);
+}
+
+std::string SolutionWindow::Text() const { return text_; }
+
+const entry::ui::WindowDesign& SolutionWindow::Design() {
+  static const entry::ui::WindowDesign design{.name = "frmgb",
+                                              .caption = "الحل الجبري",
+                                              .width = 4710,
+                                              .height = 5310,
+                                              .clientSize = true,
+                                              .top = 800,
+                                              .left = 200};
+  return design;
+}
+
+}  // namespace zanbar::output::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "entry/ui/window_design.h"
+
+class QTextEdit;
+
+namespace zanbar::output::ui {
+
+// The client area of frmgb: the locked box Text4 holding the algebraic solution. The text
+// is kept exactly as given (lines separated by CR LF) and shown with each line centred.
+class SolutionWindow : public QWidget {
+ public:
+  explicit SolutionWindow(QWidget* parent = nullptr);
+
+  // Replaces the whole text.
+  void SetText(std::string_view text);
+  std::string Text() const;
+
+  // Caption, client size and place of frmgb, for the main window's frame around it.
+  static const entry::ui::WindowDesign& Design();
+
+ private:
+  QTextEdit* text4_;
+  std::string text_;
+};
+
+}  // namespace zanbar::output::ui

@@ -1,0 +1,227 @@
+#include "shell/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include "entry/tests/recording_messages.h"
+#include "entry/ui/qt_text.h"
+#include "graph/ui/sheet_window.h"
+#include "graph/ui/strip_window.h"
+#include "sections/common/ui/entry_window.h"
+#include "shell/ui/chooser_window.h"
+
+namespace zanbar::shell::ui {
+namespace {
+
+using entry::CommandItem;
+using entry::ui::FromQt;
+
+constexpr const char* kExitQuestion =
+    "هل تريد الخروج من برنامج زنبار فى حل المعادلات؟ | زنبار فى حل المعادلات";
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() : window(&messages) {
+    window.resize(1024, 740);
+    window.show();
+    window.Load();
+  }
+
+  void ClickChooser(const char* button) {
+    auto* chooser = window.Frame(WindowId::frmnew)->widget();
+    QTest::mouseClick(chooser->findChild<QPushButton*>(button), Qt::LeftButton);
+  }
+  QLineEdit* Box(WindowId section, const char* name) {
+    return qobject_cast<QLineEdit*>(window.Entry(section)->Control(name));
+  }
+  QRgb SheetPixel(int x, int y) { return window.Sheet().Canvas().Image().pixel(x, y); }
+
+  entry::testing::RecordingMessages messages;
+  MainWindow window;
+};
+
+TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
+  struct Item {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+  };
+  const std::vector<std::pair<const char*, std::vector<Item>>> menus = {
+      {"ملف", {{"mnunew", "جديد...", "Ctrl+N"}, {"mnuexit", "خروج", ""}}},
+      {"تحرير",
+       {{"mnuimage", "حفظ الحل البيانى...", "Ctrl+S"},
+        {"mnusavetext", "حفظ الحل الجبري...", "Ctrl+D"},
+        {"list", "تقرير", "Ctrl+T"},
+        {"mnucls", "مسح الرسم البيانى", "Ctrl+C"}}},
+      {"الاقسام",
+       {{"mnuone", "حل معادلة الدرجة الاولى فى مجهول واحد", "Ctrl+V"},
+        {"mnuone2", "حل معادلة الدرجة الاولى فى مجهولين", "Ctrl+W"},
+        {"mnutwo", "حل معادلتين من الدرجة الاولى فى مجهولين", "Ctrl+X"},
+        {"mnutr", "حل معادلة الدرجة الثانية فى مجهول واحد", "Ctrl+Y"},
+        {"mnuasas", "اساسيات", ""}}},
+      {"تنسيق", {{"mnusetb", " اعداد الشبكة البيانية...", "Ctrl+F"}}},
+      {"تعليمات",
+       {{"mnuinfo", "حول البرنامج", ""},
+        {"mnuhelp2", "مساعدة", "F1"},
+        {"mnuzanbar", "موقع البرنامج على الانترنت", ""}}},
+  };
+  const auto tops = window.menuBar()->actions();
+  ASSERT_EQ(tops.size(), static_cast<qsizetype>(menus.size()));
+  for (size_t m = 0; m < menus.size(); ++m) {
+    SCOPED_TRACE(menus[m].first);
+    EXPECT_EQ(FromQt(tops[m]->text()), menus[m].first);
+    const auto items = tops[m]->menu()->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[m].second.size()));
+    for (size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(FromQt(items[i]->objectName()), menus[m].second[i].name);
+      EXPECT_EQ(FromQt(items[i]->text()), menus[m].second[i].caption);
+      EXPECT_EQ(items[i]->shortcut(), QKeySequence(menus[m].second[i].shortcut));
+    }
+  }
+  const auto fundamentals = window.MenuAction("mnuasas")->menu()->actions();
+  ASSERT_EQ(fundamentals.size(), 1);
+  EXPECT_EQ(FromQt(fundamentals[0]->text()), "تمثيل الزوج المرتب");
+}
+
+TEST_F(MainWindowTest, ToolbarOnTheRightWithSevenButtons) {
+  auto* toolbar = window.findChild<QToolBar*>("Toolbar1");
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_GT(toolbar->geometry().left(), window.width() / 2);
+  EXPECT_EQ(toolbar->width(), 37);
+  const std::vector<std::pair<const char*, const char*>> buttons = {
+      {"new", "جديد"},         {"copy1", "حفظ الحل البيانى"},     {"copy2", "حفظ الحل الجبري"},
+      {"list", "تقرير"},       {"cls", "مسح الرسم البيانى"},      {"help", "مساعدة"},
+      {"zanbar", "موقع زنبار فى الرياضيات"}};
+  const auto actions = toolbar->actions();
+  ASSERT_EQ(actions.size(), static_cast<qsizetype>(buttons.size()));
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_EQ(FromQt(actions[i]->objectName()), buttons[i].first);
+    EXPECT_EQ(FromQt(actions[i]->toolTip()), buttons[i].second);
+    EXPECT_FALSE(actions[i]->icon().isNull());
+  }
+}
+
+TEST_F(MainWindowTest, AfterStartOnlyTheFileMenuAndNewWork) {
+  EXPECT_TRUE(window.IsLoaded(WindowId::frmnew));
+  for (const char* off : {"mnuthrir", "mnuaksam", "mnutnsek", "mnuhelp", "mnuimage"})
+    EXPECT_FALSE(window.MenuAction(off)->isEnabled()) << off;
+  // Items under a disabled top menu keep their own flags.
+  for (const char* on : {"mnumlf", "mnusavetext", "list", "mnucls", "mnusetb"})
+    EXPECT_TRUE(window.MenuAction(on)->isEnabled()) << on;
+  EXPECT_TRUE(window.ToolbarAction("new")->isEnabled());
+  for (const char* off : {"copy1", "copy2", "list", "cls", "help", "zanbar"})
+    EXPECT_FALSE(window.ToolbarAction(off)->isEnabled()) << off;
+}
+
+TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
+  ClickChooser("Command4");
+  EXPECT_FALSE(window.IsLoaded(WindowId::frmnew));
+  ASSERT_TRUE(window.IsLoaded(WindowId::frmtwo));
+  ASSERT_TRUE(window.IsLoaded(WindowId::Frmback));
+  EXPECT_EQ(window.Frame(WindowId::frmtwo)->pos(), QPoint(570, 27));
+  EXPECT_EQ(window.Frame(WindowId::Frmback)->pos(), QPoint(113, 27));
+  EXPECT_EQ(window.Frame(WindowId::Frmback)->size(), QSize(453, 453));
+  EXPECT_EQ(FromQt(window.Frame(WindowId::Frmback)->windowTitle()),
+            "حل معادلتين من الدرجة الاولى فى مجهولين ");
+  EXPECT_EQ(FromQt(window.Strip().GeneralForm()),
+            "الصورة العامة للمعادلة الاولى هى أ1س+ب1ص=ج1 ، الصورة العامة للمعادلة الثانية هى "
+            "أ2س+ب2ص=ج2 ");
+  for (const char* on : {"mnuthrir", "mnuaksam", "mnutnsek", "mnuhelp", "mnuimage"})
+    EXPECT_TRUE(window.MenuAction(on)->isEnabled()) << on;
+  // The chooser emptied the boxes; typing builds the preview from the raw texts.
+  QTest::keyClicks(Box(WindowId::frmtwo, "Text1"), "2");
+  QTest::keyClicks(Box(WindowId::frmtwo, "Text2"), "1");
+  QTest::keyClicks(Box(WindowId::frmtwo, "Text3"), "5");
+  EXPECT_EQ(FromQt(Box(WindowId::frmtwo, "Text7")->text()), "2س+(1)ص=5");
+  EXPECT_EQ(FromQt(Box(WindowId::frmtwo, "Text8")->text()), "س+()ص=");
+}
+
+TEST_F(MainWindowTest, ExitQuestionOnCloseNoKeepsEverythingYesEnds) {
+  ClickChooser("Command2");
+  QTest::keyClicks(Box(WindowId::frmone, "Text1"), "4");
+  messages.answers = {false};
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(messages.asked, std::vector<std::string>{kExitQuestion});
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(FromQt(Box(WindowId::frmone, "Text1")->text()), "4");
+
+  messages.answers = {true};
+  window.RunMenuItem("mnuexit");
+  EXPECT_FALSE(window.isVisible());
+  // One question for the exit item; the close it causes asks nothing more.
+  EXPECT_EQ(messages.asked.size(), 2u);
+}
+
+TEST_F(MainWindowTest, ReadoutFollowsThePointerOverTheSheet) {
+  ClickChooser("Command3");
+  auto* picture = window.Sheet().findChild<QWidget*>("Picture1");
+  ASSERT_NE(picture, nullptr);
+  QTest::mouseMove(picture, QPoint(224, 224));
+  EXPECT_EQ(FromQt(window.Strip().Readout()), "0،  0");
+  QTest::mouseMove(picture, QPoint(238, 196));
+  EXPECT_EQ(FromQt(window.Strip().Readout()), "0.5،  1");
+}
+
+TEST_F(MainWindowTest, ClearCommandAndAFreshSheetAfterTheOneUnknownSection) {
+  ClickChooser("Command5");
+  auto& sheet = window.SectionPorts().sheet;
+  const QRgb grid = SheetPixel(100, 50);
+  sheet.SetPenColour({255, 0, 0});
+  sheet.Line(0, 50.0 / 16, 58, 50.0 / 16);
+  EXPECT_EQ(SheetPixel(100, 50), qRgb(255, 0, 0));
+  window.RunToolbarKey("cls");
+  EXPECT_EQ(SheetPixel(100, 50), grid);
+
+  // The one-unknown section closes the sheet; back in a graph section the pen is black again.
+  window.RunMenuItem("mnuone");
+  EXPECT_FALSE(window.IsLoaded(WindowId::Frmback));
+  EXPECT_TRUE(window.IsLoaded(WindowId::frmone));
+  window.RunMenuItem("mnutr");
+  sheet.Line(0, 50.0 / 16, 58, 50.0 / 16);
+  EXPECT_EQ(SheetPixel(100, 50), qRgb(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
+  ClickChooser("Command1");
+  EXPECT_FALSE(window.ToolbarAction("cls")->isEnabled());
+  auto* x = Box(WindowId::frmshbka, "Text1");
+  x->clear();
+  QTest::keyClicks(x, "a3+/");
+  EXPECT_EQ(FromQt(x->text()), "3");
+  auto* y = Box(WindowId::frmshbka, "Text2");
+  y->clear();
+  QTest::keyClicks(y, "-2");
+  EXPECT_EQ(FromQt(Box(WindowId::frmshbka, "Text6")->text()), "\n(3،-2)");
+  auto* plot = window.Entry(WindowId::frmshbka)->Control("Command1");
+  QTest::mouseClick(qobject_cast<QPushButton*>(plot), Qt::LeftButton);
+  EXPECT_TRUE(messages.shown.empty());
+  // The dot at (3, −2): sheet (38.5, 17.5), pixel (308, 280).
+  EXPECT_EQ(SheetPixel(308, 280), qRgb(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
+  ClickChooser("Command2");
+  QTest::keyClicks(Box(WindowId::frmone, "Text1"), "2");
+  QTest::keyClicks(Box(WindowId::frmone, "Text2"), "0");
+  QTest::keyClicks(Box(WindowId::frmone, "Text3"), "6");
+  EXPECT_EQ(FromQt(Box(WindowId::frmone, "Text6")->text()), "2س=6");
+  QTest::mouseClick(qobject_cast<QPushButton*>(window.Entry(WindowId::frmone)->Control("Command1")),
+                    Qt::LeftButton);
+  ASSERT_TRUE(window.IsLoaded(WindowId::frmgb));
+  EXPECT_EQ(window.SectionPorts().solution.Text(),
+            "حل المعادلة 2س=6\r\n**************************\r\nبما ان  2س=6\r\nبالقسمة على2\r\n"
+            "اذا  س=3  \r\nمجموعة الحل =  {3}");
+  // A switch closes the solution window.
+  window.RunMenuItem("mnuone");
+  EXPECT_FALSE(window.IsLoaded(WindowId::frmgb));
+}
+
+}  // namespace
+}  // namespace zanbar::shell::ui

@@ -185,7 +185,7 @@ TEST(SheetCanvas, DrawingsOutsideTheAreaAreCutOffNeverFail) {
   const double nan = std::nan("");
   SheetCanvas canvas;
   canvas.SetPenColour(Red);
-  for (const int width : {1, 2, 7, 0, -3}) {
+  for (const int width : {1, 2, 7, 0, -3, std::numeric_limits<int>::max()}) {
     SCOPED_TRACE("width " + std::to_string(width));
     canvas.SetPenWidth(width);
     canvas.SetLineStyle(LineStyle::Dot);

@@ -16,6 +16,9 @@
 namespace zanbar::graph::ui {
 namespace {
 
+// A pen this wide already covers the sheet from any line through it.
+constexpr int WidestPen = 2000;
+
 // Beyond this radius in pixels a circle is drawn as chords of the arc near the sheet.
 constexpr double LargeRadius = 2000;
 
@@ -87,18 +90,15 @@ std::optional<QLineF> ClipToBox(QPointF a, QPointF b, const QRectF& box) {
 SheetCanvas::SheetCanvas()
     : image_(SheetWidthPixels, SheetHeightPixels, QImage::Format_RGB32),
       background_(QGuiApplication::palette().color(QPalette::Button)) {
-  Clear();
+  PaintBlankSheet();
 }
 
 void SheetCanvas::Clear() {
-  image_.fill(background_);
-  QPainter painter(&image_);
-  painter.drawImage(0, 0, GridPicture());
-  painter.end();
+  PaintBlankSheet();
   Changed();
 }
 
-void SheetCanvas::SetPenWidth(int pixels) { penWidth_ = std::max(pixels, 1); }
+void SheetCanvas::SetPenWidth(int pixels) { penWidth_ = std::clamp(pixels, 1, WidestPen); }
 
 void SheetCanvas::SetLineStyle(LineStyle style) { lineStyle_ = style; }
 
@@ -145,6 +145,12 @@ void SheetCanvas::Circle(double sx, double sy, double radius) {
 void SheetCanvas::SetBackground(Rgb colour) {
   background_ = entry::ui::ToQColor(colour);
   Clear();
+}
+
+void SheetCanvas::PaintBlankSheet() {
+  image_.fill(background_);
+  QPainter painter(&image_);
+  painter.drawImage(0, 0, GridPicture());
 }
 
 // Dashes show only on thin lines; wide ones are solid.

@@ -21,7 +21,7 @@ class SheetCanvas : public SheetPort {
   SheetCanvas();
 
   void Clear() override;
-  // Widths below 1 draw as 1.
+  // Widths below 1 draw as 1, widths beyond 2000 (more than covers the sheet) as 2000.
   void SetPenWidth(int pixels) override;
   void SetLineStyle(LineStyle style) override;
   void SetPenColour(Rgb colour) override;
@@ -37,6 +37,7 @@ class SheetCanvas : public SheetPort {
   void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
  private:
+  void PaintBlankSheet();
   QPen Pen(const QColor& colour) const;
   void BeginPainting(QPainter& painter);
   QPointF Snapped(QPointF p) const;

@@ -1,0 +1,9 @@
+#include "graph/core/sheet_geometry.h"
+
+namespace zanbar::graph {
+
+double SheetX(double x) { return 28 + 3.5 * x; }
+
+double SheetY(double y) { return 14 - 1.75 * y; }
+
+}  // namespace zanbar::graph

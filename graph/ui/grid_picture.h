@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+namespace zanbar::graph::ui {
+
+// Colours of the grid picture.
+inline constexpr QRgb GridBackgroundColour = qRgb(222, 216, 198);  // grey-beige
+inline constexpr QRgb GridLineColour = qRgb(238, 210, 0);          // yellow
+inline constexpr QRgb AxisColour = qRgb(128, 0, 128);              // purple
+inline constexpr QRgb ArrowColour = qRgb(220, 0, 0);               // red
+inline constexpr QRgb AxisLetterColour = qRgb(0, 0, 220);          // blue
+inline constexpr QRgb AxisNumberColour = qRgb(0, 100, 0);          // dark green
+
+// The squared sheet's picture: a gold frame around grid lines for the whole units -7 to 7,
+// the axes through pixel 224 with arrow heads, their letters and numbers in Arabic-Indic
+// digits. Drawn once, on first use, with the application's fonts.
+const QImage& GridPicture();
+
+}  // namespace zanbar::graph::ui

@@ -1,0 +1,260 @@
+#include "graph/ui/sheet_canvas.h"
+
+#include <QGuiApplication>
+#include <QLineF>
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "entry/ui/qt_text.h"
+#include "graph/core/sheet_geometry.h"
+#include "graph/ui/grid_picture.h"
+
+namespace zanbar::graph::ui {
+namespace {
+
+// A pen this wide already covers the sheet from any line through it.
+constexpr int WidestPen = 2000;
+
+// Beyond this radius in pixels a circle is drawn as chords of the arc near the sheet.
+constexpr double LargeRadius = 2000;
+
+QPointF ToPixels(double sx, double sy) {
+  return {sx * PixelsPerCellAcross, sy * PixelsPerCellDown};
+}
+
+bool IsFinite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// Dash patterns in pixels, those of the desktop's thin pens.
+QList<qreal> DashPattern(LineStyle style) {
+  switch (style) {
+    case LineStyle::Dash:
+      return {18, 6};
+    case LineStyle::Dot:
+      return {3, 3};
+    case LineStyle::DashDot:
+      return {9, 6, 3, 6};
+    case LineStyle::DashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    case LineStyle::Solid:
+      break;
+  }
+  return {};
+}
+
+// The part of the segment from a to b inside the box; nothing when it misses the box
+// (Liang-Barsky). An end that is cut off lies exactly on the edge that cut it, so that a
+// line along an axis stays exact however far away its ends are.
+std::optional<QLineF> ClipToBox(QPointF a, QPointF b, const QRectF& box) {
+  struct Edge {
+    double p, q;
+    bool upright;
+    double at;
+  };
+  const QPointF d = b - a;
+  const Edge edges[] = {{-d.x(), a.x() - box.left(), true, box.left()},
+                        {d.x(), box.right() - a.x(), true, box.right()},
+                        {-d.y(), a.y() - box.top(), false, box.top()},
+                        {d.y(), box.bottom() - a.y(), false, box.bottom()}};
+  double t0 = 0, t1 = 1;
+  const Edge *cut0 = nullptr, *cut1 = nullptr;
+  for (const Edge& edge : edges) {
+    if (edge.p == 0) {
+      if (edge.q < 0) return std::nullopt;
+      continue;
+    }
+    const double t = edge.q / edge.p;
+    if (edge.p < 0 && t > t0) {
+      t0 = t;
+      cut0 = &edge;
+    } else if (edge.p > 0 && t < t1) {
+      t1 = t;
+      cut1 = &edge;
+    }
+  }
+  if (t0 > t1) return std::nullopt;
+  const auto end = [&](double t, const Edge* cut) {
+    QPointF p = a + t * d;
+    if (cut) (cut->upright ? p.rx() : p.ry()) = cut->at;
+    return QPointF(std::clamp(p.x(), box.left(), box.right()),
+                   std::clamp(p.y(), box.top(), box.bottom()));
+  };
+  return QLineF(end(t0, cut0), end(t1, cut1));
+}
+
+}  // namespace
+
+SheetCanvas::SheetCanvas()
+    : image_(SheetWidthPixels, SheetHeightPixels, QImage::Format_RGB32),
+      background_(QGuiApplication::palette().color(QPalette::Button)) {
+  PaintBlankSheet();
+}
+
+void SheetCanvas::Clear() {
+  PaintBlankSheet();
+  Changed();
+}
+
+void SheetCanvas::SetPenWidth(int pixels) { penWidth_ = std::clamp(pixels, 1, WidestPen); }
+
+void SheetCanvas::SetLineStyle(LineStyle style) { lineStyle_ = style; }
+
+void SheetCanvas::SetPenColour(Rgb colour) { penColour_ = entry::ui::ToQColor(colour); }
+
+void SheetCanvas::Line(double sx1, double sy1, double sx2, double sy2) {
+  DrawLine(ToPixels(sx1, sy1), ToPixels(sx2, sy2), penColour_);
+}
+
+void SheetCanvas::Line(double sx1, double sy1, double sx2, double sy2, Rgb colour) {
+  DrawLine(ToPixels(sx1, sy1), ToPixels(sx2, sy2), entry::ui::ToQColor(colour));
+}
+
+void SheetCanvas::Point(double sx, double sy) {
+  const QPointF at = ToPixels(sx, sy);
+  if (!IsFinite(at)) return;
+  if (penWidth_ > 1) return DrawDisc(at, penWidth_ / 2.0);
+  if (!Reaches(at, 1)) return;
+  QPainter painter;
+  BeginPainting(painter);
+  painter.setPen(QPen(penColour_, 1, Qt::SolidLine, Qt::SquareCap));
+  painter.drawPoint(at);
+  painter.end();
+  Changed();
+}
+
+void SheetCanvas::Circle(double sx, double sy, double radius) {
+  const QPointF centre = ToPixels(sx, sy);
+  const double pixels = std::abs(radius) * PixelsPerCellAcross;
+  if (!IsFinite(centre) || !std::isfinite(pixels)) return;
+  // A circle no wider than the pen has no hole left: it is a dot.
+  if (pixels <= penWidth_ / 2.0) return DrawDisc(centre, pixels + penWidth_ / 2.0);
+  if (pixels > LargeRadius) return DrawLargeCircle(centre, pixels);
+  if (!Reaches(centre, pixels + penWidth_)) return;
+  QPainter painter;
+  BeginPainting(painter);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Pen(penColour_));
+  painter.drawEllipse(Snapped(centre), pixels, pixels);
+  painter.end();
+  Changed();
+}
+
+void SheetCanvas::SetBackground(Rgb colour) {
+  background_ = entry::ui::ToQColor(colour);
+  Clear();
+}
+
+void SheetCanvas::PaintBlankSheet() {
+  image_.fill(background_);
+  QPainter painter(&image_);
+  painter.drawImage(0, 0, GridPicture());
+}
+
+// Dashes show only on thin lines; wide ones are solid.
+QPen SheetCanvas::Pen(const QColor& colour) const {
+  QPen pen(colour, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  if (penWidth_ == 1) {
+    pen.setCapStyle(Qt::FlatCap);
+    if (lineStyle_ != LineStyle::Solid) pen.setDashPattern(DashPattern(lineStyle_));
+  }
+  return pen;
+}
+
+// Thin lines are drawn crisp; wide ones smooth.
+void SheetCanvas::BeginPainting(QPainter& painter) {
+  painter.begin(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, penWidth_ > 1);
+}
+
+// Smooth drawing is shifted so that an odd-width stroke or a dot centres on the pixel
+// that a thin line through the same point colours.
+QPointF SheetCanvas::Snapped(QPointF p) const {
+  return penWidth_ % 2 == 1 ? p + QPointF(0.5, 0.5) : p;
+}
+
+void SheetCanvas::DrawLine(QPointF from, QPointF to, const QColor& colour) {
+  QPainter painter;
+  BeginPainting(painter);
+  painter.setPen(Pen(colour));
+  const bool drawn = DrawChord(painter, from, to);
+  painter.end();
+  if (drawn) Changed();
+}
+
+// Draws the part of the segment near the image, so that the painter never meets huge
+// coordinates; a dashed line keeps the dash phase it has at its true start.
+bool SheetCanvas::DrawChord(QPainter& painter, QPointF from, QPointF to) const {
+  if (!IsFinite(from) || !IsFinite(to) || !IsFinite(to - from)) return false;
+  const double margin = penWidth_ + 2;
+  const QRectF box = QRectF(image_.rect()).adjusted(-margin, -margin, margin, margin);
+  const auto line = ClipToBox(from, to, box);
+  if (!line) return false;
+  if (painter.pen().style() == Qt::CustomDashLine) {
+    QPen pen = painter.pen();
+    double period = 0;
+    for (qreal length : pen.dashPattern()) period += length;
+    const QPointF skipped = line->p1() - from;
+    pen.setDashOffset(std::fmod(std::hypot(skipped.x(), skipped.y()), period));
+    painter.setPen(pen);
+  }
+  const QPointF shift = painter.testRenderHint(QPainter::Antialiasing) ? Snapped({}) : QPointF();
+  painter.drawLine(line->translated(shift));
+  return true;
+}
+
+void SheetCanvas::DrawDisc(QPointF centre, double radius) {
+  if (!Reaches(centre, radius)) return;
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(penColour_);
+  painter.drawEllipse(Snapped(centre), radius, radius);
+  painter.end();
+  Changed();
+}
+
+// Only the arc within reach of the sheet is drawn, as chords short enough to stay within a
+// tenth of a pixel of it.
+void SheetCanvas::DrawLargeCircle(QPointF centre, double radius) {
+  const QPointF middle(image_.width() / 2.0, image_.height() / 2.0);
+  const double reach = std::hypot(image_.width(), image_.height()) / 2 + penWidth_;
+  const QPointF towards = middle - centre;
+  const double distance = std::hypot(towards.x(), towards.y());
+  if (distance > radius + reach || radius > distance + reach) return;
+  // Law of cosines: the angle, seen from the centre, between the sheet's middle and the
+  // farthest point of the circle within reach of it.
+  const double gap = radius - distance;
+  const double cosine = 1 - (reach * reach - gap * gap) / (2 * radius * distance);
+  const double half = std::acos(std::clamp(cosine, -1.0, 1.0));
+  const double toward = std::atan2(towards.y(), towards.x());
+  const double step = std::sqrt(0.8 / radius);
+  const int chords = static_cast<int>(std::min(std::ceil(2 * half / step), 10000.0)) + 1;
+  const auto onCircle = [&](int i) {
+    const double angle = toward - half + 2 * half * i / chords;
+    return centre + radius * QPointF(std::cos(angle), std::sin(angle));
+  };
+  QPainter painter;
+  BeginPainting(painter);
+  painter.setPen(Pen(penColour_));
+  bool drawn = false;
+  for (int i = 0; i < chords; ++i)
+    drawn = DrawChord(painter, onCircle(i), onCircle(i + 1)) || drawn;
+  painter.end();
+  if (drawn) Changed();
+}
+
+// Whether a round shape of this radius around the centre touches the image.
+bool SheetCanvas::Reaches(QPointF centre, double radius) const {
+  const double dx = std::max({0.0, -centre.x(), centre.x() - image_.width()});
+  const double dy = std::max({0.0, -centre.y(), centre.y() - image_.height()});
+  return std::hypot(dx, dy) <= radius + 1;
+}
+
+void SheetCanvas::Changed() const {
+  if (onChanged_) onChanged_();
+}
+
+}  // namespace zanbar::graph::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPen>
+#include <QPointF>
+#include <functional>
+
+#include "graph/core/sheet_port.h"
+
+class QPainter;
+
+namespace zanbar::graph::ui {
+
+// The drawing area of the sheet: an image of 465 x 457 pixels holding the grid picture and
+// everything drawn on it, from which the screen is repainted and the exports are taken.
+// Coordinates are sheet units, 8 pixels across and 16 pixels down; whatever falls outside
+// the image is cut off, and coordinates that are not numbers draw nothing.
+class SheetCanvas : public SheetPort {
+ public:
+  SheetCanvas();
+
+  void Clear() override;
+  // Widths below 1 draw as 1, widths beyond 2000 (more than covers the sheet) as 2000.
+  void SetPenWidth(int pixels) override;
+  void SetLineStyle(LineStyle style) override;
+  void SetPenColour(Rgb colour) override;
+  void Line(double sx1, double sy1, double sx2, double sy2) override;
+  void Line(double sx1, double sy1, double sx2, double sy2, Rgb colour) override;
+  void Point(double sx, double sy) override;
+  // A negative radius draws as its size.
+  void Circle(double sx, double sy, double radius) override;
+  void SetBackground(Rgb colour) override;
+
+  const QImage& Image() const { return image_; }
+  // Called after every change of the image, so that a widget showing it can repaint.
+  void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
+
+ private:
+  void PaintBlankSheet();
+  QPen Pen(const QColor& colour) const;
+  void BeginPainting(QPainter& painter);
+  QPointF Snapped(QPointF p) const;
+  void DrawLine(QPointF from, QPointF to, const QColor& colour);
+  bool DrawChord(QPainter& painter, QPointF from, QPointF to) const;
+  void DrawDisc(QPointF centre, double radius);
+  void DrawLargeCircle(QPointF centre, double radius);
+  bool Reaches(QPointF centre, double radius) const;
+  void Changed() const;
+
+  QImage image_;
+  QColor background_;
+  QColor penColour_{0, 0, 0};
+  int penWidth_ = 1;
+  LineStyle lineStyle_ = LineStyle::Solid;
+  std::function<void()> onChanged_;
+};
+
+}  // namespace zanbar::graph::ui

@@ -1,0 +1,29 @@
+#include "graph/ui/sheet_window.h"
+
+#include "graph/core/sheet_geometry.h"
+#include "graph/ui/sheet_picture.h"
+
+namespace zanbar::graph::ui {
+
+SheetWindow::SheetWindow(QWidget* parent)
+    : QWidget(parent), picture_(new SheetPicture(canvas_, this)) {
+  setLayoutDirection(Qt::RightToLeft);
+  picture_->setObjectName("Picture1");
+  picture_->move(0, 0);
+  canvas_.SetOnChanged([this] { picture_->update(); });
+  connect(picture_, &SheetPicture::PointerMoved, this, [this](QPointF pixel) {
+    emit PointerMoved(pixel.x() / PixelsPerCellAcross, pixel.y() / PixelsPerCellDown);
+  });
+}
+
+const entry::ui::WindowDesign& SheetWindow::Design() {
+  static const entry::ui::WindowDesign design{.name = "Frmback",
+                                              .caption = " التمثيل البياني",
+                                              .width = 6795,
+                                              .height = 6795,
+                                              .top = 400,
+                                              .left = 1700};
+  return design;
+}
+
+}  // namespace zanbar::graph::ui

@@ -1,0 +1,71 @@
+#include "graph/ui/strip_window.h"
+
+#include <QLabel>
+
+#include "entry/core/number_text.h"
+#include "entry/ui/qt_text.h"
+#include "graph/ui/label_fit.h"
+
+namespace zanbar::graph::ui {
+namespace {
+
+using entry::ui::Px;
+
+// Qt takes a plain label's text direction from its first letter, and a readout has none:
+// the mark makes it read right to left, x on the right, as the strip's other text does.
+constexpr QChar RightToLeftMark(0x200F);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, const char* family, double points,
+                  Qt::Alignment alignment) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
+  label->setTextFormat(Qt::PlainText);
+  label->setLayoutDirection(Qt::RightToLeft);
+  label->setAlignment(alignment | Qt::AlignTop);
+  QFont font(family);
+  font.setPointSizeF(points);
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+StripWindow::StripWindow(QWidget* parent)
+    : QWidget(parent),
+      label1_(MakeLabel(this, "Label1", {240, 120, 10815, 375}, "MS Sans Serif", 9.75,
+                        Qt::AlignRight | Qt::AlignAbsolute)),
+      label2_(MakeLabel(this, "Label2", {135, 0, 1425, 375}, "Traditional Arabic", 14.25,
+                        Qt::AlignHCenter)) {
+  setLayoutDirection(Qt::RightToLeft);
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  // The two labels overlap: the readout keeps its own background on top, and the form keeps
+  // its text clear of it.
+  label2_->setStyleSheet("QLabel { background-color: rgb(255, 224, 192); }");
+  label2_->raise();
+  label1_->setContentsMargins(label2_->geometry().right() + 1 - label1_->x(), 0, 0, 0);
+  SetReadout(entry::BlankMark);
+}
+
+const entry::ui::WindowDesign& StripWindow::Design() {
+  static const entry::ui::WindowDesign design{
+      .name = "frmlabel", .width = 11500, .height = 400, .top = 0, .left = 0, .frameless = true};
+  return design;
+}
+
+void StripWindow::SetGeneralForm(std::string_view text) {
+  label1_->setText(RightToLeftMark + entry::ui::ToQt(text));
+  CondenseToFit(*label1_);
+}
+
+void StripWindow::SetReadout(std::string_view text) {
+  label2_->setText(RightToLeftMark + entry::ui::ToQt(text));
+}
+
+QString StripWindow::GeneralForm() const { return label1_->text().mid(1); }
+
+QString StripWindow::Readout() const { return label2_->text().mid(1); }
+
+}  // namespace zanbar::graph::ui

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
   std::string out, err;
   int status = -1;
 };
@@ -34,7 +34,7 @@ class ZanbarBinary : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  Run Zanbar(const std::vector<std::string>& arguments) {
+  Outcome Zanbar(const std::vector<std::string>& arguments) {
     const auto out = dir_ / "out", err = dir_ / "err";
     const pid_t child = fork();
     if (child == 0) {
@@ -90,8 +90,8 @@ TEST_F(ZanbarBinary, StatusTellsDoneStoppedAndUsage) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
   }
-  for (const std::vector<std::string> wrong :
-       {std::vector<std::string>{"solve", "linear", "1"}, {"solve", "cubic", "1", "2", "3"}}) {
+  for (const auto& wrong :
+       std::vector<std::vector<std::string>>{{"solve", "linear", "1"}, {"solve", "cubic", "1", "2", "3"}}) {
     const auto run = Zanbar(wrong);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");

@@ -9,8 +9,10 @@
 
 #include "cli/core/command_line.h"
 #include "entry/core/form_model.h"
+#include "entry/core/number_text.h"
 #include "entry/ui/application_setup.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/quiet_console.h"
 #include "graph/core/sheet_ops.h"
 #include "graph/ui/sheet_canvas.h"
 #include "output/core/solution_file.h"
@@ -110,6 +112,7 @@ int Solve(const Request& request) {
 int Graph(const Request& request, int argc, char** argv) {
   // The sheet is drawn in memory: no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  entry::ui::QuietQtConsole();
   QGuiApplication app(argc, argv);
   entry::ui::RegisterFontSubstitutes();
   StreamMessages messages;

@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
     EXPECT_EQ(FromQt(tops[m]->text()), menus[m].first);
     const auto items = tops[m]->menu()->actions();
     ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[m].second.size()));
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
       EXPECT_EQ(FromQt(items[i]->objectName()), menus[m].second[i].name);
       EXPECT_EQ(FromQt(items[i]->text()), menus[m].second[i].caption);
       EXPECT_EQ(items[i]->shortcut(), QKeySequence(menus[m].second[i].shortcut));

@@ -127,7 +127,7 @@ struct Step {
   bool fromMenu;
 };
 
-void Run(FakeMainWindow& shell, const std::vector<Step>& steps) {
+void Switch(FakeMainWindow& shell, const std::vector<Step>& steps) {
   for (const auto& step : steps) {
     if (step.fromMenu) {
       MenuSwitch(Section(step.section), shell);
@@ -178,7 +178,7 @@ TEST(SectionSwitch, FlagsAndWindowsFromEachStartingState) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FakeMainWindow shell;
-    Run(shell, c.steps);
+    Switch(shell, c.steps);
     EXPECT_EQ(shell.Flags(), c.flags);
     EXPECT_EQ(shell.loaded, c.windows);
   }
@@ -189,11 +189,11 @@ TEST(SectionSwitch, ClosesSolutionAndPictureWindowsAndNamesStripAndSheet) {
     SCOPED_TRACE(std::string(section.menuItem));
     for (bool fromMenu : {false, true}) {
       FakeMainWindow shell;
-      Run(shell, {{WindowId::frmtwo, false}});
+      Switch(shell, {{WindowId::frmtwo, false}});
       for (auto window : {WindowId::frmgb, WindowId::frmhelp, WindowId::frmtd, WindowId::frmset,
                           WindowId::frmshow2})
         shell.Show(window);
-      Run(shell, {{section.entryWindow, fromMenu}});
+      Switch(shell, {{section.entryWindow, fromMenu}});
       for (auto window : {WindowId::frmgb, WindowId::frmhelp, WindowId::frmtd})
         EXPECT_FALSE(shell.loaded.count(window)) << WindowName(window);
       // The strip, the settings and the about window are left as they are.
@@ -211,13 +211,13 @@ TEST(SectionSwitch, ChooserEmptiesTheBoxesAgainAndTheMenuKeepsThem) {
   for (bool fromMenu : {false, true}) {
     SCOPED_TRACE(fromMenu ? "menu" : "chooser");
     FakeMainWindow shell;
-    Run(shell, {{WindowId::frmone, false}});
+    Switch(shell, {{WindowId::frmone, false}});
     auto& model = *shell.models.at(WindowId::frmone);
     // The chooser cleared the fresh window: the preview of three empty boxes.
     EXPECT_EQ(model.Text("Text1"), "");
     EXPECT_EQ(model.Text("Text6"), "س+()=");
     model.SetText("Text1", "2");
-    Run(shell, {{WindowId::frmone, fromMenu}});
+    Switch(shell, {{WindowId::frmone, fromMenu}});
     EXPECT_EQ(model.Text("Text1"), fromMenu ? "2" : "");
   }
 }
@@ -250,20 +250,20 @@ TEST(SectionSwitch, StepOrderOfEachSection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(WindowName(c.section)));
     FakeMainWindow shell;
-    Run(shell, {{c.section, c.fromMenu}});
+    Switch(shell, {{c.section, c.fromMenu}});
     EXPECT_EQ(shell.log, c.log);
   }
 }
 
 TEST(SectionSwitch, OnlyTheChooserDisablesTheTwoUnknownProjections) {
   FakeMainWindow shell;
-  Run(shell, {{WindowId::frmone2, false}});
+  Switch(shell, {{WindowId::frmone2, false}});
   auto& model = *shell.models.at(WindowId::frmone2);
   EXPECT_FALSE(model.Enabled("Command3"));
   model.SetEnabled("Command3", true);
-  Run(shell, {{WindowId::frmone2, true}});
+  Switch(shell, {{WindowId::frmone2, true}});
   EXPECT_TRUE(model.Enabled("Command3"));
-  Run(shell, {{WindowId::frmone2, false}});
+  Switch(shell, {{WindowId::frmone2, false}});
   EXPECT_FALSE(model.Enabled("Command3"));
 }
 

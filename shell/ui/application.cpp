@@ -5,6 +5,7 @@
 
 #include "cli/ui/run_command_line.h"
 #include "entry/ui/application_setup.h"
+#include "entry/ui/quiet_console.h"
 #include "shell/ui/intro_window.h"
 #include "shell/ui/main_window.h"
 
@@ -13,6 +14,7 @@ namespace zanbar::shell {
 int RunApplication(int argc, char** argv) {
   // With arguments the program is a command-line tool, and some requests need no display.
   if (argc > 1) return cli::RunCommandLine(argc, argv);
+  entry::ui::QuietQtConsole();
   QApplication app(argc, argv);
   entry::ui::ConfigureApplication(app);
   std::unique_ptr<ui::MainWindow> main;

@@ -15,7 +15,9 @@
 #include "graph/ui/graph_settings_window.h"
 #include "graph/ui/sheet_window.h"
 #include "graph/ui/strip_window.h"
-#include "output/ui/exports.h"
+#include "output/ui/graph_export.h"
+#include "output/ui/report.h"
+#include "output/ui/solution_text_export.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
 #include "shell/ui/chooser_window.h"
@@ -171,9 +173,7 @@ void MainWindow::BuildToolbar() {
   toolbar->setFixedWidth(Px(555));
   toolbar->setIconSize(QSize(24, 24));
   toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-  // The right edge of the screen, whatever the layout direction mirrors.
-  addToolBar(layoutDirection() == Qt::RightToLeft ? Qt::LeftToolBarArea : Qt::RightToolBarArea,
-             toolbar);
+  addToolBar(Qt::RightToolBarArea, toolbar);
   for (const auto& button : kToolbar) {
     QAction* action = toolbar->addAction(ToolbarIcon(button.key), ToQt(button.toolTip));
     action->setToolTip(ToQt(button.toolTip));

@@ -12,6 +12,9 @@ struct WindowDesign {
   bool clientSize = false;
   int top = -1, left = -1;    // place set by the load handler; -1 leaves it to the main window
   bool frameless = false;     // no border and no title bar
+  // The content is meant to be cut off at the window's edge; otherwise the window grows
+  // until no control is cut off by the desktop's wider frame and fonts.
+  bool clipsContent = false;
 };
 
 }  // namespace zanbar::entry::ui

@@ -7,7 +7,7 @@
 
 #include "entry/ui/dialogs.h"
 #include "entry/ui/qt_text.h"
-#include "graph/ui/label_fit.h"
+#include "entry/ui/label_fit.h"
 
 namespace zanbar::graph::ui {
 namespace {
@@ -28,7 +28,7 @@ QLabel* MakeTitle(QWidget* parent) {
   font.setPointSize(12);
   font.setBold(true);
   label->setFont(font);
-  CondenseToFit(*label);
+  entry::ui::CondenseToFit(*label);
   return label;
 }
 

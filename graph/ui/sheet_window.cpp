@@ -22,7 +22,8 @@ const entry::ui::WindowDesign& SheetWindow::Design() {
                                               .width = 6795,
                                               .height = 6795,
                                               .top = 400,
-                                              .left = 1700};
+                                              .left = 1700,
+                                              .clipsContent = true};
   return design;
 }
 

@@ -4,7 +4,7 @@
 
 #include "entry/core/number_text.h"
 #include "entry/ui/qt_text.h"
-#include "graph/ui/label_fit.h"
+#include "entry/ui/label_fit.h"
 
 namespace zanbar::graph::ui {
 namespace {
@@ -57,7 +57,7 @@ const entry::ui::WindowDesign& StripWindow::Design() {
 
 void StripWindow::SetGeneralForm(std::string_view text) {
   label1_->setText(RightToLeftMark + entry::ui::ToQt(text));
-  CondenseToFit(*label1_);
+  entry::ui::CondenseToFit(*label1_);
 }
 
 void StripWindow::SetReadout(std::string_view text) {

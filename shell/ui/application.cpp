@@ -8,6 +8,7 @@
 #include "entry/ui/quiet_console.h"
 #include "shell/ui/intro_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/toolbar_icons.h"
 
 namespace zanbar::shell {
 
@@ -17,6 +18,7 @@ int RunApplication(int argc, char** argv) {
   entry::ui::QuietQtConsole();
   QApplication app(argc, argv);
   entry::ui::ConfigureApplication(app);
+  app.setWindowIcon(ui::ToolbarIcon("zanbar"));
   std::unique_ptr<ui::MainWindow> main;
   ui::IntroWindow intro;
   QObject::connect(&intro, &ui::IntroWindow::Accepted, [&main] {

@@ -47,7 +47,8 @@ QPixmap IntroPicture() {
 
 }  // namespace
 
-IntroWindow::IntroWindow(QWidget* parent) : QDialog(parent) {
+IntroWindow::IntroWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName("frmshow");
   setWindowTitle(ToQt(entry::ApplicationTitle));
   setLayoutDirection(Qt::RightToLeft);

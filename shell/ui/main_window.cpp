@@ -295,7 +295,13 @@ QMdiSubWindow* MainWindow::OpenChild(WindowId window, QWidget* content,
     frame->adjustSize();
     frame->setFixedSize(frame->size());
   } else {
-    frame->setFixedSize(Px(design.width), Px(design.height));
+    QSize outer(Px(design.width), Px(design.height));
+    if (!design.clipsContent) {
+      const QRect controls = content->childrenRect();
+      content->setMinimumSize(controls.right() + 4, controls.bottom() + 4);
+      outer = outer.expandedTo(frame->minimumSizeHint());
+    }
+    frame->setFixedSize(outer);
   }
   if (design.top >= 0) frame->move(Px(design.left), Px(design.top));
   if (window != WindowId::frmlabel) entry::ui::ApplySkin(frame);

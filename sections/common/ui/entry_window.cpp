@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "entry/ui/label_fit.h"
 #include "entry/ui/qt_text.h"
 
 namespace zanbar::sections::ui {
@@ -53,6 +54,19 @@ void Colour(QWidget* widget, const entry::ControlSpec& spec) {
   widget->setPalette(palette);
 }
 
+// The installed fonts run wider than the designed ones: a caption is condensed to fit, and a
+// label that still does not fit grows towards the left, where its right-aligned text ends.
+void FitCaption(QWidget& widget, const QString& text) {
+  const bool isButton = qobject_cast<QPushButton*>(&widget) != nullptr;
+  const int room = widget.width() - (isButton ? 8 : 0);
+  entry::ui::CondenseToFit(widget, text, room);
+  const int needed = QFontMetrics(widget.font()).horizontalAdvance(text);
+  if (!isButton && needed > room) {
+    const int extra = std::min(needed - room, widget.x());
+    widget.setGeometry(widget.x() - extra, widget.y(), widget.width() + extra, widget.height());
+  }
+}
+
 }  // namespace
 
 EntryWindow::EntryWindow(std::unique_ptr<EntryForm> form, Ports& ports, QWidget* parent)
@@ -95,19 +109,27 @@ QWidget* EntryWindow::MakeControl(const entry::ControlSpec& spec) {
     const std::string name(spec.name);
     connect(button, &QPushButton::clicked, this, [this, name] { form_->Click(*this, name, ports_); });
     widget = button;
+  } else if (spec.kind == ControlKind::SkinLabel) {
+    // The skin draws its labels left to right, so "=أ1" reads أ1= with the sign beside its box.
+    auto* label = new QLabel(QChar(0x200E) + text, this);
+    label->setAlignment(ToQtAlign(entry::Align::Right));
+    label->setObjectName("skinLabel");
+    widget = label;
   } else {
     auto* label = new QLabel(text, this);
     label->setAlignment(ToQtAlign(spec.align));
-    if (spec.kind == ControlKind::SkinLabel) label->setObjectName("skinLabel");
     widget = label;
   }
   if (spec.kind != ControlKind::SkinLabel) widget->setObjectName(ToQt(spec.name));
   widget->setProperty("control", ToQt(spec.name));
-  widget->setFont(MakeFont(spec.font, font()));
+  QFont font = MakeFont(spec.font, this->font());
+  if (spec.kind == ControlKind::SkinLabel) font.setBold(true);
+  widget->setFont(font);
   widget->setLayoutDirection(spec.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   widget->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
   if (!spec.toolTip.empty()) widget->setToolTip(ToQt(spec.toolTip));
   Colour(widget, spec);
+  if (!IsBox(spec.kind)) FitCaption(*widget, text.trimmed());
   return widget;
 }
 

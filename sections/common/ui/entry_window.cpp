@@ -112,12 +112,12 @@ QWidget* EntryWindow::MakeControl(const entry::ControlSpec& spec) {
   } else if (spec.kind == ControlKind::SkinLabel) {
     // The skin draws its labels left to right, so "=أ1" reads أ1= with the sign beside its box.
     auto* label = new QLabel(QChar(0x200E) + text, this);
-    label->setAlignment(ToQtAlign(entry::Align::Right));
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     label->setObjectName("skinLabel");
     widget = label;
   } else {
     auto* label = new QLabel(text, this);
-    label->setAlignment(ToQtAlign(spec.align));
+    label->setAlignment((ToQtAlign(spec.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     widget = label;
   }
   if (spec.kind != ControlKind::SkinLabel) widget->setObjectName(ToQt(spec.name));

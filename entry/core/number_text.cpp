@@ -88,20 +88,20 @@ std::string GeneralText(Real value, int precision) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   if (exponent >= precision || exponent < -4) {
-    out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    out += digits.front();
+    if (digits.size() > 1) out.append(".").append(digits, 1);
     out += exponent < 0 ? "E-" : "E+";
     const int magnitude = std::abs(exponent);
     if (magnitude < 10) out += '0';
     out += std::to_string(magnitude);
   } else if (exponent < 0) {
-    out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    out.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
   } else {
     const auto whole = static_cast<size_t>(exponent) + 1;
     if (digits.size() <= whole) {
-      out += digits + std::string(whole - digits.size(), '0');
+      out.append(digits).append(whole - digits.size(), '0');
     } else {
-      out += digits.substr(0, whole) + "." + digits.substr(whole);
+      out.append(digits, 0, whole).append(".").append(digits, whole);
     }
   }
   return out;

@@ -47,6 +47,8 @@ struct Export {
   std::function<void(const QString& path)> checkWritten;
 };
 
+void PrintTo(const Export& exporter, std::ostream* out) { *out << exporter.name; }
+
 const Export exports[] = {
     {"SolutionText", "Text (*.txt);;word documents (*.doc)", "TXT",
      [](entry::Messages& messages) {

@@ -364,6 +364,12 @@ void MainWindow::Choose(const SectionRow& section, bool fromMenu) {
   } else {
     ChooserSwitch(section, *this);
   }
+  // The pupil types at once: the entry window is active with its first box focused.
+  if (auto* entry = Entry(section.entryWindow)) {
+    area_->setActiveSubWindow(Frame(section.entryWindow));
+    if (const auto& tabOrder = entry->Form().Spec().tabOrder; !tabOrder.empty())
+      entry->Control(tabOrder.front())->setFocus();
+  }
 }
 
 void MainWindow::UnloadPictureWindows() {

@@ -1,0 +1,93 @@
+#include "sections/common/ui/entry_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "entry/ui/qt_text.h"
+#include "sections/one/tests/fake_ports.h"
+#include "shell/core/section_table.h"
+
+namespace zanbar::sections::ui {
+namespace {
+
+using entry::ControlKind;
+using entry::ui::FromQt;
+using entry::ui::Px;
+
+// Every section's window, built from its design: each control at its place with its text,
+// the preview and result boxes locked, the tab order as designed.
+TEST(EntryWindow, BuildsEveryControlAsDesigned) {
+  for (const auto& section : shell::Sections()) {
+    testing::FakePorts fakes;
+    EntryWindow window(section.makeForm(), fakes.ports);
+    const auto& spec = window.Form().Spec();
+    SCOPED_TRACE(std::string(spec.name));
+    for (const auto& control : spec.controls) {
+      SCOPED_TRACE(std::string(control.name));
+      QWidget* widget = window.Control(control.name);
+      // Labels may reach further left when the installed font runs wider; the rest stay put.
+      const QRect place(Px(control.left), Px(control.top), Px(control.width), Px(control.height));
+      if (control.kind == ControlKind::Label || control.kind == ControlKind::SkinLabel) {
+        EXPECT_EQ(widget->geometry().right(), place.right());
+        EXPECT_EQ(widget->geometry().top(), place.top());
+      } else {
+        EXPECT_EQ(widget->geometry(), place);
+      }
+      if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        EXPECT_EQ(FromQt(box->text()), control.text);
+        EXPECT_EQ(box->isReadOnly(), control.kind == ControlKind::LockedBox);
+      } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        EXPECT_EQ(FromQt(button->text()), control.text);
+        EXPECT_EQ(FromQt(button->toolTip()), control.toolTip);
+      } else {
+        EXPECT_TRUE(FromQt(qobject_cast<QLabel*>(widget)->text()).ends_with(control.text));
+      }
+    }
+    for (size_t i = 1; i < spec.tabOrder.size(); ++i) {
+      QWidget* next = window.Control(spec.tabOrder[i - 1])->nextInFocusChain();
+      while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+      EXPECT_EQ(next->property("control").toString().toStdString(), spec.tabOrder[i]);
+    }
+    EXPECT_TRUE(fakes.Untouched());
+  }
+}
+
+TEST(EntryWindow, TypingRunsTheChangeHandlerAndTheKeyFilter) {
+  testing::FakePorts fakes;
+  EntryWindow window(shell::SectionOfWindow(shell::WindowId::frmshbka)->makeForm(), fakes.ports);
+  window.Load();
+  auto* x = qobject_cast<QLineEdit*>(window.Control("Text1"));
+  x->clear();
+  // Letters and most signs never reach the box; digits, "-", "." and Arabic letters do.
+  QTest::keyClicks(x, "a-1.5+/");
+  QKeyEvent arabicLetter(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("س"));
+  QApplication::sendEvent(x, &arabicLetter);
+  EXPECT_EQ(window.Text("Text1"), "-1.5س");
+  EXPECT_EQ(window.Text("Text6"), "\n(-1.5س، )");
+  // Text written from code runs the change handler too, and the line feed survives the box.
+  window.SetText("Text2", "4");
+  EXPECT_EQ(window.Text("Text6"), "\n(-1.5س،4)");
+  window.SetEnabled("Command1", false);
+  EXPECT_FALSE(window.Control("Command1")->isEnabled());
+  window.SetVisible("Text6", false);
+  EXPECT_FALSE(window.Visible("Text6"));
+  EXPECT_THROW(window.Text("Command1"), std::out_of_range);
+}
+
+TEST(EntryWindow, ButtonsReachTheirHandlers) {
+  testing::FakePorts fakes;
+  EntryWindow window(shell::SectionOfWindow(shell::WindowId::frmone)->makeForm(), fakes.ports);
+  window.SetText("Text1", "4");
+  QTest::mouseClick(qobject_cast<QPushButton*>(window.Control("Command3")), Qt::LeftButton);
+  EXPECT_EQ(window.Text("Text1"), "");
+  EXPECT_EQ(window.Text("Text6"), "س+()=");
+}
+
+}  // namespace
+}  // namespace zanbar::sections::ui

@@ -3,85 +3,21 @@
 #include <array>
 #include <string_view>
 
+#include "sections/common/core/design_parts.h"
+
 namespace zanbar::sections::one {
 namespace {
 
-using entry::Align;
-using entry::ControlKind;
-using entry::ControlSpec;
-using entry::FontSpec;
-
-constexpr FontSpec PictureButtonFont{"MS Sans Serif", 9.75};
-constexpr FontSpec PreviewFont{"Traditional Arabic", 14.25, true};
-constexpr FontSpec CoefficientFont{"Arabic Transparent", 14.25, true};
-
-constexpr ControlSpec CoefficientBox(std::string_view name, int left) {
-  return {.name = name,
-          .text = " ",
-          .left = left,
-          .top = 720,
-          .width = 495,
-          .height = 330,
-          .font = CoefficientFont,
-          .align = Align::Right};
-}
-
-constexpr ControlSpec SkinLabel(std::string_view name, std::string_view caption, int left, int top,
-                                int width, int height) {
-  return {.name = name,
-          .kind = ControlKind::SkinLabel,
-          .text = caption,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height};
-}
-
 // Design order: the order in which clearing meets the boxes.
 constexpr std::array Controls = {
-    ControlSpec{.name = "Command4",
-                .kind = ControlKind::Button,
-                .text = "ت",
-                .left = 360,
-                .width = 375,
-                .height = 375,
-                .font = PictureButtonFont,
-                .toolTip = "تدريبات"},
-    ControlSpec{.name = "Command2",
-                .kind = ControlKind::Button,
-                .text = "م",
-                .width = 375,
-                .height = 375,
-                .font = PictureButtonFont,
-                .toolTip = "مساعدة سريعة"},
-    ControlSpec{.name = "Text6",
-                .kind = ControlKind::LockedBox,
-                .text = " ",
-                .left = 120,
-                .top = 1080,
-                .width = 2415,
-                .height = 495,
-                .font = PreviewFont,
-                .align = Align::Right,
-                .foreground = entry::White,
-                .background = entry::PreviewBrown},
-    ControlSpec{.name = "Command3",
-                .kind = ControlKind::Button,
-                .text = "مسح البيانات",
-                .left = 480,
-                .top = 5880,
-                .width = 1815,
-                .height = 375},
-    CoefficientBox("Text3", 120),
-    CoefficientBox("Text2", 960),
-    CoefficientBox("Text1", 1920),
-    ControlSpec{.name = "Command1",
-                .kind = ControlKind::Button,
-                .text = "الحل الجبرى",
-                .left = 360,
-                .top = 1680,
-                .width = 1935,
-                .height = 375},
+    ExercisesButton("Command4"),
+    QuickHelpButton("Command2"),
+    PreviewBox("Text6", 120, 1080, 2415),
+    Button("Command3", "مسح البيانات", 480, 5880, 1815),
+    CoefficientBox("Text3", 120, 720, 495),
+    CoefficientBox("Text2", 960, 720, 495),
+    CoefficientBox("Text1", 1920, 720, 495),
+    Button("Command1", "الحل الجبرى", 360, 1680, 1935),
     SkinLabel("SkinLabel2", "=أ", 2400, 720, 375, 375),
     SkinLabel("SkinLabel3", "=ب", 1440, 720, 375, 255),
     SkinLabel("SkinLabel4", "=ج", 600, 720, 375, 375),

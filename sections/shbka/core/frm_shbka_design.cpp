@@ -3,56 +3,20 @@
 #include <array>
 #include <string_view>
 
+#include "sections/common/core/design_parts.h"
+
 namespace zanbar::sections::shbka {
 namespace {
 
 using entry::Align;
 using entry::ControlKind;
 using entry::ControlSpec;
-using entry::FontSpec;
-
-constexpr FontSpec ButtonFont{"MS Sans Serif", 8.25};
-constexpr FontSpec PictureButtonFont{"MS Sans Serif", 9.75};
-
-constexpr ControlSpec SkinLabel(std::string_view name, std::string_view caption, int left,
-                                int width) {
-  return {.name = name,
-          .kind = ControlKind::SkinLabel,
-          .text = caption,
-          .left = left,
-          .top = 600,
-          .width = width,
-          .height = 375};
-}
 
 // Design order: the order in which clearing meets the boxes; the labels follow.
 constexpr std::array Controls = {
-    ControlSpec{.name = "Command2",
-                .kind = ControlKind::Button,
-                .text = "م",
-                .width = 375,
-                .height = 375,
-                .font = PictureButtonFont,
-                .toolTip = "مساعدة سريعة"},
-    ControlSpec{.name = "Command4",
-                .kind = ControlKind::Button,
-                .text = "ت",
-                .left = 360,
-                .width = 375,
-                .height = 375,
-                .font = PictureButtonFont,
-                .toolTip = "تدريبات"},
-    ControlSpec{.name = "Text6",
-                .kind = ControlKind::LockedBox,
-                .text = " ",
-                .left = 240,
-                .top = 1080,
-                .width = 2295,
-                .height = 495,
-                .font = {"Traditional Arabic", 14.25, true},
-                .align = Align::Right,
-                .foreground = entry::White,
-                .background = entry::PreviewBrown},
+    QuickHelpButton("Command2"),
+    ExercisesButton("Command4"),
+    PreviewBox("Text6", 240, 1080, 2295),
     // The value boxes take the window's font.
     ControlSpec{.name = "Text2",
                 .text = " ",
@@ -61,22 +25,8 @@ constexpr std::array Controls = {
                 .width = 615,
                 .height = 375,
                 .align = Align::Centre},
-    ControlSpec{.name = "Command3",
-                .kind = ControlKind::Button,
-                .text = "مسح البيانات",
-                .left = 480,
-                .top = 6000,
-                .width = 1815,
-                .height = 375,
-                .font = ButtonFont},
-    ControlSpec{.name = "Command1",
-                .kind = ControlKind::Button,
-                .text = " تمثيل الزوج المرتب",
-                .left = 360,
-                .top = 1800,
-                .width = 2055,
-                .height = 375,
-                .font = ButtonFont},
+    Button("Command3", "مسح البيانات", 480, 6000, 1815, ButtonFont),
+    Button("Command1", " تمثيل الزوج المرتب", 360, 1800, 2055, ButtonFont),
     ControlSpec{.name = "Text1",
                 .text = " ",
                 .left = 1560,
@@ -93,8 +43,8 @@ constexpr std::array Controls = {
                 .height = 375,
                 .font = {"Traditional Arabic", 12, true},
                 .align = Align::Right},
-    SkinLabel("SkinLabel2", "=س", 2160, 495),
-    SkinLabel("SkinLabel3", "=ص", 720, 615),
+    SkinLabel("SkinLabel2", "=س", 2160, 600, 495, 375),
+    SkinLabel("SkinLabel3", "=ص", 720, 600, 615, 375),
     ControlSpec{.name = "Label4",
                 .kind = ControlKind::Label,
                 .text = " ",

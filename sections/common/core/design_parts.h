@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string_view>
+
+#include "entry/core/form_spec.h"
+
+// The controls the entry windows share, as designed; each window passes what differs.
+namespace zanbar::sections {
+
+inline constexpr entry::FontSpec ButtonFont{"MS Sans Serif", 8.25};
+inline constexpr entry::FontSpec PictureButtonFont{"MS Sans Serif", 9.75};
+inline constexpr entry::FontSpec PreviewFont{"Traditional Arabic", 14.25, true};
+inline constexpr entry::FontSpec CoefficientFont{"Arabic Transparent", 14.25, true};
+
+// A box for one coefficient; it starts blank-marked.
+constexpr entry::ControlSpec CoefficientBox(std::string_view name, int left, int top, int width) {
+  return {.name = name,
+          .text = " ",
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = 330,
+          .font = CoefficientFont,
+          .align = entry::Align::Right};
+}
+
+// A locked box showing the equation or result, white on brown.
+constexpr entry::ControlSpec PreviewBox(std::string_view name, int left, int top, int width) {
+  return {.name = name,
+          .kind = entry::ControlKind::LockedBox,
+          .text = " ",
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = 495,
+          .font = PreviewFont,
+          .align = entry::Align::Right,
+          .foreground = entry::White,
+          .background = entry::PreviewBrown};
+}
+
+// A caption button; an empty font takes the window's.
+constexpr entry::ControlSpec Button(std::string_view name, std::string_view caption, int left,
+                                    int top, int width, entry::FontSpec font = {}) {
+  return {.name = name,
+          .kind = entry::ControlKind::Button,
+          .text = caption,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = 375,
+          .font = font};
+}
+
+constexpr entry::ControlSpec SkinLabel(std::string_view name, std::string_view caption, int left,
+                                       int top, int width, int height) {
+  return {.name = name,
+          .kind = entry::ControlKind::SkinLabel,
+          .text = caption,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = height};
+}
+
+// The two picture buttons in the window's top corner: quick help ("م") and exercises ("ت").
+constexpr entry::ControlSpec PictureButton(std::string_view name, std::string_view caption,
+                                           int left, std::string_view toolTip) {
+  return {.name = name,
+          .kind = entry::ControlKind::Button,
+          .text = caption,
+          .left = left,
+          .width = 375,
+          .height = 375,
+          .font = PictureButtonFont,
+          .toolTip = toolTip};
+}
+
+constexpr entry::ControlSpec QuickHelpButton(std::string_view name) {
+  return PictureButton(name, "م", 0, "مساعدة سريعة");
+}
+
+constexpr entry::ControlSpec ExercisesButton(std::string_view name) {
+  return PictureButton(name, "ت", 360, "تدريبات");
+}
+
+}  // namespace zanbar::sections

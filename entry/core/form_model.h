@@ -5,7 +5,7 @@
 #include <string>
 
 #include "entry/core/form_port.h"
-#include "entry/core/form_spec.h"
+#include "entry/core/form_design.h"
 
 namespace zanbar::entry {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/core/form_spec.h"
+#include "entry/core/form_design.h"
 
 namespace zanbar::entry::ui {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "entry/core/form_spec.h"
+#include "entry/core/form_design.h"
 
 // The controls the entry windows share, as designed; each window passes what differs.
 namespace zanbar::sections {

@@ -5,7 +5,7 @@
 
 #include "entry/core/command_item.h"
 #include "entry/core/form_port.h"
-#include "entry/core/form_spec.h"
+#include "entry/core/form_design.h"
 #include "entry/core/messages.h"
 #include "graph/core/sheet_port.h"
 #include "output/core/solution_port.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string_view>
 
-#include "entry/core/form_spec.h"
+#include "entry/core/form_design.h"
 #include "entry/core/number_text.h"
 
 namespace zanbar::sections::testing {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/core/form_spec.h"
+#include "entry/core/form_design.h"
 
 namespace zanbar::sections::shbka {
 

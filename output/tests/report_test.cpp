@@ -68,6 +68,9 @@ TEST(ReportDocument, HoldsTextHeadingAndPictureInOrder) {
          << ">*****************</text:span></text:p>"
          << "<draw:image";
   ExpectInOrder(content, pieces);
+  // Every paragraph is set against the right margin, as Arabic text is.
+  EXPECT_TRUE(content.contains("fo:text-align=\"right\""));
+  EXPECT_FALSE(content.contains("<style:paragraph-properties/>"));
 
   const QRegularExpressionMatch href =
       QRegularExpression("<draw:image[^>]*xlink:href=\"([^\"]+)\"").match(content);

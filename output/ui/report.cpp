@@ -53,8 +53,11 @@ void InsertPicture(QTextCursor& cursor, const QImage& sheet) {
 std::unique_ptr<QTextDocument> BuildReportDocument(std::string_view text, const QImage& sheet) {
   auto document = std::make_unique<QTextDocument>();
   QTextCursor cursor(document.get());
+  // Arabic paragraphs, right to left and set against the right margin; the OpenDocument
+  // writer keeps only the alignment, so both are given.
   QTextBlockFormat rightToLeft;
   rightToLeft.setLayoutDirection(Qt::RightToLeft);
+  rightToLeft.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
   cursor.setBlockFormat(rightToLeft);  // new paragraphs inherit it
   InsertLines(cursor, text);
   InsertHeading(cursor);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -141,6 +143,31 @@ TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
   QTest::keyClicks(Box(WindowId::frmtwo, "Text3"), "5");
   EXPECT_EQ(FromQt(Box(WindowId::frmtwo, "Text7")->text()), "2س+(1)ص=5");
   EXPECT_EQ(FromQt(Box(WindowId::frmtwo, "Text8")->text()), "س+()ص=");
+}
+
+TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
+  ClickChooser("Command2");
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Box(WindowId::frmone, "Text1")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(window.IsLoaded(WindowId::frmone2));
+  EXPECT_FALSE(window.IsLoaded(WindowId::frmone));
+  // Ctrl+Y would be a box's redo and Ctrl+C its copy: the menu items win.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(window.IsLoaded(WindowId::frmtr));
+  window.SectionPorts().sheet.Line(0, 3, 58, 3);
+  EXPECT_EQ(SheetPixel(100, 48), qRgb(0, 0, 0));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_NE(SheetPixel(100, 48), qRgb(0, 0, 0));
+  // A disabled item leaves the key to the box: Ctrl+C copies in the one-unknown section.
+  window.RunMenuItem("mnuone");
+  auto* box = Box(WindowId::frmone, "Text1");
+  box->setFocus();
+  box->setText("42");
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "42");
 }
 
 TEST_F(MainWindowTest, ExitQuestionOnCloseNoKeepsEverythingYesEnds) {

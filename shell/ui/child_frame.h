@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace zanbar::shell::ui {
 
@@ -10,7 +11,11 @@ class ChildFrame : public QMdiSubWindow {
   Q_OBJECT
 
  public:
-  ChildFrame() { setAttribute(Qt::WA_DeleteOnClose); }
+  ChildFrame() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The main window's menus own the keyboard: Ctrl+W chooses a section, not "close".
+    for (QAction* action : systemMenu()->actions()) action->setShortcut(QKeySequence());
+  }
 
  signals:
   void Closing();

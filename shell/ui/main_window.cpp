@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -104,6 +105,7 @@ MainWindow::MainWindow(entry::Messages* messages)
   BuildMenus();
   BuildToolbar();
   ConnectActions();
+  qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
@@ -419,6 +421,20 @@ void MainWindow::AskExit() {
   exiting_ = true;
   close();
   QCoreApplication::quit();
+}
+
+// The menus' shortcuts act in every child window, even over a text box's own keys such as
+// Ctrl+C or Ctrl+V, as long as the menu item is enabled.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QKeySequence pressed(key->keyCombination());
+  for (const auto& [name, action] : menuActions_)
+    if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
+      return true;
+  return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

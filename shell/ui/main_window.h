@@ -69,6 +69,7 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class SheetAccess;

@@ -170,6 +170,23 @@ TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
   EXPECT_EQ(QApplication::clipboard()->text(), "42");
 }
 
+TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
+  ClickChooser("Command4");
+  window.RunToolbarKey("new");
+  ASSERT_TRUE(window.IsLoaded(WindowId::frmnew));
+  // Closing the chooser with its close box changes nothing else.
+  window.Frame(WindowId::frmnew)->close();
+  EXPECT_FALSE(window.IsLoaded(WindowId::frmnew));
+  EXPECT_TRUE(window.IsLoaded(WindowId::frmtwo));
+
+  window.RunMenuItem("mnusetb");
+  ASSERT_TRUE(window.IsLoaded(WindowId::frmset));
+  EXPECT_EQ(window.Frame(WindowId::frmset)->pos(), QPoint(133, 50));
+  QTest::mouseClick(window.Frame(WindowId::frmset)->widget()->findChild<QPushButton*>("Command2"),
+                    Qt::LeftButton);
+  EXPECT_FALSE(window.IsLoaded(WindowId::frmset));
+}
+
 TEST_F(MainWindowTest, ExitQuestionOnCloseNoKeepsEverythingYesEnds) {
   ClickChooser("Command2");
   QTest::keyClicks(Box(WindowId::frmone, "Text1"), "4");

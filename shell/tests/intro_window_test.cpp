@@ -1,0 +1,49 @@
+#include "shell/ui/intro_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "entry/ui/qt_text.h"
+
+namespace zanbar::shell::ui {
+namespace {
+
+// OK opens the main window; cancel ends the program without it.
+TEST(IntroWindow, OkAcceptsAndCancelRejects) {
+  struct Case {
+    const char* button;
+    const char* caption;
+    int result;
+    int accepted;
+  };
+  const Case cases[] = {{"Command1", "موافق", QDialog::Accepted, 1},
+                        {"Command2", "الغاء الامر", QDialog::Rejected, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    IntroWindow intro;
+    QSignalSpy accepted(&intro, &IntroWindow::Accepted);
+    intro.show();
+    auto* button = intro.findChild<QPushButton*>(c.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(entry::ui::FromQt(button->text()), c.caption);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(intro.result(), c.result);
+    EXPECT_EQ(accepted.count(), c.accepted);
+    EXPECT_FALSE(intro.isVisible());
+  }
+}
+
+TEST(IntroWindow, DesignedSizeCentredOnTheScreen) {
+  IntroWindow intro;
+  EXPECT_EQ(intro.size(), QSize(414, 278));
+  const QRect screen = intro.screen()->geometry();
+  EXPECT_LE(std::abs(intro.geometry().center().x() - screen.center().x()), 1);
+  EXPECT_LE(std::abs(intro.geometry().center().y() - screen.center().y()), 1);
+  EXPECT_EQ(entry::ui::FromQt(intro.windowTitle()), "زنبار فى الرياضيات");
+}
+
+}  // namespace
+}  // namespace zanbar::shell::ui

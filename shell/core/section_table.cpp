@@ -19,50 +19,42 @@ std::unique_ptr<sections::EntryForm> Make() {
   return std::make_unique<Form>();
 }
 
-// The flags of the graph sections: everything on.
-CommandWrites AllOn() {
-  return {{CommandItem::mnusetb, true},     {CommandItem::mnuimage, true},
-          {CommandItem::mnusavetext, true}, {CommandItem::mnucls, true},
-          {CommandItem::list, true},        {CommandItem::ButtonCopy1, true},
-          {CommandItem::ButtonCopy2, true}, {CommandItem::ButtonList, true},
-          {CommandItem::ButtonCls, true},   {CommandItem::ButtonHelp, true},
-          {CommandItem::ButtonZanbar, true}};
-}
-
-CommandWrites OneUnknown() {
-  return {{CommandItem::mnusetb, false},     {CommandItem::mnuimage, false},
-          {CommandItem::mnusavetext, true},  {CommandItem::mnucls, false},
-          {CommandItem::list, false},        {CommandItem::ButtonCopy1, false},
-          {CommandItem::ButtonCopy2, true},  {CommandItem::ButtonList, false},
-          {CommandItem::ButtonCls, false},   {CommandItem::ButtonHelp, true},
-          {CommandItem::ButtonZanbar, true}};
-}
-
 std::vector<SectionRow> MakeSections() {
+  // The switch writes the same flags as the section's window does when it loads.
+  const CommandWrites oneUnknown = sections::one::LoadCommandWrites();
+  const CommandWrites allOn = sections::GraphSectionCommands();
   std::vector<SectionRow> rows;
   rows.push_back({"mnuone", "حل معادلة الدرجة الاولى فى مجهول واحد", "Ctrl+V", "Command2",
-                  " حل معادلة الدرجة الاولى فى مجهول واحد", SectionGroup::Main, 240, WindowId::frmone,
-                  false, "الصورة العامة هى أس+ب=ج", "", OneUnknown(), OneUnknown(), "", true, true,
-                  false, Make<sections::one::FrmOne>});
+                  " حل معادلة الدرجة الاولى فى مجهول واحد", SectionGroup::Main, 240,
+                  WindowId::frmone, false, "الصورة العامة هى أس+ب=ج", "", oneUnknown, oneUnknown,
+                  "", true, true, false, Make<sections::one::FrmOne>});
   rows.push_back({"mnuone2", "حل معادلة الدرجة الاولى فى مجهولين", "Ctrl+W", "Command3",
                   " حل معادلة الدرجة الاولى فى مجهولين", SectionGroup::Main, 720, WindowId::frmone2,
                   true, "الصورة العامة هى أس + ب ص=ج", "حل معادلة الدرجة الاولى فى مجهولين  ",
-                  AllOn(), AllOn(), "Command3", false, false, false,
-                  Make<sections::one2::FrmOne2>});
+                  allOn, allOn, "Command3", false, false, false, Make<sections::one2::FrmOne2>});
   rows.push_back({"mnutwo", "حل معادلتين من الدرجة الاولى فى مجهولين", "Ctrl+X", "Command4",
                   " حل معادلتين من الدرجة الاولى فى مجهولين", SectionGroup::Main, 1200,
                   WindowId::frmtwo, true,
                   "الصورة العامة للمعادلة الاولى هى أ1س+ب1ص=ج1 ، الصورة العامة للمعادلة الثانية "
                   "هى أ2س+ب2ص=ج2 ",
-                  "حل معادلتين من الدرجة الاولى فى مجهولين ", AllOn(), AllOn(), "", false, false,
-                  false, Make<sections::two::FrmTwo>});
+                  "حل معادلتين من الدرجة الاولى فى مجهولين ", allOn, allOn, "", false, false, false,
+                  Make<sections::two::FrmTwo>});
   rows.push_back({"mnutr", "حل معادلة الدرجة الثانية فى مجهول واحد", "Ctrl+Y", "Command5",
-                  " حل معادلة الدرجة الثانية فى مجهول واحد", SectionGroup::Main, 1680, WindowId::frmtr,
-                  true, "الصورة العامة هى أس2 + ب س +ج=0", "حل معادلة الدرجة الثانية فى مجهول واحد",
-                  AllOn(), AllOn(), "", false, false, false, Make<sections::tr::FrmTr>});
-  rows.push_back({"mnushbka", "تمثيل الزوج المرتب", "", "Command1", "التمثيل البياني للزوج المرتب",
-                  SectionGroup::Fundamentals, 720, WindowId::frmshbka, true,
-                  "الصورة العامة للزوج المرتب = (س ، ص)", "تمثيل الزوج المرتب",
+                  " حل معادلة الدرجة الثانية فى مجهول واحد", SectionGroup::Main, 1680,
+                  WindowId::frmtr, true, "الصورة العامة هى أس2 + ب س +ج=0",
+                  "حل معادلة الدرجة الثانية فى مجهول واحد", allOn, allOn, "", false, false, false,
+                  Make<sections::tr::FrmTr>});
+  rows.push_back({"mnushbka",
+                  "تمثيل الزوج المرتب",
+                  "",
+                  "Command1",
+                  "التمثيل البياني للزوج المرتب",
+                  SectionGroup::Fundamentals,
+                  720,
+                  WindowId::frmshbka,
+                  true,
+                  "الصورة العامة للزوج المرتب = (س ، ص)",
+                  "تمثيل الزوج المرتب",
                   {{CommandItem::mnusavetext, false},
                    {CommandItem::list, false},
                    {CommandItem::ButtonCopy1, true},
@@ -76,7 +68,11 @@ std::vector<SectionRow> MakeSections() {
                    {CommandItem::ButtonCopy2, false},
                    {CommandItem::ButtonList, false},
                    {CommandItem::ButtonCls, true}},
-                  "", false, false, true, Make<sections::shbka::FrmShbka>});
+                  "",
+                  false,
+                  false,
+                  true,
+                  Make<sections::shbka::FrmShbka>});
   return rows;
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "entry/core/command_item.h"
-#include "entry/core/form_port.h"
 #include "entry/core/form_design.h"
+#include "entry/core/form_port.h"
 #include "entry/core/messages.h"
 #include "graph/core/sheet_port.h"
 #include "output/core/solution_port.h"
@@ -29,6 +29,9 @@ struct Ports {
 };
 
 void ApplyCommandWrites(Host& host, const entry::CommandWrites& writes);
+
+// What a graph section's window turns on as it loads: every switchable command.
+entry::CommandWrites GraphSectionCommands();
 
 // The behaviour of one section's entry window, apart from any screen. One object lives as
 // long as its window; the section state it keeps dies with it.

@@ -6,18 +6,8 @@
 
 namespace zanbar::sections::one2 {
 
-using entry::CommandItem;
 
-entry::CommandWrites LoadCommandWrites() {
-  return {
-      {CommandItem::mnusetb, true},     {CommandItem::mnuimage, true},
-      {CommandItem::mnusavetext, true}, {CommandItem::mnucls, true},
-      {CommandItem::ButtonCopy1, true}, {CommandItem::ButtonCopy2, true},
-      {CommandItem::ButtonList, true},  {CommandItem::ButtonCls, true},
-      {CommandItem::ButtonHelp, true},  {CommandItem::ButtonZanbar, true},
-      {CommandItem::list, true},
-  };
-}
+entry::CommandWrites LoadCommandWrites() { return GraphSectionCommands(); }
 
 const entry::FormSpec& FrmOne2::Spec() const { return Design(); }
 

@@ -6,19 +6,9 @@
 
 namespace zanbar::sections::two {
 
-using entry::CommandItem;
 using entry::LeadingNumber;
 
-entry::CommandWrites LoadCommandWrites() {
-  return {
-      {CommandItem::mnusetb, true},     {CommandItem::mnuimage, true},
-      {CommandItem::mnusavetext, true}, {CommandItem::mnucls, true},
-      {CommandItem::ButtonCopy1, true}, {CommandItem::ButtonCopy2, true},
-      {CommandItem::ButtonList, true},  {CommandItem::ButtonCls, true},
-      {CommandItem::ButtonHelp, true},  {CommandItem::ButtonZanbar, true},
-      {CommandItem::list, true},
-  };
-}
+entry::CommandWrites LoadCommandWrites() { return GraphSectionCommands(); }
 
 const entry::FormSpec& FrmTwo::Spec() const { return Design(); }
 

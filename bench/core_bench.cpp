@@ -1,10 +1,12 @@
 // The work behind every keystroke and every solve must stay far below a frame.
 #include <benchmark/benchmark.h>
 
-#include "entry/core/form_model.h"
 #include "entry/core/number_text.h"
-#include "sections/one/core/frm_one.h"
-#include "sections/one/core/one_solution.h"
+#include "sections/common/core/headless_section.h"
+#include "sections/common/tests/fake_ports.h"
+#include "sections/linear/core/linear_design.h"
+#include "sections/linear/core/linear_form.h"
+#include "sections/linear/core/linear_solution.h"
 
 namespace {
 
@@ -21,17 +23,17 @@ BENCHMARK(ParseNumberOfABox);
 
 void OneUnknownSolutionText(benchmark::State& state) {
   for (auto _ : state)
-    benchmark::DoNotOptimize(zanbar::sections::one::SolutionText({3, 1, 2, 1, -1, 0.33f}));
+    benchmark::DoNotOptimize(zanbar::sections::linear::SolutionText({3, 1, 2, 1, -1, 0.33f}));
 }
 BENCHMARK(OneUnknownSolutionText);
 
 void KeystrokeRebuildsThePreview(benchmark::State& state) {
-  zanbar::sections::one::FrmOne form;
-  zanbar::entry::FormModel model(form.Spec(),
-                                 [&](std::string_view box) { form.TextChanged(model, box); });
+  zanbar::sections::testing::FakePorts fakes;
+  zanbar::sections::HeadlessSection window(std::make_unique<zanbar::sections::linear::LinearForm>(),
+                                           fakes.ports);
   bool flip = false;
   for (auto _ : state) {
-    model.SetText("Text1", flip ? "12" : "13");
+    window.Type(zanbar::sections::linear::kCoefficientA, flip ? "12" : "13");
     flip = !flip;
   }
 }

@@ -1,38 +1,55 @@
 #include "cli/core/command_line.h"
 
-#include <array>
+#include "sections/section_table.h"
 
 namespace zanbar::cli {
 namespace {
 
-struct Command {
-  Request::Kind kind;
-  std::string_view section;
-  size_t values;
-};
-
-// The sections the command line knows, with the number of box texts each takes.
-constexpr std::array kCommands = {
-    Command{Request::Kind::Solve, "linear", 3},
-    Command{Request::Kind::Graph, "pair", 2},
-};
-
 ParseResult Fail(std::string error) { return {std::nullopt, std::move(error)}; }
+
+// The section's button for the verb; empty when the section does not offer it.
+std::string_view ButtonFor(const sections::Section& section, Request::Kind kind) {
+  return kind == Request::Kind::Solve ? section.solveButton : section.graphButton;
+}
+
+void AddUsageLine(std::string& usage, std::string_view verb, const sections::Section& section,
+                  std::string_view option, std::string_view summary) {
+  std::string line = "  zanbar " + std::string(verb) + " " + std::string(section.command) + " " +
+                     std::string(section.valueNames) + " [" + std::string(option) + " FILE]";
+  constexpr size_t kSummaryColumn = 36;
+  if (line.size() + 1 < kSummaryColumn) {
+    line.resize(kSummaryColumn, ' ');
+  } else {
+    line += "\n" + std::string(kSummaryColumn, ' ');
+  }
+  usage += line + std::string(summary) + "\n";
+}
+
+std::string MakeUsageText() {
+  std::string usage =
+      "usage:\n"
+      "  zanbar                            start the tutor\n";
+  for (const auto& section : sections::AllSections())
+    if (!section.solveButton.empty())
+      AddUsageLine(usage, "solve", section, "--save", section.solveSummary);
+  for (const auto& section : sections::AllSections())
+    if (!section.graphButton.empty())
+      AddUsageLine(usage, "graph", section, "-o", section.graphSummary);
+  usage +=
+      "  zanbar --help | --version\n"
+      "Arguments are the box texts exactly as typed: \" \" is an empty box.\n"
+      "solve prints the solution text; graph prints the result box; messages go to\n"
+      "stderr. Exit status: 0 done, 1 stopped on a check, 2 usage error.\n"
+      "--save writes the solution text file (windows-1256); -o writes the sheet as BMP,\n"
+      "or PNG when FILE ends in .png.\n";
+  return usage;
+}
 
 }  // namespace
 
 std::string_view UsageText() {
-  return "usage:\n"
-         "  zanbar                            start the tutor\n"
-         "  zanbar solve linear A B C [--save FILE]\n"
-         "                                    the one-unknown algebraic solution\n"
-         "  zanbar graph pair X Y [-o FILE]   plot the ordered pair (X, Y)\n"
-         "  zanbar --help | --version\n"
-         "Arguments are the box texts exactly as typed: \" \" is an empty box.\n"
-         "solve prints the solution text; graph prints the result box; messages go to\n"
-         "stderr. Exit status: 0 done, 1 stopped on a check, 2 usage error.\n"
-         "--save writes the solution text file (windows-1256); -o writes the sheet as BMP,\n"
-         "or PNG when FILE ends in .png.\n";
+  static const std::string usage = MakeUsageText();
+  return usage;
 }
 
 ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
@@ -42,28 +59,28 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
     return {Request{Request::Kind::Version}, {}};
   if (arguments.size() < 2) return Fail("missing command");
   const std::string_view verb = arguments[0];
-  const std::string_view section = arguments[1];
-  const Command* command = nullptr;
-  for (const auto& candidate : kCommands) {
-    const bool verbMatches = (verb == "solve" && candidate.kind == Request::Kind::Solve) ||
-                             (verb == "graph" && candidate.kind == Request::Kind::Graph);
-    if (verbMatches && candidate.section == section) command = &candidate;
-  }
-  if (!command) return Fail("unknown command: " + std::string(verb) + " " + std::string(section));
-  Request request{command->kind, std::string(section)};
-  const std::string_view option = command->kind == Request::Kind::Solve ? "--save" : "-o";
+  const std::string_view command = arguments[1];
+  const auto kind = verb == "solve"   ? Request::Kind::Solve
+                    : verb == "graph" ? Request::Kind::Graph
+                                      : Request::Kind::Help;
+  const sections::Section* section = sections::FindSection(command);
+  if (kind == Request::Kind::Help || !section || ButtonFor(*section, kind).empty())
+    return Fail("unknown command: " + std::string(verb) + " " + std::string(command));
+  Request request{kind, std::string(command)};
+  const std::string_view option = kind == Request::Kind::Solve ? "--save" : "-o";
   for (size_t i = 2; i < arguments.size(); ++i) {
     if (arguments[i] == option) {
       if (i + 1 >= arguments.size()) return Fail(std::string(option) + " needs a file name");
-      auto& target = command->kind == Request::Kind::Solve ? request.save : request.image;
+      auto& target = kind == Request::Kind::Solve ? request.save : request.image;
       if (target) return Fail(std::string(option) + " given twice");
       target = std::string(arguments[++i]);
     } else {
       request.values.emplace_back(arguments[i]);
     }
   }
-  if (request.values.size() != command->values)
-    return Fail(std::string(section) + " takes " + std::to_string(command->values) + " values");
+  if (request.values.size() != section->boxes.size())
+    return Fail(std::string(command) + " takes " + std::to_string(section->boxes.size()) +
+                " values");
   return {std::move(request), {}};
 }
 

@@ -10,10 +10,10 @@ namespace zanbar::cli {
 // A request of the command line: which handler to run on which box texts.
 struct Request {
   enum class Kind { Help, Version, Solve, Graph } kind = Kind::Help;
-  std::string section;              // "linear", "pair", ...
-  std::vector<std::string> values;  // the box texts exactly as typed
-  std::optional<std::string> save;  // solve --save FILE
-  std::optional<std::string> image; // graph -o FILE
+  std::string section;               // "linear", "pair", ...
+  std::vector<std::string> values;   // the box texts exactly as typed
+  std::optional<std::string> save;   // solve --save FILE
+  std::optional<std::string> image;  // graph -o FILE
 };
 
 struct ParseResult {
@@ -26,8 +26,6 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments);
 std::string_view UsageText();
 
 // Whether a request draws, and so needs the graphics system.
-inline bool NeedsGraphics(const Request& request) {
-  return request.kind == Request::Kind::Graph;
-}
+inline bool NeedsGraphics(const Request& request) { return request.kind == Request::Kind::Graph; }
 
 }  // namespace zanbar::cli

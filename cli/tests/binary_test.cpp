@@ -79,7 +79,10 @@ TEST_F(ZanbarBinary, StatusTellsDoneStoppedAndUsage) {
        1,
        "",
        "يجب ادخال قيم س ، ص\nيجب التأكد من ادخال البيانات بصورة سليمة\n"},
-      {{"graph", "pair", "8", "9"}, 1, "", "لا يمكن التمثيل لاحداثي سينى اكبر من 7 لصغر مساحة الشبكة\n"},
+      {{"graph", "pair", "8", "9"},
+       1,
+       "",
+       "لا يمكن التمثيل لاحداثي سينى اكبر من 7 لصغر مساحة الشبكة\n"},
       {{"graph", "pair", "7", "-7"}, 0, "", ""},
       {{"--version"}, 0, "zanbar 1.0\n", ""},
   };
@@ -90,8 +93,8 @@ TEST_F(ZanbarBinary, StatusTellsDoneStoppedAndUsage) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
   }
-  for (const auto& wrong :
-       std::vector<std::vector<std::string>>{{"solve", "linear", "1"}, {"solve", "cubic", "1", "2", "3"}}) {
+  for (const auto& wrong : std::vector<std::vector<std::string>>{
+           {"solve", "linear", "1"}, {"solve", "cubic", "1", "2", "3"}}) {
     const auto run = Zanbar(wrong);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");

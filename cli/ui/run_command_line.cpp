@@ -1,26 +1,20 @@
 #include "cli/ui/run_command_line.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QIODevice>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/core/command_line.h"
-#include "entry/core/form_model.h"
-#include "entry/core/number_text.h"
 #include "entry/ui/application_setup.h"
 #include "entry/ui/qt_text.h"
 #include "entry/ui/quiet_console.h"
 #include "graph/core/sheet_ops.h"
 #include "graph/ui/sheet_canvas.h"
-#include "output/core/solution_file.h"
-#include "output/ui/file_saving.h"
-#include "sections/one/core/frm_one.h"
-#include "sections/one/core/one_solution.h"
-#include "sections/shbka/core/frm_shbka.h"
-#include "sections/shbka/core/pair_plot.h"
+#include "output/ui/graph_export.h"
+#include "output/ui/solution_text_export.h"
+#include "sections/common/core/headless_section.h"
+#include "sections/section_table.h"
 
 namespace zanbar::cli {
 namespace {
@@ -35,43 +29,7 @@ class StreamMessages : public entry::Messages {
   }
 };
 
-// The solution window without a screen: it starts with the blank mark, as the window does.
-class SolutionRecorder : public output::SolutionPort {
- public:
-  void Show() override {}
-  void SetText(std::string_view text) override {
-    text_ = text;
-    written_ = true;
-  }
-  std::string Text() override { return text_; }
-  bool Written() const { return written_; }
-
- private:
-  std::string text_{entry::BlankMark};
-  bool written_ = false;
-};
-
-class NoWindows : public sections::Host {
- public:
-  void SetCommand(entry::CommandItem, bool) override {}
-  void UnloadPictureWindows() override {}
-};
-
-// The section's entry window without a screen, loaded, with the given box texts typed in.
-struct HeadlessSection {
-  HeadlessSection(std::unique_ptr<sections::EntryForm> entryForm, sections::Ports& ports)
-      : form(std::move(entryForm)),
-        model(form->Spec(), [this](std::string_view box) { form->TextChanged(model, box); }) {
-    form->Load(model, ports);
-  }
-  void Type(const std::vector<std::string>& values) {
-    for (size_t i = 0; i < values.size(); ++i)
-      model.SetText("Text" + std::to_string(i + 1), values[i]);
-  }
-  std::unique_ptr<sections::EntryForm> form;
-  entry::FormModel model;
-};
-
+// The window's text with its CR LF line ends as LF.
 void PrintText(const std::string& text) {
   std::string lines;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -85,31 +43,19 @@ void PrintText(const std::string& text) {
   std::cout << lines << '\n';
 }
 
-int Solve(const Request& request) {
+int Solve(const Request& request, const sections::Section& section) {
   StreamMessages messages;
   graph::SheetRecorder sheet;
-  SolutionRecorder solution;
-  NoWindows host;
-  sections::Ports ports{messages, sheet, solution, host};
-  HeadlessSection section(std::make_unique<sections::one::FrmOne>(), ports);
-  section.Type(request.values);
-  const bool completed = sections::one::Command1_Click(section.model, ports);
-  if (solution.Written()) PrintText(solution.Text());
-  if (request.save) {
-    const std::string bytes = output::SolutionFileBytes(solution.Text());
-    const bool saved = output::ui::WriteFile(
-        entry::ui::ToQt(*request.save),
-        [&bytes](QIODevice& file) {
-          return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                 static_cast<qint64>(bytes.size());
-        },
-        messages);
-    if (!saved) return 1;
-  }
-  return completed ? 0 : 1;
+  const auto outcome =
+      sections::RunSectionCommand(section, sections::Verb::Solve, request.values, messages, sheet);
+  if (outcome.output) PrintText(*outcome.output);
+  if (request.save && !output::ui::WriteSolutionTextFile(entry::ui::ToQt(*request.save),
+                                                         outcome.solutionText, messages))
+    return 1;
+  return outcome.completed ? 0 : 1;
 }
 
-int Graph(const Request& request, int argc, char** argv) {
+int Graph(const Request& request, const sections::Section& section, int argc, char** argv) {
   // The sheet is drawn in memory: no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   entry::ui::QuietQtConsole();
@@ -117,21 +63,13 @@ int Graph(const Request& request, int argc, char** argv) {
   entry::ui::RegisterFontSubstitutes();
   StreamMessages messages;
   graph::ui::SheetCanvas sheet;
-  SolutionRecorder solution;
-  NoWindows host;
-  sections::Ports ports{messages, sheet, solution, host};
-  HeadlessSection section(std::make_unique<sections::shbka::FrmShbka>(), ports);
-  section.Type(request.values);
-  const bool completed = sections::shbka::Command1_Click(section.model, ports);
-  if (request.image) {
-    const QString path = entry::ui::ToQt(*request.image);
-    const char* format = path.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
-    if (!sheet.Image().save(path, format)) {
-      std::cerr << "تعذر حفظ الملف " << *request.image << '\n';
-      return 1;
-    }
-  }
-  return completed ? 0 : 1;
+  const auto outcome =
+      sections::RunSectionCommand(section, sections::Verb::Graph, request.values, messages, sheet);
+  if (outcome.output) PrintText(*outcome.output);
+  if (request.image &&
+      !output::ui::WriteGraphFile(entry::ui::ToQt(*request.image), sheet.Image(), messages))
+    return 1;
+  return outcome.completed ? 0 : 1;
 }
 
 }  // namespace
@@ -152,9 +90,9 @@ int RunCommandLine(int argc, char** argv) {
       std::cout << "zanbar 1.0\n";
       return 0;
     case Request::Kind::Solve:
-      return Solve(request);
+      return Solve(request, *sections::FindSection(request.section));
     case Request::Kind::Graph:
-      return Graph(request, argc, argv);
+      return Graph(request, *sections::FindSection(request.section), argc, argv);
   }
   return 2;
 }

@@ -4,8 +4,9 @@ namespace zanbar::entry {
 
 std::string_view CommandItemName(CommandItem item) {
   static constexpr std::array<std::string_view, CommandItemCount> names = {
-      "mnuthrir",  "mnuaksam", "mnutnsek", "mnuhelp", "mnuimage", "mnusavetext", "list", "mnucls",
-      "mnusetb",   "\"copy1\"", "\"copy2\"", "\"list\"", "\"cls\"", "\"help\"",     "\"zanbar\""};
+      "mnuthrir",    "mnuaksam", "mnutnsek", "mnuhelp",  "mnuimage",
+      "mnusavetext", "list",     "mnucls",   "mnusetb",  "\"copy1\"",
+      "\"copy2\"",   "\"list\"", "\"cls\"",  "\"help\"", "\"zanbar\""};
   return names[static_cast<size_t>(item)];
 }
 

@@ -10,21 +10,21 @@ namespace zanbar::entry {
 // switches. Menu items and toolbar buttons are separate flags, even where they share an
 // action ("list" is both a menu item and a toolbar key).
 enum class CommandItem {
-  mnuthrir,
-  mnuaksam,
-  mnutnsek,
-  mnuhelp,
-  mnuimage,
-  mnusavetext,
-  list,
-  mnucls,
-  mnusetb,
-  ButtonCopy1,
-  ButtonCopy2,
-  ButtonList,
-  ButtonCls,
-  ButtonHelp,
-  ButtonZanbar,
+  EditMenu,
+  SectionsMenu,
+  FormatMenu,
+  HelpMenu,
+  SaveGraph,
+  SaveText,
+  Report,
+  ClearSheet,
+  GraphSettings,
+  SaveGraphButton,
+  SaveTextButton,
+  ReportButton,
+  ClearSheetButton,
+  HelpButton,
+  WebsiteButton,
 };
 
 inline constexpr size_t CommandItemCount = 15;

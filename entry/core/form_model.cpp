@@ -4,7 +4,7 @@
 
 namespace zanbar::entry {
 
-const ControlSpec* FindControl(const FormSpec& form, std::string_view name) {
+const ControlDesign* FindControl(const FormDesign& form, std::string_view name) {
   for (const auto& control : form.controls)
     if (control.name == name) return &control;
   return nullptr;
@@ -14,7 +14,7 @@ void ClearTextBoxes(FormPort& form) {
   for (auto box : form.TextBoxes()) form.SetText(box, "");
 }
 
-FormModel::FormModel(const FormSpec& spec, ChangeHandler onChange)
+FormModel::FormModel(const FormDesign& spec, ChangeHandler onChange)
     : spec_(spec), onChange_(std::move(onChange)) {
   for (const auto& control : spec.controls)
     controls_.emplace(std::string(control.name), State{std::string(control.text)});
@@ -48,8 +48,12 @@ std::vector<std::string_view> FormModel::TextBoxes() const {
 }
 
 bool FormModel::Enabled(std::string_view control) const { return At(control).enabled; }
-void FormModel::SetEnabled(std::string_view control, bool enabled) { At(control).enabled = enabled; }
+void FormModel::SetEnabled(std::string_view control, bool enabled) {
+  At(control).enabled = enabled;
+}
 bool FormModel::Visible(std::string_view control) const { return At(control).visible; }
-void FormModel::SetVisible(std::string_view control, bool visible) { At(control).visible = visible; }
+void FormModel::SetVisible(std::string_view control, bool visible) {
+  At(control).visible = visible;
+}
 
 }  // namespace zanbar::entry

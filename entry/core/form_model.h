@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "entry/core/form_port.h"
 #include "entry/core/form_design.h"
+#include "entry/core/form_port.h"
 
 namespace zanbar::entry {
 
@@ -15,7 +15,7 @@ class FormModel : public FormPort {
  public:
   using ChangeHandler = std::function<void(std::string_view box)>;
 
-  explicit FormModel(const FormSpec& spec, ChangeHandler onChange = {});
+  explicit FormModel(const FormDesign& spec, ChangeHandler onChange = {});
 
   void SetChangeHandler(ChangeHandler onChange) { onChange_ = std::move(onChange); }
 
@@ -36,7 +36,7 @@ class FormModel : public FormPort {
   State& At(std::string_view control);
   const State& At(std::string_view control) const;
 
-  const FormSpec& spec_;
+  const FormDesign& spec_;
   std::map<std::string, State, std::less<>> controls_;
   ChangeHandler onChange_;
 };

@@ -34,7 +34,8 @@ double ConvertChecked(std::string_view number) {
     const long pointAt = point == std::string_view::npos ? static_cast<long>(number.size())
                                                          : static_cast<long>(point);
     const long firstAt = static_cast<long>(first);
-    const long magnitude = exponent + (firstAt < pointAt ? pointAt - firstAt : pointAt - firstAt + 1);
+    const long magnitude =
+        exponent + (firstAt < pointAt ? pointAt - firstAt : pointAt - firstAt + 1);
     if (magnitude > 0) throw NumberError();
     value = 0.0;
   } else if (error != std::errc() || end != number.data() + number.size()) {

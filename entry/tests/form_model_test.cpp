@@ -14,19 +14,20 @@ namespace {
 // A small window: a preview box first in design order, then two boxes whose change
 // handler rewrites it, and a button that is no text box.
 constexpr std::array controls = {
-    ControlSpec{.name = "Text6", .kind = ControlKind::LockedBox, .text = " "},
-    ControlSpec{.name = "Command1", .kind = ControlKind::Button, .text = "go"},
-    ControlSpec{.name = "Text2", .text = " "},
-    ControlSpec{.name = "Text1", .text = " "},
+    ControlDesign{.name = "Text6", .kind = ControlKind::LockedBox, .text = " "},
+    ControlDesign{.name = "Command1", .kind = ControlKind::Button, .text = "go"},
+    ControlDesign{.name = "Text2", .text = " "},
+    ControlDesign{.name = "Text1", .text = " "},
 };
-const FormSpec form{.name = "frmtest", .controls = controls};
+const FormDesign form{.name = "frmtest", .controls = controls};
 
 TEST(ClearTextBoxes, EmptiesInDesignOrderAndRunsEachChangeAtOnce) {
   std::vector<std::string> log;
   FormModel model(form);
   model.SetChangeHandler([&](std::string_view box) {
     log.push_back(std::string(box) + "=" + model.Text(box));
-    if (box != "Text6") model.SetText("Text6", "[" + model.Text("Text1") + model.Text("Text2") + "]");
+    if (box != "Text6")
+      model.SetText("Text6", "[" + model.Text("Text1") + model.Text("Text2") + "]");
   });
   model.SetText("Text1", "4");
   log.clear();
@@ -34,8 +35,7 @@ TEST(ClearTextBoxes, EmptiesInDesignOrderAndRunsEachChangeAtOnce) {
   ClearTextBoxes(model);
 
   // Text6 is cleared first, then each coefficient box rewrites it as it changes.
-  const std::vector<std::string> expected = {"Text6=", "Text2=", "Text6=[4]", "Text1=",
-                                             "Text6=[]"};
+  const std::vector<std::string> expected = {"Text6=", "Text2=", "Text6=[4]", "Text1=", "Text6=[]"};
   EXPECT_EQ(log, expected);
   EXPECT_EQ(model.Text("Text6"), "[]");
 

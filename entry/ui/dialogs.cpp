@@ -11,18 +11,18 @@ namespace {
 std::optional<QString> AskSaveFileName(const SaveFileRequest& request) {
   // The overwrite question comes after the default extension is added, so the dialog
   // itself must not ask it.
-  const QString name = QFileDialog::getSaveFileName(request.parent, QString(), QString(),
-                                                    request.filters, nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
+  const QString name =
+      QFileDialog::getSaveFileName(request.parent, QString(), QString(), request.filters, nullptr,
+                                   QFileDialog::DontConfirmOverwrite);
   if (name.isEmpty()) return std::nullopt;
   return name;
 }
 
 bool AskOverwrite(QWidget* parent, const QString& path) {
-  QMessageBox box(QMessageBox::Warning, QFileInfo(path).fileName(),
-                  QString::fromUtf8("الملف %1 موجود. هل تريد استبداله؟")
-                      .arg(QFileInfo(path).fileName()),
-                  QMessageBox::Yes | QMessageBox::No, parent);
+  QMessageBox box(
+      QMessageBox::Warning, QFileInfo(path).fileName(),
+      QString::fromUtf8("الملف %1 موجود. هل تريد استبداله؟").arg(QFileInfo(path).fileName()),
+      QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }

@@ -14,8 +14,8 @@ void QtMessages::ShowMessage(std::string_view text) {
 }
 
 bool QtMessages::AskYesNo(std::string_view text, std::string_view title) {
-  QMessageBox box(QMessageBox::NoIcon, ToQt(title), ToQt(text),
-                  QMessageBox::Yes | QMessageBox::No, parent_);
+  QMessageBox box(QMessageBox::NoIcon, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
+                  parent_);
   box.setLayoutDirection(Qt::RightToLeft);
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);

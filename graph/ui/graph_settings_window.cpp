@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "entry/ui/dialogs.h"
-#include "entry/ui/qt_text.h"
 #include "entry/ui/label_fit.h"
+#include "entry/ui/qt_text.h"
 
 namespace zanbar::graph::ui {
 namespace {

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "entry/core/number_text.h"
-#include "entry/ui/qt_text.h"
 #include "entry/ui/label_fit.h"
+#include "entry/ui/qt_text.h"
 
 namespace zanbar::graph::ui {
 namespace {

@@ -17,4 +17,20 @@ class SolutionPort {
   virtual std::string Text() = 0;
 };
 
+// The solution window without a screen. It starts with the blank mark, as the window does,
+// and remembers how often it was shown and whether a handler wrote it.
+class SolutionRecorder : public SolutionPort {
+ public:
+  void Show() override { ++shown; }
+  void SetText(std::string_view value) override {
+    text = std::string(value);
+    written = true;
+  }
+  std::string Text() override { return text; }
+
+  int shown = 0;
+  bool written = false;
+  std::string text{" "};
+};
+
 }  // namespace zanbar::output

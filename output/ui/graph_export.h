@@ -3,6 +3,7 @@
 #include "entry/core/messages.h"
 
 class QImage;
+class QString;
 class QWidget;
 
 namespace zanbar::output::ui {
@@ -10,5 +11,9 @@ namespace zanbar::output::ui {
 // Saves the graph sheet's picture as a Windows bitmap at its own size. Tells the pupil when
 // the file cannot be written.
 void SaveGraph(QWidget* parent, const QImage& sheet, entry::Messages& messages);
+
+// Writes the sheet's picture to the given path: PNG when the name ends in .png, else a
+// Windows bitmap. Tells the pupil when it cannot be written; false when nothing was saved.
+bool WriteGraphFile(const QString& path, const QImage& sheet, entry::Messages& messages);
 
 }  // namespace zanbar::output::ui

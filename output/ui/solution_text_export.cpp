@@ -12,8 +12,13 @@ void SaveSolutionText(QWidget* parent, const std::string& text, entry::Messages&
   const std::optional<QString> path =
       AskSaveTarget(parent, QStringLiteral("Text (*.txt);;word documents (*.doc)"), "TXT");
   if (!path) return;
-  WriteFile(
-      *path,
+  WriteSolutionTextFile(*path, text, messages);
+}
+
+bool WriteSolutionTextFile(const QString& path, const std::string& text,
+                           entry::Messages& messages) {
+  return WriteFile(
+      path,
       [&text](QIODevice& file) {
         try {
           const std::string bytes = SolutionFileBytes(text);

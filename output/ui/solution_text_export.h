@@ -4,6 +4,7 @@
 
 #include "entry/core/messages.h"
 
+class QString;
 class QWidget;
 
 namespace zanbar::output::ui {
@@ -11,5 +12,9 @@ namespace zanbar::output::ui {
 // Saves the solution text as a windows-1256 text file ending in CR LF, whichever type the
 // pupil picks in the dialog. Tells the pupil when the file cannot be written.
 void SaveSolutionText(QWidget* parent, const std::string& text, entry::Messages& messages);
+
+// Writes the solution text file to the given path, telling the pupil when it cannot be
+// written. False when nothing was saved.
+bool WriteSolutionTextFile(const QString& path, const std::string& text, entry::Messages& messages);
 
 }  // namespace zanbar::output::ui

@@ -6,12 +6,12 @@ using entry::CommandItem;
 
 const entry::CommandWrites& MainWindowLoadWrites() {
   static const entry::CommandWrites writes = {
-      {CommandItem::mnuaksam, false},    {CommandItem::mnutnsek, false},
-      {CommandItem::mnuimage, false},    {CommandItem::mnuhelp, false},
-      {CommandItem::mnuthrir, false},    {CommandItem::ButtonCopy1, false},
-      {CommandItem::ButtonCopy2, false}, {CommandItem::ButtonList, false},
-      {CommandItem::ButtonCls, false},   {CommandItem::ButtonHelp, false},
-      {CommandItem::ButtonZanbar, false},
+      {CommandItem::SectionsMenu, false},     {CommandItem::FormatMenu, false},
+      {CommandItem::SaveGraph, false},        {CommandItem::HelpMenu, false},
+      {CommandItem::EditMenu, false},         {CommandItem::SaveGraphButton, false},
+      {CommandItem::SaveTextButton, false},   {CommandItem::ReportButton, false},
+      {CommandItem::ClearSheetButton, false}, {CommandItem::HelpButton, false},
+      {CommandItem::WebsiteButton, false},
   };
   return writes;
 }

@@ -29,8 +29,9 @@ std::vector<WindowId> WindowsClosedBy(const SectionRow& section) {
   std::vector<WindowId> windows;
   for (const auto& other : Sections())
     if (other.entryWindow != section.entryWindow) windows.push_back(other.entryWindow);
-  windows.insert(windows.end(), {WindowId::frmgb, WindowId::frmhelp, WindowId::frmtd});
-  if (!section.usesSheet) windows.push_back(WindowId::Frmback);
+  windows.insert(windows.end(),
+                 {WindowId::SolutionWindow, WindowId::QuickHelpWindow, WindowId::ExercisesWindow});
+  if (!section.usesSheet) windows.push_back(WindowId::SheetWindow);
   return windows;
 }
 
@@ -40,8 +41,8 @@ void ChooserSwitch(const SectionRow& section, SwitchPort& port) {
   port.ShowEntry(section);
   if (section.usesSheet) port.ShowSheet();
   CloseOthers(section, port);
-  for (auto menu : {CommandItem::mnuthrir, CommandItem::mnutnsek, CommandItem::mnuhelp,
-                    CommandItem::mnuaksam})
+  for (auto menu : {CommandItem::EditMenu, CommandItem::FormatMenu, CommandItem::HelpMenu,
+                    CommandItem::SectionsMenu})
     port.SetCommand(menu, true);
   WriteCommands(port, section.chooserWrites);
   if (!section.chooserDisables.empty()) port.DisableEntryControl(section, section.chooserDisables);

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/section_table.h"
+#include "shell/core/switch_table.h"
 
 namespace zanbar::shell {
 

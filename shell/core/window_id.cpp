@@ -6,8 +6,8 @@ namespace zanbar::shell {
 
 std::string_view WindowName(WindowId window) {
   static constexpr std::array<std::string_view, 13> names = {
-      "frmnew",  "frmone",   "frmone2", "frmtwo", "frmtr",   "frmshbka", "Frmback",
-      "frmlabel", "frmgb",   "frmset",  "frmhelp", "frmtd",  "frmshow2"};
+      "frmnew",   "frmone", "frmone2", "frmtwo",  "frmtr", "frmshbka", "Frmback",
+      "frmlabel", "frmgb",  "frmset",  "frmhelp", "frmtd", "frmshow2"};
   return names[static_cast<size_t>(window)];
 }
 

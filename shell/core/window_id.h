@@ -6,19 +6,19 @@ namespace zanbar::shell {
 
 // The main window's child windows.
 enum class WindowId {
-  frmnew,
-  frmone,
-  frmone2,
-  frmtwo,
-  frmtr,
-  frmshbka,
-  Frmback,
-  frmlabel,
-  frmgb,
-  frmset,
-  frmhelp,
-  frmtd,
-  frmshow2,
+  ChooserWindow,
+  LinearWindow,
+  Linear2Window,
+  SystemWindow,
+  QuadraticWindow,
+  PairWindow,
+  SheetWindow,
+  StripWindow,
+  SolutionWindow,
+  GraphSettingsWindow,
+  QuickHelpWindow,
+  ExercisesWindow,
+  AboutWindow,
 };
 
 std::string_view WindowName(WindowId window);

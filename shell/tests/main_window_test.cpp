@@ -37,7 +37,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   void ClickChooser(const char* button) {
-    auto* chooser = window.Frame(WindowId::frmnew)->widget();
+    auto* chooser = window.Frame(WindowId::ChooserWindow)->widget();
     QTest::mouseClick(chooser->findChild<QPushButton*>(button), Qt::LeftButton);
   }
   QLineEdit* Box(WindowId section, const char* name) {
@@ -98,8 +98,12 @@ TEST_F(MainWindowTest, ToolbarOnTheRightWithSevenButtons) {
   EXPECT_GT(toolbar->geometry().left(), window.width() / 2);
   EXPECT_EQ(toolbar->width(), 37);
   const std::vector<std::pair<const char*, const char*>> buttons = {
-      {"new", "جديد"},         {"copy1", "حفظ الحل البيانى"},     {"copy2", "حفظ الحل الجبري"},
-      {"list", "تقرير"},       {"cls", "مسح الرسم البيانى"},      {"help", "مساعدة"},
+      {"new", "جديد"},
+      {"copy1", "حفظ الحل البيانى"},
+      {"copy2", "حفظ الحل الجبري"},
+      {"list", "تقرير"},
+      {"cls", "مسح الرسم البيانى"},
+      {"help", "مساعدة"},
       {"zanbar", "موقع زنبار فى الرياضيات"}};
   const auto actions = toolbar->actions();
   ASSERT_EQ(actions.size(), static_cast<qsizetype>(buttons.size()));
@@ -111,7 +115,7 @@ TEST_F(MainWindowTest, ToolbarOnTheRightWithSevenButtons) {
 }
 
 TEST_F(MainWindowTest, AfterStartOnlyTheFileMenuAndNewWork) {
-  EXPECT_TRUE(window.IsLoaded(WindowId::frmnew));
+  EXPECT_TRUE(window.IsLoaded(WindowId::ChooserWindow));
   for (const char* off : {"mnuthrir", "mnuaksam", "mnutnsek", "mnuhelp", "mnuimage"})
     EXPECT_FALSE(window.MenuAction(off)->isEnabled()) << off;
   // Items under a disabled top menu keep their own flags.
@@ -124,13 +128,13 @@ TEST_F(MainWindowTest, AfterStartOnlyTheFileMenuAndNewWork) {
 
 TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
   ClickChooser("Command4");
-  EXPECT_FALSE(window.IsLoaded(WindowId::frmnew));
-  ASSERT_TRUE(window.IsLoaded(WindowId::frmtwo));
-  ASSERT_TRUE(window.IsLoaded(WindowId::Frmback));
-  EXPECT_EQ(window.Frame(WindowId::frmtwo)->pos(), QPoint(570, 27));
-  EXPECT_EQ(window.Frame(WindowId::Frmback)->pos(), QPoint(113, 27));
-  EXPECT_EQ(window.Frame(WindowId::Frmback)->size(), QSize(453, 453));
-  EXPECT_EQ(FromQt(window.Frame(WindowId::Frmback)->windowTitle()),
+  EXPECT_FALSE(window.IsLoaded(WindowId::ChooserWindow));
+  ASSERT_TRUE(window.IsLoaded(WindowId::SystemWindow));
+  ASSERT_TRUE(window.IsLoaded(WindowId::SheetWindow));
+  EXPECT_EQ(window.Frame(WindowId::SystemWindow)->pos(), QPoint(570, 27));
+  EXPECT_EQ(window.Frame(WindowId::SheetWindow)->pos(), QPoint(113, 27));
+  EXPECT_EQ(window.Frame(WindowId::SheetWindow)->size(), QSize(453, 453));
+  EXPECT_EQ(FromQt(window.Frame(WindowId::SheetWindow)->windowTitle()),
             "حل معادلتين من الدرجة الاولى فى مجهولين ");
   EXPECT_EQ(FromQt(window.Strip().GeneralForm()),
             "الصورة العامة للمعادلة الاولى هى أ1س+ب1ص=ج1 ، الصورة العامة للمعادلة الثانية هى "
@@ -138,31 +142,31 @@ TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
   for (const char* on : {"mnuthrir", "mnuaksam", "mnutnsek", "mnuhelp", "mnuimage"})
     EXPECT_TRUE(window.MenuAction(on)->isEnabled()) << on;
   // The chooser emptied the boxes; typing builds the preview from the raw texts.
-  QTest::keyClicks(Box(WindowId::frmtwo, "Text1"), "2");
-  QTest::keyClicks(Box(WindowId::frmtwo, "Text2"), "1");
-  QTest::keyClicks(Box(WindowId::frmtwo, "Text3"), "5");
-  EXPECT_EQ(FromQt(Box(WindowId::frmtwo, "Text7")->text()), "2س+(1)ص=5");
-  EXPECT_EQ(FromQt(Box(WindowId::frmtwo, "Text8")->text()), "س+()ص=");
+  QTest::keyClicks(Box(WindowId::SystemWindow, "Text1"), "2");
+  QTest::keyClicks(Box(WindowId::SystemWindow, "Text2"), "1");
+  QTest::keyClicks(Box(WindowId::SystemWindow, "Text3"), "5");
+  EXPECT_EQ(FromQt(Box(WindowId::SystemWindow, "Text7")->text()), "2س+(1)ص=5");
+  EXPECT_EQ(FromQt(Box(WindowId::SystemWindow, "Text8")->text()), "س+()ص=");
 }
 
 TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
   ClickChooser("Command2");
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  Box(WindowId::frmone, "Text1")->setFocus();
+  Box(WindowId::LinearWindow, "Text1")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
-  EXPECT_TRUE(window.IsLoaded(WindowId::frmone2));
-  EXPECT_FALSE(window.IsLoaded(WindowId::frmone));
+  EXPECT_TRUE(window.IsLoaded(WindowId::Linear2Window));
+  EXPECT_FALSE(window.IsLoaded(WindowId::LinearWindow));
   // Ctrl+Y would be a box's redo and Ctrl+C its copy: the menu items win.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_TRUE(window.IsLoaded(WindowId::frmtr));
+  EXPECT_TRUE(window.IsLoaded(WindowId::QuadraticWindow));
   window.SectionPorts().sheet.Line(0, 3, 58, 3);
   EXPECT_EQ(SheetPixel(100, 48), qRgb(0, 0, 0));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_NE(SheetPixel(100, 48), qRgb(0, 0, 0));
   // A disabled item leaves the key to the box: Ctrl+C copies in the one-unknown section.
   window.RunMenuItem("mnuone");
-  auto* box = Box(WindowId::frmone, "Text1");
+  auto* box = Box(WindowId::LinearWindow, "Text1");
   box->setFocus();
   box->setText("42");
   box->selectAll();
@@ -173,28 +177,29 @@ TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
 TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
   ClickChooser("Command4");
   window.RunToolbarKey("new");
-  ASSERT_TRUE(window.IsLoaded(WindowId::frmnew));
+  ASSERT_TRUE(window.IsLoaded(WindowId::ChooserWindow));
   // Closing the chooser with its close box changes nothing else.
-  window.Frame(WindowId::frmnew)->close();
-  EXPECT_FALSE(window.IsLoaded(WindowId::frmnew));
-  EXPECT_TRUE(window.IsLoaded(WindowId::frmtwo));
+  window.Frame(WindowId::ChooserWindow)->close();
+  EXPECT_FALSE(window.IsLoaded(WindowId::ChooserWindow));
+  EXPECT_TRUE(window.IsLoaded(WindowId::SystemWindow));
 
   window.RunMenuItem("mnusetb");
-  ASSERT_TRUE(window.IsLoaded(WindowId::frmset));
-  EXPECT_EQ(window.Frame(WindowId::frmset)->pos(), QPoint(133, 50));
-  QTest::mouseClick(window.Frame(WindowId::frmset)->widget()->findChild<QPushButton*>("Command2"),
-                    Qt::LeftButton);
-  EXPECT_FALSE(window.IsLoaded(WindowId::frmset));
+  ASSERT_TRUE(window.IsLoaded(WindowId::GraphSettingsWindow));
+  EXPECT_EQ(window.Frame(WindowId::GraphSettingsWindow)->pos(), QPoint(133, 50));
+  QTest::mouseClick(
+      window.Frame(WindowId::GraphSettingsWindow)->widget()->findChild<QPushButton*>("Command2"),
+      Qt::LeftButton);
+  EXPECT_FALSE(window.IsLoaded(WindowId::GraphSettingsWindow));
 }
 
 TEST_F(MainWindowTest, ExitQuestionOnCloseNoKeepsEverythingYesEnds) {
   ClickChooser("Command2");
-  QTest::keyClicks(Box(WindowId::frmone, "Text1"), "4");
+  QTest::keyClicks(Box(WindowId::LinearWindow, "Text1"), "4");
   messages.answers = {false};
   EXPECT_FALSE(window.close());
   EXPECT_EQ(messages.asked, std::vector<std::string>{kExitQuestion});
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(FromQt(Box(WindowId::frmone, "Text1")->text()), "4");
+  EXPECT_EQ(FromQt(Box(WindowId::LinearWindow, "Text1")->text()), "4");
 
   messages.answers = {true};
   window.RunMenuItem("mnuexit");
@@ -225,8 +230,8 @@ TEST_F(MainWindowTest, ClearCommandAndAFreshSheetAfterTheOneUnknownSection) {
 
   // The one-unknown section closes the sheet; back in a graph section the pen is black again.
   window.RunMenuItem("mnuone");
-  EXPECT_FALSE(window.IsLoaded(WindowId::Frmback));
-  EXPECT_TRUE(window.IsLoaded(WindowId::frmone));
+  EXPECT_FALSE(window.IsLoaded(WindowId::SheetWindow));
+  EXPECT_TRUE(window.IsLoaded(WindowId::LinearWindow));
   window.RunMenuItem("mnutr");
   sheet.Line(0, 50.0 / 16, 58, 50.0 / 16);
   EXPECT_EQ(SheetPixel(100, 50), qRgb(0, 0, 0));
@@ -235,15 +240,15 @@ TEST_F(MainWindowTest, ClearCommandAndAFreshSheetAfterTheOneUnknownSection) {
 TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
   ClickChooser("Command1");
   EXPECT_FALSE(window.ToolbarAction("cls")->isEnabled());
-  auto* x = Box(WindowId::frmshbka, "Text1");
+  auto* x = Box(WindowId::PairWindow, "Text1");
   x->clear();
   QTest::keyClicks(x, "a3+/");
   EXPECT_EQ(FromQt(x->text()), "3");
-  auto* y = Box(WindowId::frmshbka, "Text2");
+  auto* y = Box(WindowId::PairWindow, "Text2");
   y->clear();
   QTest::keyClicks(y, "-2");
-  EXPECT_EQ(FromQt(Box(WindowId::frmshbka, "Text6")->text()), "\n(3،-2)");
-  auto* plot = window.Entry(WindowId::frmshbka)->Control("Command1");
+  EXPECT_EQ(FromQt(Box(WindowId::PairWindow, "Text6")->text()), "\n(3،-2)");
+  auto* plot = window.Entry(WindowId::PairWindow)->Control("Command1");
   QTest::mouseClick(qobject_cast<QPushButton*>(plot), Qt::LeftButton);
   EXPECT_TRUE(messages.shown.empty());
   // The dot at (3, −2): sheet (38.5, 17.5), pixel (308, 280).
@@ -252,19 +257,20 @@ TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
 
 TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
   ClickChooser("Command2");
-  QTest::keyClicks(Box(WindowId::frmone, "Text1"), "2");
-  QTest::keyClicks(Box(WindowId::frmone, "Text2"), "0");
-  QTest::keyClicks(Box(WindowId::frmone, "Text3"), "6");
-  EXPECT_EQ(FromQt(Box(WindowId::frmone, "Text6")->text()), "2س=6");
-  QTest::mouseClick(qobject_cast<QPushButton*>(window.Entry(WindowId::frmone)->Control("Command1")),
-                    Qt::LeftButton);
-  ASSERT_TRUE(window.IsLoaded(WindowId::frmgb));
+  QTest::keyClicks(Box(WindowId::LinearWindow, "Text1"), "2");
+  QTest::keyClicks(Box(WindowId::LinearWindow, "Text2"), "0");
+  QTest::keyClicks(Box(WindowId::LinearWindow, "Text3"), "6");
+  EXPECT_EQ(FromQt(Box(WindowId::LinearWindow, "Text6")->text()), "2س=6");
+  QTest::mouseClick(
+      qobject_cast<QPushButton*>(window.Entry(WindowId::LinearWindow)->Control("Command1")),
+      Qt::LeftButton);
+  ASSERT_TRUE(window.IsLoaded(WindowId::SolutionWindow));
   EXPECT_EQ(window.SectionPorts().solution.Text(),
             "حل المعادلة 2س=6\r\n**************************\r\nبما ان  2س=6\r\nبالقسمة على2\r\n"
             "اذا  س=3  \r\nمجموعة الحل =  {3}");
   // A switch closes the solution window.
   window.RunMenuItem("mnuone");
-  EXPECT_FALSE(window.IsLoaded(WindowId::frmgb));
+  EXPECT_FALSE(window.IsLoaded(WindowId::SolutionWindow));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "entry/core/form_model.h"
 #include "entry/tests/recording_messages.h"
+#include "graph/core/sheet_ops.h"
+#include "sections/common/core/headless_section.h"
 #include "shell/core/command_state.h"
 
 namespace zanbar::shell {
@@ -16,82 +18,59 @@ namespace {
 
 using entry::CommandItem;
 
-class NullSheet : public graph::SheetPort {
- public:
-  void Clear() override {}
-  void SetPenWidth(int) override {}
-  void SetLineStyle(graph::LineStyle) override {}
-  void SetPenColour(graph::Rgb) override {}
-  void Line(double, double, double, double) override {}
-  void Line(double, double, double, double, graph::Rgb) override {}
-  void Point(double, double) override {}
-  void Circle(double, double, double) override {}
-  void SetBackground(graph::Rgb) override {}
-};
-
-class NullSolution : public output::SolutionPort {
- public:
-  void Show() override {}
-  void SetText(std::string_view) override {}
-  std::string Text() override { return " "; }
-};
-
 // The main window without a screen: which windows are loaded, the entry windows' own
 // handlers run on window models, and a log of the switch's steps.
 class FakeMainWindow : public SwitchPort, public sections::Host {
  public:
   FakeMainWindow() { commands.Apply(MainWindowLoadWrites()); }
 
-  void UnloadChooser() override { Unload(WindowId::frmnew); }
-  void ShowStrip() override { Show(WindowId::frmlabel); }
+  void UnloadChooser() override { Unload(WindowId::ChooserWindow); }
+  void ShowStrip() override { Show(WindowId::StripWindow); }
   void ShowEntry(const SectionRow& section) override {
     const auto window = section.entryWindow;
     Show(window);
-    if (forms.count(window)) return;
-    auto& form = forms[window] = section.makeForm();
-    auto& model = models[window] = std::make_unique<entry::FormModel>(
-        form->Spec(), [this, window](std::string_view box) {
-          forms[window]->TextChanged(*models[window], box);
-        });
-    form->Load(*model, ports);
+    if (windows.count(window)) return;
+    auto& entry = windows[window] =
+        std::make_unique<sections::HeadlessSection>(section.makeForm(), ports);
+    entry->Load();
   }
-  void ShowSheet() override { Show(WindowId::Frmback); }
+  void ShowSheet() override { Show(WindowId::SheetWindow); }
   void PlaceSheet(int top, int left) override {
-    Show(WindowId::Frmback);
+    Show(WindowId::SheetWindow);
     log.push_back("place sheet " + std::to_string(top) + "," + std::to_string(left));
   }
   void Unload(WindowId window) override {
     if (!loaded.erase(window)) return;
     log.push_back("unload " + std::string(WindowName(window)));
-    if (auto it = forms.find(window); it != forms.end()) {
-      it->second->Unload(ports);
-      forms.erase(window);
-      models.erase(window);
+    if (auto it = windows.find(window); it != windows.end()) {
+      it->second->Form().Unload(ports);
+      windows.erase(it);
     }
   }
   void SetCommand(CommandItem item, bool enabled) override { commands.Set(item, enabled); }
   void UnloadPictureWindows() override {
-    Unload(WindowId::frmhelp);
-    Unload(WindowId::frmtd);
+    Unload(WindowId::QuickHelpWindow);
+    Unload(WindowId::ExercisesWindow);
   }
+  void ShowPicture(entry::PictureWindow, std::string_view) override {}
   void DisableEntryControl(const SectionRow& section, std::string_view control) override {
-    models.at(section.entryWindow)->SetEnabled(control, false);
+    windows.at(section.entryWindow)->Model().SetEnabled(control, false);
   }
   void ClearSheet() override {
-    Show(WindowId::Frmback);
+    Show(WindowId::SheetWindow);
     log.push_back("clear sheet");
   }
   void ClearEntryBoxes(const SectionRow& section) override {
     log.push_back("clear boxes");
-    entry::ClearTextBoxes(*models.at(section.entryWindow));
+    entry::ClearTextBoxes(windows.at(section.entryWindow)->Model());
   }
   void SetStripCaption(std::string_view caption) override {
-    Show(WindowId::frmlabel);
+    Show(WindowId::StripWindow);
     strip = caption;
     log.push_back("strip caption");
   }
   void SetSheetCaption(std::string_view caption) override {
-    Show(WindowId::Frmback);
+    Show(WindowId::SheetWindow);
     sheetCaption = caption;
     log.push_back("sheet caption");
   }
@@ -109,13 +88,12 @@ class FakeMainWindow : public SwitchPort, public sections::Host {
   }
 
   entry::testing::RecordingMessages messages;
-  NullSheet sheet;
-  NullSolution solution;
+  graph::SheetRecorder sheet;
+  output::SolutionRecorder solution;
   sections::Ports ports{messages, sheet, solution, *this};
   CommandState commands;
-  std::set<WindowId> loaded{WindowId::frmnew};
-  std::map<WindowId, std::unique_ptr<sections::EntryForm>> forms;
-  std::map<WindowId, std::unique_ptr<entry::FormModel>> models;
+  std::set<WindowId> loaded{WindowId::ChooserWindow};
+  std::map<WindowId, std::unique_ptr<sections::HeadlessSection>> windows;
   std::vector<std::string> log;
   std::string strip, sheetCaption;
 };
@@ -147,33 +125,51 @@ TEST(SectionSwitch, FlagsAndWindowsFromEachStartingState) {
     std::string flags;
     std::set<WindowId> windows;
   };
-  const std::set<W> graph = {W::frmlabel, W::Frmback};
+  const std::set<W> graph = {W::StripWindow, W::SheetWindow};
   auto with = [&](W entry) {
     auto windows = graph;
     windows.insert(entry);
     return windows;
   };
   const Case cases[] = {
-      {"start", {}, "000001111000000", {W::frmnew}},
-      {"chooser one", {{W::frmone, false}}, "111101000010011", {W::frmlabel, W::frmone}},
-      {"chooser two", {{W::frmtwo, false}}, "111111111111111", with(W::frmtwo)},
-      {"chooser one2", {{W::frmone2, false}}, "111111111111111", with(W::frmone2)},
-      {"chooser quadratic", {{W::frmtr, false}}, "111111111111111", with(W::frmtr)},
+      {"start", {}, "000001111000000", {W::ChooserWindow}},
+      {"chooser one",
+       {{W::LinearWindow, false}},
+       "111101000010011",
+       {W::StripWindow, W::LinearWindow}},
+      {"chooser two", {{W::SystemWindow, false}}, "111111111111111", with(W::SystemWindow)},
+      {"chooser one2", {{W::Linear2Window, false}}, "111111111111111", with(W::Linear2Window)},
+      {"chooser quadratic",
+       {{W::QuadraticWindow, false}},
+       "111111111111111",
+       with(W::QuadraticWindow)},
       // The pair keeps "cls", "help", "zanbar" and mnuimage off from the start.
-      {"chooser pair", {{W::frmshbka, false}}, "111100011100000", with(W::frmshbka)},
-      {"two, menu pair", {{W::frmtwo, false}, {W::frmshbka, true}}, "111110011100111",
-       with(W::frmshbka)},
+      {"chooser pair", {{W::PairWindow, false}}, "111100011100000", with(W::PairWindow)},
+      {"two, menu pair",
+       {{W::SystemWindow, false}, {W::PairWindow, true}},
+       "111110011100111",
+       with(W::PairWindow)},
       // Leaving the pair runs its unload, which enables the report and the text export again.
-      {"pair, chooser two", {{W::frmshbka, false}, {W::frmtwo, false}}, "111111111111111",
-       with(W::frmtwo)},
-      {"two, menu one", {{W::frmtwo, false}, {W::frmone, true}}, "111101000010011",
-       {W::frmlabel, W::frmone}},
-      {"pair, menu one", {{W::frmshbka, false}, {W::frmone, true}}, "111101100011011",
-       {W::frmlabel, W::frmone}},
-      {"one, menu quadratic", {{W::frmone, false}, {W::frmtr, true}}, "111111111111111",
-       with(W::frmtr)},
-      {"one, chooser pair", {{W::frmone, false}, {W::frmshbka, false}}, "111100000100011",
-       with(W::frmshbka)},
+      {"pair, chooser two",
+       {{W::PairWindow, false}, {W::SystemWindow, false}},
+       "111111111111111",
+       with(W::SystemWindow)},
+      {"two, menu one",
+       {{W::SystemWindow, false}, {W::LinearWindow, true}},
+       "111101000010011",
+       {W::StripWindow, W::LinearWindow}},
+      {"pair, menu one",
+       {{W::PairWindow, false}, {W::LinearWindow, true}},
+       "111101100011011",
+       {W::StripWindow, W::LinearWindow}},
+      {"one, menu quadratic",
+       {{W::LinearWindow, false}, {W::QuadraticWindow, true}},
+       "111111111111111",
+       with(W::QuadraticWindow)},
+      {"one, chooser pair",
+       {{W::LinearWindow, false}, {W::PairWindow, false}},
+       "111100000100011",
+       with(W::PairWindow)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,20 +185,24 @@ TEST(SectionSwitch, ClosesSolutionAndPictureWindowsAndNamesStripAndSheet) {
     SCOPED_TRACE(std::string(section.menuItem));
     for (bool fromMenu : {false, true}) {
       FakeMainWindow shell;
-      Switch(shell, {{WindowId::frmtwo, false}});
-      for (auto window : {WindowId::frmgb, WindowId::frmhelp, WindowId::frmtd, WindowId::frmset,
-                          WindowId::frmshow2})
+      Switch(shell, {{WindowId::SystemWindow, false}});
+      for (auto window :
+           {WindowId::SolutionWindow, WindowId::QuickHelpWindow, WindowId::ExercisesWindow,
+            WindowId::GraphSettingsWindow, WindowId::AboutWindow})
         shell.Show(window);
       Switch(shell, {{section.entryWindow, fromMenu}});
-      for (auto window : {WindowId::frmgb, WindowId::frmhelp, WindowId::frmtd})
+      for (auto window :
+           {WindowId::SolutionWindow, WindowId::QuickHelpWindow, WindowId::ExercisesWindow})
         EXPECT_FALSE(shell.loaded.count(window)) << WindowName(window);
       // The strip, the settings and the about window are left as they are.
-      for (auto window : {WindowId::frmlabel, WindowId::frmset, WindowId::frmshow2})
+      for (auto window :
+           {WindowId::StripWindow, WindowId::GraphSettingsWindow, WindowId::AboutWindow})
         EXPECT_TRUE(shell.loaded.count(window)) << WindowName(window);
-      EXPECT_EQ(shell.loaded.count(WindowId::Frmback), section.usesSheet ? 1u : 0u);
+      EXPECT_EQ(shell.loaded.count(WindowId::SheetWindow), section.usesSheet ? 1u : 0u);
       EXPECT_EQ(shell.strip, section.stripCaption);
-      EXPECT_EQ(shell.sheetCaption, section.usesSheet ? section.sheetCaption
-                                                      : Section(WindowId::frmtwo).sheetCaption);
+      EXPECT_EQ(shell.sheetCaption, section.usesSheet
+                                        ? section.sheetCaption
+                                        : Section(WindowId::SystemWindow).sheetCaption);
     }
   }
 }
@@ -211,13 +211,13 @@ TEST(SectionSwitch, ChooserEmptiesTheBoxesAgainAndTheMenuKeepsThem) {
   for (bool fromMenu : {false, true}) {
     SCOPED_TRACE(fromMenu ? "menu" : "chooser");
     FakeMainWindow shell;
-    Switch(shell, {{WindowId::frmone, false}});
-    auto& model = *shell.models.at(WindowId::frmone);
+    Switch(shell, {{WindowId::LinearWindow, false}});
+    auto& model = shell.windows.at(WindowId::LinearWindow)->Model();
     // The chooser cleared the fresh window: the preview of three empty boxes.
     EXPECT_EQ(model.Text("Text1"), "");
     EXPECT_EQ(model.Text("Text6"), "س+()=");
     model.SetText("Text1", "2");
-    Switch(shell, {{WindowId::frmone, fromMenu}});
+    Switch(shell, {{WindowId::LinearWindow, fromMenu}});
     EXPECT_EQ(model.Text("Text1"), fromMenu ? "2" : "");
   }
 }
@@ -229,20 +229,20 @@ TEST(SectionSwitch, StepOrderOfEachSection) {
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {WindowId::frmtwo,
+      {WindowId::SystemWindow,
        false,
        {"unload frmnew", "load frmlabel", "load frmtwo", "load Frmback", "clear sheet",
         "clear boxes", "strip caption", "sheet caption"}},
       // The one-unknown strip appears only when its caption is written.
-      {WindowId::frmone,
+      {WindowId::LinearWindow,
        false,
        {"unload frmnew", "load frmone", "clear boxes", "load frmlabel", "strip caption"}},
       // The pair writes its captions before clearing.
-      {WindowId::frmshbka,
+      {WindowId::PairWindow,
        false,
        {"unload frmnew", "load frmlabel", "load frmshbka", "load Frmback", "strip caption",
         "sheet caption", "clear sheet", "clear boxes"}},
-      {WindowId::frmtr,
+      {WindowId::QuadraticWindow,
        true,
        {"load Frmback", "clear sheet", "place sheet 400,1700", "load frmtr", "load frmlabel",
         "strip caption", "sheet caption"}},
@@ -257,13 +257,13 @@ TEST(SectionSwitch, StepOrderOfEachSection) {
 
 TEST(SectionSwitch, OnlyTheChooserDisablesTheTwoUnknownProjections) {
   FakeMainWindow shell;
-  Switch(shell, {{WindowId::frmone2, false}});
-  auto& model = *shell.models.at(WindowId::frmone2);
+  Switch(shell, {{WindowId::Linear2Window, false}});
+  auto& model = shell.windows.at(WindowId::Linear2Window)->Model();
   EXPECT_FALSE(model.Enabled("Command3"));
   model.SetEnabled("Command3", true);
-  Switch(shell, {{WindowId::frmone2, true}});
+  Switch(shell, {{WindowId::Linear2Window, true}});
   EXPECT_TRUE(model.Enabled("Command3"));
-  Switch(shell, {{WindowId::frmone2, false}});
+  Switch(shell, {{WindowId::Linear2Window, false}});
   EXPECT_FALSE(model.Enabled("Command3"));
 }
 
@@ -273,10 +273,10 @@ TEST(CommandState, FlagsAreIndependentAndStartEnabled) {
     EXPECT_TRUE(state.Enabled(static_cast<CommandItem>(i)));
   state.Apply(MainWindowLoadWrites());
   // Items under a disabled top menu keep their own flags.
-  EXPECT_FALSE(state.Enabled(CommandItem::mnuthrir));
-  EXPECT_TRUE(state.Enabled(CommandItem::mnusavetext));
-  EXPECT_TRUE(state.Enabled(CommandItem::list));
-  EXPECT_FALSE(state.Enabled(CommandItem::ButtonList));
+  EXPECT_FALSE(state.Enabled(CommandItem::EditMenu));
+  EXPECT_TRUE(state.Enabled(CommandItem::SaveText));
+  EXPECT_TRUE(state.Enabled(CommandItem::Report));
+  EXPECT_FALSE(state.Enabled(CommandItem::ReportButton));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "entry/ui/window_design.h"
-#include "shell/core/section_table.h"
+#include "shell/core/switch_table.h"
 
 namespace zanbar::shell::ui {
 

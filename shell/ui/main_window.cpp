@@ -21,8 +21,8 @@
 #include "output/ui/solution_text_export.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
-#include "shell/ui/chooser_window.h"
 #include "shell/ui/child_frame.h"
+#include "shell/ui/chooser_window.h"
 #include "shell/ui/toolbar_icons.h"
 
 namespace zanbar::shell::ui {
@@ -79,7 +79,7 @@ class MainWindow::SolutionAccess : public output::SolutionPort {
   explicit SolutionAccess(MainWindow& owner) : owner_(owner) {}
   void Show() override {
     owner_.Solution();
-    auto* frame = owner_.Frame(WindowId::frmgb);
+    auto* frame = owner_.Frame(WindowId::SolutionWindow);
     frame->raise();
     owner_.area_->setActiveSubWindow(frame);
   }
@@ -191,27 +191,27 @@ void MainWindow::ConnectActions() {
       {"mnunew",
        [this] {
          Chooser();
-         area_->setActiveSubWindow(Frame(WindowId::frmnew));
+         area_->setActiveSubWindow(Frame(WindowId::ChooserWindow));
        }},
       {"mnuexit", [this] { AskExit(); }},
-      {"mnuimage",
-       [this] { output::ui::SaveGraph(this, Sheet().Canvas().Image(), *messages_); }},
+      {"mnuimage", [this] { output::ui::SaveGraph(this, Sheet().Canvas().Image(), *messages_); }},
       {"mnusavetext",
        [this] { output::ui::SaveSolutionText(this, Solution().Text(), *messages_); }},
       {"list",
        [this] {
          const std::string text = Solution().Text();
-         output::ui::SendReport(text, Sheet().Canvas().Image(),
-                                [this] { Unload(WindowId::frmgb); }, *messages_);
+         output::ui::SendReport(
+             text, Sheet().Canvas().Image(), [this] { Unload(WindowId::SolutionWindow); },
+             *messages_);
        }},
       {"mnucls", [this] { Sheet().Canvas().Clear(); }},
       {"mnusetb",
        [this] {
-         Touch<graph::ui::GraphSettingsWindow>(WindowId::frmset, [this] {
+         Touch<graph::ui::GraphSettingsWindow>(WindowId::GraphSettingsWindow, [this] {
            auto* window = new graph::ui::GraphSettingsWindow(
                [this]() -> graph::SheetPort& { return Sheet().Canvas(); });
            connect(window, &graph::ui::GraphSettingsWindow::CloseRequested, this,
-                   [this] { Unload(WindowId::frmset); });
+                   [this] { Unload(WindowId::GraphSettingsWindow); });
            return window;
          });
        }},
@@ -243,13 +243,20 @@ void MainWindow::RunToolbarKey(std::string_view key) {
 
 QAction* MainWindow::CommandAction(CommandItem item) const {
   switch (item) {
-    case CommandItem::ButtonCopy1: return ToolbarAction("copy1");
-    case CommandItem::ButtonCopy2: return ToolbarAction("copy2");
-    case CommandItem::ButtonList: return ToolbarAction("list");
-    case CommandItem::ButtonCls: return ToolbarAction("cls");
-    case CommandItem::ButtonHelp: return ToolbarAction("help");
-    case CommandItem::ButtonZanbar: return ToolbarAction("zanbar");
-    default: return MenuAction(entry::CommandItemName(item));
+    case CommandItem::SaveGraphButton:
+      return ToolbarAction("copy1");
+    case CommandItem::SaveTextButton:
+      return ToolbarAction("copy2");
+    case CommandItem::ReportButton:
+      return ToolbarAction("list");
+    case CommandItem::ClearSheetButton:
+      return ToolbarAction("cls");
+    case CommandItem::HelpButton:
+      return ToolbarAction("help");
+    case CommandItem::WebsiteButton:
+      return ToolbarAction("zanbar");
+    default:
+      return MenuAction(entry::CommandItemName(item));
   }
 }
 
@@ -306,7 +313,7 @@ QMdiSubWindow* MainWindow::OpenChild(WindowId window, QWidget* content,
     frame->setFixedSize(outer);
   }
   if (design.top >= 0) frame->move(Px(design.left), Px(design.top));
-  if (window != WindowId::frmlabel) entry::ui::ApplySkin(frame);
+  if (window != WindowId::StripWindow) entry::ui::ApplySkin(frame);
   frames_[window] = frame;
   connect(frame, &ChildFrame::Closing, this, [this, window, frame] {
     if (exiting_ || frames_[window] != frame) return;
@@ -326,31 +333,32 @@ Window& MainWindow::Touch(WindowId window, const std::function<Window*()>& make)
 }
 
 graph::ui::SheetWindow& MainWindow::Sheet() {
-  return Touch<graph::ui::SheetWindow>(WindowId::Frmback, [this] {
+  return Touch<graph::ui::SheetWindow>(WindowId::SheetWindow, [this] {
     auto* sheet = new graph::ui::SheetWindow;
-    connect(sheet, &graph::ui::SheetWindow::PointerMoved, this, [this](double sx, double sy) {
-      Strip().SetReadout(graph::ReadoutText(sx, sy));
-    });
+    connect(sheet, &graph::ui::SheetWindow::PointerMoved, this,
+            [this](double sx, double sy) { Strip().SetReadout(graph::ReadoutText(sx, sy)); });
     return sheet;
   });
 }
 
 graph::ui::StripWindow& MainWindow::Strip() {
-  return Touch<graph::ui::StripWindow>(WindowId::frmlabel, [] { return new graph::ui::StripWindow; });
+  return Touch<graph::ui::StripWindow>(WindowId::StripWindow,
+                                       [] { return new graph::ui::StripWindow; });
 }
 
 output::ui::SolutionWindow& MainWindow::Solution() {
-  return Touch<output::ui::SolutionWindow>(WindowId::frmgb,
+  return Touch<output::ui::SolutionWindow>(WindowId::SolutionWindow,
                                            [] { return new output::ui::SolutionWindow; });
 }
 
 ChooserWindow& MainWindow::Chooser() {
-  if (auto* frame = Frame(WindowId::frmnew)) return *static_cast<ChooserWindow*>(frame->widget());
+  if (auto* frame = Frame(WindowId::ChooserWindow))
+    return *static_cast<ChooserWindow*>(frame->widget());
   auto* chooser = new ChooserWindow;
   connect(chooser, &ChooserWindow::Chosen, this,
           [this](const SectionRow* section) { Choose(*section, false); });
   const int screenWidth = screen() ? screen()->geometry().width() : area_->width();
-  OpenChild(WindowId::frmnew, chooser,
+  OpenChild(WindowId::ChooserWindow, chooser,
             ChooserWindow::Design(screenWidth * entry::ui::TwipsPerPixel));
   return *chooser;
 }
@@ -369,17 +377,21 @@ void MainWindow::Choose(const SectionRow& section, bool fromMenu) {
   // The pupil types at once: the entry window is active with its first box focused.
   if (auto* entry = Entry(section.entryWindow)) {
     area_->setActiveSubWindow(Frame(section.entryWindow));
-    if (const auto& tabOrder = entry->Form().Spec().tabOrder; !tabOrder.empty())
+    if (const auto& tabOrder = entry->Form().Design().tabOrder; !tabOrder.empty())
       entry->Control(tabOrder.front())->setFocus();
   }
 }
 
 void MainWindow::UnloadPictureWindows() {
-  Unload(WindowId::frmhelp);
-  Unload(WindowId::frmtd);
+  Unload(WindowId::QuickHelpWindow);
+  Unload(WindowId::ExercisesWindow);
 }
 
-void MainWindow::UnloadChooser() { Unload(WindowId::frmnew); }
+// The quick-help and exercise windows come with the help pages; until then the picture
+// buttons show nothing.
+void MainWindow::ShowPicture(entry::PictureWindow, std::string_view) {}
+
+void MainWindow::UnloadChooser() { Unload(WindowId::ChooserWindow); }
 void MainWindow::ShowStrip() { Strip(); }
 
 void MainWindow::ShowEntry(const SectionRow& section) {
@@ -396,7 +408,7 @@ void MainWindow::ShowSheet() { Sheet(); }
 
 void MainWindow::PlaceSheet(int top, int left) {
   Sheet();
-  Frame(WindowId::Frmback)->move(Px(left), Px(top));
+  Frame(WindowId::SheetWindow)->move(Px(left), Px(top));
 }
 
 void MainWindow::DisableEntryControl(const SectionRow& section, std::string_view control) {
@@ -413,7 +425,7 @@ void MainWindow::SetStripCaption(std::string_view caption) { Strip().SetGeneralF
 
 void MainWindow::SetSheetCaption(std::string_view caption) {
   Sheet();
-  Frame(WindowId::Frmback)->setWindowTitle(ToQt(caption));
+  Frame(WindowId::SheetWindow)->setWindowTitle(ToQt(caption));
 }
 
 void MainWindow::AskExit() {

@@ -83,7 +83,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   void ConnectActions();
   void ApplyCommandState();
   QAction* CommandAction(entry::CommandItem item) const;
-  QMdiSubWindow* OpenChild(WindowId window, QWidget* content, const entry::ui::WindowDesign& design);
+  QMdiSubWindow* OpenChild(WindowId window, QWidget* content,
+                           const entry::ui::WindowDesign& design);
   template <typename Window>
   Window& Touch(WindowId window, const std::function<Window*()>& make);
   void AskExit();
@@ -91,6 +92,7 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   // sections::Host
   void SetCommand(entry::CommandItem item, bool enabled) override;
   void UnloadPictureWindows() override;
+  void ShowPicture(entry::PictureWindow window, std::string_view pictureFile) override;
 
   // SwitchPort
   void UnloadChooser() override;

@@ -7,13 +7,13 @@
 // The controls the entry windows share, as designed; each window passes what differs.
 namespace zanbar::sections {
 
-inline constexpr entry::FontSpec ButtonFont{"MS Sans Serif", 8.25};
-inline constexpr entry::FontSpec PictureButtonFont{"MS Sans Serif", 9.75};
-inline constexpr entry::FontSpec PreviewFont{"Traditional Arabic", 14.25, true};
-inline constexpr entry::FontSpec CoefficientFont{"Arabic Transparent", 14.25, true};
+inline constexpr entry::FontDesign ButtonFont{"MS Sans Serif", 8.25};
+inline constexpr entry::FontDesign PictureButtonFont{"MS Sans Serif", 9.75};
+inline constexpr entry::FontDesign PreviewFont{"Traditional Arabic", 14.25, true};
+inline constexpr entry::FontDesign CoefficientFont{"Arabic Transparent", 14.25, true};
 
 // A box for one coefficient; it starts blank-marked.
-constexpr entry::ControlSpec CoefficientBox(std::string_view name, int left, int top, int width) {
+constexpr entry::ControlDesign CoefficientBox(std::string_view name, int left, int top, int width) {
   return {.name = name,
           .text = " ",
           .left = left,
@@ -25,7 +25,7 @@ constexpr entry::ControlSpec CoefficientBox(std::string_view name, int left, int
 }
 
 // A locked box showing the equation or result, white on brown.
-constexpr entry::ControlSpec PreviewBox(std::string_view name, int left, int top, int width) {
+constexpr entry::ControlDesign PreviewBox(std::string_view name, int left, int top, int width) {
   return {.name = name,
           .kind = entry::ControlKind::LockedBox,
           .text = " ",
@@ -40,8 +40,8 @@ constexpr entry::ControlSpec PreviewBox(std::string_view name, int left, int top
 }
 
 // A caption button; an empty font takes the window's.
-constexpr entry::ControlSpec Button(std::string_view name, std::string_view caption, int left,
-                                    int top, int width, entry::FontSpec font = {}) {
+constexpr entry::ControlDesign Button(std::string_view name, std::string_view caption, int left,
+                                      int top, int width, entry::FontDesign font = {}) {
   return {.name = name,
           .kind = entry::ControlKind::Button,
           .text = caption,
@@ -52,8 +52,8 @@ constexpr entry::ControlSpec Button(std::string_view name, std::string_view capt
           .font = font};
 }
 
-constexpr entry::ControlSpec SkinLabel(std::string_view name, std::string_view caption, int left,
-                                       int top, int width, int height) {
+constexpr entry::ControlDesign SkinLabel(std::string_view name, std::string_view caption, int left,
+                                         int top, int width, int height) {
   return {.name = name,
           .kind = entry::ControlKind::SkinLabel,
           .text = caption,
@@ -64,8 +64,10 @@ constexpr entry::ControlSpec SkinLabel(std::string_view name, std::string_view c
 }
 
 // The two picture buttons in the window's top corner: quick help ("م") and exercises ("ت").
-constexpr entry::ControlSpec PictureButton(std::string_view name, std::string_view caption,
-                                           int left, std::string_view toolTip) {
+constexpr entry::ControlDesign PictureButton(std::string_view name, std::string_view caption,
+                                             int left, std::string_view toolTip,
+                                             entry::PictureWindow picture,
+                                             std::string_view pictureFile) {
   return {.name = name,
           .kind = entry::ControlKind::Button,
           .text = caption,
@@ -73,15 +75,19 @@ constexpr entry::ControlSpec PictureButton(std::string_view name, std::string_vi
           .width = 375,
           .height = 375,
           .font = PictureButtonFont,
-          .toolTip = toolTip};
+          .toolTip = toolTip,
+          .picture = picture,
+          .pictureFile = pictureFile};
 }
 
-constexpr entry::ControlSpec QuickHelpButton(std::string_view name) {
-  return PictureButton(name, "م", 0, "مساعدة سريعة");
+constexpr entry::ControlDesign QuickHelpButton(std::string_view name,
+                                               std::string_view pictureFile) {
+  return PictureButton(name, "م", 0, "مساعدة سريعة", entry::PictureWindow::QuickHelp, pictureFile);
 }
 
-constexpr entry::ControlSpec ExercisesButton(std::string_view name) {
-  return PictureButton(name, "ت", 360, "تدريبات");
+constexpr entry::ControlDesign ExercisesButton(std::string_view name,
+                                               std::string_view pictureFile) {
+  return PictureButton(name, "ت", 360, "تدريبات", entry::PictureWindow::Exercises, pictureFile);
 }
 
 }  // namespace zanbar::sections

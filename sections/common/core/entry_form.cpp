@@ -9,13 +9,22 @@ void ApplyCommandWrites(Host& host, const entry::CommandWrites& writes) {
 entry::CommandWrites GraphSectionCommands() {
   using entry::CommandItem;
   return {
-      {CommandItem::mnusetb, true},     {CommandItem::mnuimage, true},
-      {CommandItem::mnusavetext, true}, {CommandItem::mnucls, true},
-      {CommandItem::ButtonCopy1, true}, {CommandItem::ButtonCopy2, true},
-      {CommandItem::ButtonList, true},  {CommandItem::ButtonCls, true},
-      {CommandItem::ButtonHelp, true},  {CommandItem::ButtonZanbar, true},
-      {CommandItem::list, true},
+      {CommandItem::GraphSettings, true},   {CommandItem::SaveGraph, true},
+      {CommandItem::SaveText, true},        {CommandItem::ClearSheet, true},
+      {CommandItem::SaveGraphButton, true}, {CommandItem::SaveTextButton, true},
+      {CommandItem::ReportButton, true},    {CommandItem::ClearSheetButton, true},
+      {CommandItem::HelpButton, true},      {CommandItem::WebsiteButton, true},
+      {CommandItem::Report, true},
   };
+}
+
+bool ClickButton(EntryForm& form, entry::FormPort& port, std::string_view button, Ports& ports) {
+  const auto* control = entry::FindControl(form.Design(), button);
+  if (control && control->picture != entry::PictureWindow::None) {
+    ports.host.ShowPicture(control->picture, control->pictureFile);
+    return true;
+  }
+  return form.Click(port, button, ports);
 }
 
 }  // namespace zanbar::sections

@@ -19,6 +19,8 @@ class Host {
   virtual void SetCommand(entry::CommandItem item, bool enabled) = 0;
   // Closes the quick-help and exercise picture windows.
   virtual void UnloadPictureWindows() = 0;
+  // Shows the picture file, from beside the program, in the quick-help or exercise window.
+  virtual void ShowPicture(entry::PictureWindow window, std::string_view pictureFile) = 0;
 };
 
 struct Ports {
@@ -38,16 +40,22 @@ entry::CommandWrites GraphSectionCommands();
 class EntryForm {
  public:
   virtual ~EntryForm() = default;
-  virtual const entry::FormSpec& Spec() const = 0;
+  virtual const entry::FormDesign& Design() const = 0;
   // Load handler, after the window's controls exist with their designed texts.
   virtual void Load(entry::FormPort& form, Ports& ports) = 0;
   virtual void Unload(Ports&) {}
   virtual void TextChanged(entry::FormPort& form, std::string_view box) = 0;
-  virtual void Click(entry::FormPort& form, std::string_view button, Ports& ports) = 0;
+  // Runs the button's click handler; true when it reached its end, false when it stopped on a
+  // check or its error branch.
+  virtual bool Click(entry::FormPort& form, std::string_view button, Ports& ports) = 0;
   // Key filter: false discards the typed character before it reaches the box.
   virtual bool AcceptKey(entry::FormPort&, std::string_view /*box*/, char32_t /*ch*/) {
     return true;
   }
 };
+
+// A click on a button of an entry window: a picture button shows its picture through the
+// host; any other button runs the form's own handler. True when the handler reached its end.
+bool ClickButton(EntryForm& form, entry::FormPort& port, std::string_view button, Ports& ports);
 
 }  // namespace zanbar::sections

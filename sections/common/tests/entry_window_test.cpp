@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "entry/ui/qt_text.h"
-#include "sections/one/tests/fake_ports.h"
-#include "shell/core/section_table.h"
+#include "sections/common/tests/fake_ports.h"
+#include "shell/core/switch_table.h"
 
 namespace zanbar::sections::ui {
 namespace {
@@ -26,7 +26,7 @@ TEST(EntryWindow, BuildsEveryControlAsDesigned) {
   for (const auto& section : shell::Sections()) {
     testing::FakePorts fakes;
     EntryWindow window(section.makeForm(), fakes.ports);
-    const auto& spec = window.Form().Spec();
+    const auto& spec = window.Form().Design();
     SCOPED_TRACE(std::string(spec.name));
     for (const auto& control : spec.controls) {
       SCOPED_TRACE(std::string(control.name));
@@ -60,7 +60,7 @@ TEST(EntryWindow, BuildsEveryControlAsDesigned) {
 
 TEST(EntryWindow, TypingRunsTheChangeHandlerAndTheKeyFilter) {
   testing::FakePorts fakes;
-  EntryWindow window(shell::SectionOfWindow(shell::WindowId::frmshbka)->makeForm(), fakes.ports);
+  EntryWindow window(shell::SectionOfWindow(shell::WindowId::PairWindow)->makeForm(), fakes.ports);
   window.Load();
   auto* x = qobject_cast<QLineEdit*>(window.Control("Text1"));
   x->clear();
@@ -82,7 +82,8 @@ TEST(EntryWindow, TypingRunsTheChangeHandlerAndTheKeyFilter) {
 
 TEST(EntryWindow, ButtonsReachTheirHandlers) {
   testing::FakePorts fakes;
-  EntryWindow window(shell::SectionOfWindow(shell::WindowId::frmone)->makeForm(), fakes.ports);
+  EntryWindow window(shell::SectionOfWindow(shell::WindowId::LinearWindow)->makeForm(),
+                     fakes.ports);
   window.SetText("Text1", "4");
   QTest::mouseClick(qobject_cast<QPushButton*>(window.Control("Command3")), Qt::LeftButton);
   EXPECT_EQ(window.Text("Text1"), "");

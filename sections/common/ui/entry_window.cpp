@@ -16,7 +16,7 @@ using entry::ControlKind;
 using entry::ui::Px;
 using entry::ui::ToQt;
 
-QFont MakeFont(const entry::FontSpec& spec, const QFont& base) {
+QFont MakeFont(const entry::FontDesign& spec, const QFont& base) {
   QFont font = base;
   if (!spec.family.empty()) font.setFamily(ToQt(spec.family));
   if (spec.points > 0) font.setPointSizeF(spec.points);
@@ -38,9 +38,11 @@ Qt::Alignment ToQtAlign(entry::Align align) {
   return Qt::AlignLeading | Qt::AlignVCenter;
 }
 
-bool IsBox(ControlKind kind) { return kind == ControlKind::TextBox || kind == ControlKind::LockedBox; }
+bool IsBox(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::LockedBox;
+}
 
-void Colour(QWidget* widget, const entry::ControlSpec& spec) {
+void Colour(QWidget* widget, const entry::ControlDesign& spec) {
   QPalette palette = widget->palette();
   if (spec.foreground) {
     palette.setColor(QPalette::Text, entry::ui::ToQColor(*spec.foreground));
@@ -71,18 +73,18 @@ void FitCaption(QWidget& widget, const QString& text) {
 
 EntryWindow::EntryWindow(std::unique_ptr<EntryForm> form, Ports& ports, QWidget* parent)
     : QWidget(parent), form_(std::move(form)), ports_(ports) {
-  setObjectName(ToQt(form_->Spec().name));
+  setObjectName(ToQt(form_->Design().name));
   setLayoutDirection(Qt::RightToLeft);
   Build();
 }
 
 entry::ui::WindowDesign EntryWindow::Design() const {
-  const auto& spec = form_->Spec();
+  const auto& spec = form_->Design();
   return {spec.name, spec.caption, spec.width, spec.height, false, spec.top, spec.left};
 }
 
 void EntryWindow::Build() {
-  const auto& spec = form_->Spec();
+  const auto& spec = form_->Design();
   setFont(MakeFont(spec.font, font()));
   for (const auto& control : spec.controls) controls_.emplace(control.name, MakeControl(control));
   QWidget* previous = nullptr;
@@ -93,7 +95,7 @@ void EntryWindow::Build() {
   }
 }
 
-QWidget* EntryWindow::MakeControl(const entry::ControlSpec& spec) {
+QWidget* EntryWindow::MakeControl(const entry::ControlDesign& spec) {
   QWidget* widget = nullptr;
   const QString text = ToQt(spec.text);
   if (IsBox(spec.kind)) {
@@ -107,7 +109,8 @@ QWidget* EntryWindow::MakeControl(const entry::ControlSpec& spec) {
   } else if (spec.kind == ControlKind::Button) {
     auto* button = new QPushButton(text, this);
     const std::string name(spec.name);
-    connect(button, &QPushButton::clicked, this, [this, name] { form_->Click(*this, name, ports_); });
+    connect(button, &QPushButton::clicked, this,
+            [this, name] { ClickButton(*form_, *this, name, ports_); });
     widget = button;
   } else if (spec.kind == ControlKind::SkinLabel) {
     // The skin draws its labels left to right, so "=أ1" reads أ1= with the sign beside its box.
@@ -148,7 +151,9 @@ QLineEdit* EntryWindow::Box(std::string_view name) const {
 void EntryWindow::Load() { form_->Load(*this, ports_); }
 void EntryWindow::Unload() { form_->Unload(ports_); }
 
-std::string EntryWindow::Text(std::string_view box) const { return entry::ui::FromQt(Box(box)->text()); }
+std::string EntryWindow::Text(std::string_view box) const {
+  return entry::ui::FromQt(Box(box)->text());
+}
 
 void EntryWindow::SetText(std::string_view box, std::string_view text) {
   // textChanged runs the change handler when the text differs, as typing does.
@@ -157,7 +162,7 @@ void EntryWindow::SetText(std::string_view box, std::string_view text) {
 
 std::vector<std::string_view> EntryWindow::TextBoxes() const {
   std::vector<std::string_view> boxes;
-  for (const auto& control : form_->Spec().controls)
+  for (const auto& control : form_->Design().controls)
     if (IsBox(control.kind)) boxes.push_back(control.name);
   return boxes;
 }
@@ -166,9 +171,7 @@ bool EntryWindow::Enabled(std::string_view control) const { return Control(contr
 void EntryWindow::SetEnabled(std::string_view control, bool enabled) {
   Control(control)->setEnabled(enabled);
 }
-bool EntryWindow::Visible(std::string_view control) const {
-  return !Control(control)->isHidden();
-}
+bool EntryWindow::Visible(std::string_view control) const { return !Control(control)->isHidden(); }
 void EntryWindow::SetVisible(std::string_view control, bool visible) {
   Control(control)->setVisible(visible);
 }

@@ -1,0 +1,57 @@
+#include "sections/common/core/headless_section.h"
+
+#include <algorithm>
+
+namespace zanbar::sections {
+namespace {
+
+class NoWindows : public Host {
+ public:
+  void SetCommand(entry::CommandItem, bool) override {}
+  void UnloadPictureWindows() override {}
+  void ShowPicture(entry::PictureWindow, std::string_view) override {}
+};
+
+bool Changed(const HeadlessSection& window, std::string_view box) {
+  const auto& changes = window.Changes();
+  return std::find(changes.begin(), changes.end(), box) != changes.end();
+}
+
+}  // namespace
+
+HeadlessSection::HeadlessSection(std::unique_ptr<EntryForm> form, Ports& ports)
+    : form_(std::move(form)),
+      ports_(ports),
+      model_(form_->Design(), [this](std::string_view box) {
+        changes_.emplace_back(box);
+        form_->TextChanged(model_, box);
+      }) {}
+
+CommandOutcome RunSectionCommand(const Section& section, Verb verb,
+                                 const std::vector<std::string>& values, entry::Messages& messages,
+                                 graph::SheetPort& sheet) {
+  output::SolutionRecorder solution;
+  NoWindows host;
+  Ports ports{messages, sheet, solution, host};
+  HeadlessSection window(section.makeForm(), ports);
+  window.Load();
+  for (size_t i = 0; i < values.size() && i < section.boxes.size(); ++i)
+    window.Type(section.boxes[i], values[i]);
+  window.ForgetChanges();
+  CommandOutcome outcome;
+  if (verb == Verb::Solve) {
+    outcome.completed = window.Click(section.solveButton);
+    if (solution.written) outcome.output = solution.text;
+  } else {
+    outcome.completed = window.Click(section.graphButton);
+    const auto& projections = section.projectionsButton;
+    if (outcome.completed && !projections.empty() && window.Model().Enabled(projections))
+      outcome.completed = window.Click(projections);
+    if (!section.resultBox.empty() && Changed(window, section.resultBox))
+      outcome.output = window.Text(section.resultBox);
+  }
+  outcome.solutionText = solution.text;
+  return outcome;
+}
+
+}  // namespace zanbar::sections

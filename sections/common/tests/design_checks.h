@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+
+#include "entry/core/form_design.h"
+#include "entry/core/number_text.h"
+
+namespace zanbar::sections::testing {
+
+// What every entry window's design must hold: its caption and place, unique control names,
+// boxes that start blank-marked, locked boxes drawn white on brown, the two picture buttons,
+// and a tab order of its own controls.
+inline void ExpectSoundEntryDesign(const entry::FormDesign& spec) {
+  SCOPED_TRACE(spec.name);
+  EXPECT_EQ(spec.caption, "ادخال البيانات");
+  EXPECT_EQ(spec.top, 400);
+  EXPECT_EQ(spec.left, 8550);
+  std::set<std::string_view> names;
+  for (const auto& control : spec.controls) {
+    SCOPED_TRACE(control.name);
+    EXPECT_TRUE(names.insert(control.name).second);
+    EXPECT_GT(control.width, 0);
+    EXPECT_GT(control.height, 0);
+    if (control.kind == entry::ControlKind::TextBox ||
+        control.kind == entry::ControlKind::LockedBox) {
+      EXPECT_EQ(control.text, entry::BlankMark);
+    }
+    if (control.kind == entry::ControlKind::LockedBox) {
+      EXPECT_EQ(control.foreground, entry::White);
+      EXPECT_EQ(control.background, entry::PreviewBrown);
+    }
+    if (control.text == "م" || control.text == "ت") {
+      EXPECT_EQ(control.toolTip, control.text == "م" ? "مساعدة سريعة" : "تدريبات");
+      EXPECT_EQ(control.left, control.text == "م" ? 0 : 360);
+      EXPECT_EQ(control.top, 0);
+      EXPECT_EQ(control.font.family, "MS Sans Serif");
+      EXPECT_EQ(control.font.points, 9.75);
+    }
+  }
+  std::set<std::string_view> tabbed;
+  for (auto name : spec.tabOrder) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(entry::FindControl(spec, name), nullptr);
+    EXPECT_TRUE(tabbed.insert(name).second);
+  }
+}
+
+}  // namespace zanbar::sections::testing

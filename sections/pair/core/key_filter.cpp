@@ -1,0 +1,10 @@
+#include "sections/pair/core/key_filter.h"
+
+namespace zanbar::sections::pair {
+
+bool PassesValueFilter(char32_t key) {
+  if (key < 33 || key > 126) return true;
+  return (key >= U'0' && key <= U'9') || key == U'-' || key == U'.';
+}
+
+}  // namespace zanbar::sections::pair

@@ -1,0 +1,68 @@
+#include "sections/section_table.h"
+
+#include <array>
+
+#include "sections/linear/core/linear_design.h"
+#include "sections/linear/core/linear_form.h"
+#include "sections/linear2/core/linear2_design.h"
+#include "sections/linear2/core/linear2_form.h"
+#include "sections/pair/core/pair_design.h"
+#include "sections/pair/core/pair_form.h"
+#include "sections/quadratic/core/quadratic_design.h"
+#include "sections/quadratic/core/quadratic_form.h"
+#include "sections/system/core/system_design.h"
+#include "sections/system/core/system_form.h"
+
+namespace zanbar::sections {
+namespace {
+
+constexpr std::array<std::string_view, 3> kLinearBoxes = {
+    linear::kCoefficientA, linear::kCoefficientB, linear::kCoefficientC};
+constexpr std::array<std::string_view, 4> kLinear2Boxes = {
+    linear2::kCoefficientA, linear2::kCoefficientB, linear2::kCoefficientC,
+    linear2::kAssumedXBox};
+constexpr std::array<std::string_view, 6> kSystemBoxes = {
+    system::kCoefficientA1, system::kCoefficientB1, system::kCoefficientC1,
+    system::kCoefficientA2, system::kCoefficientB2, system::kCoefficientC2};
+constexpr std::array<std::string_view, 3> kQuadraticBoxes = {
+    quadratic::kCoefficientA, quadratic::kCoefficientB, quadratic::kCoefficientC};
+constexpr std::array<std::string_view, 2> kPairBoxes = {pair::kCoordinateX, pair::kCoordinateY};
+
+const std::array kSections = {
+    Section{.command = "linear",
+            .makeForm = MakeForm<linear::LinearForm>,
+            .boxes = kLinearBoxes,
+            .valueNames = "A B C",
+            .solveButton = linear::kSolveButton,
+            .solveSummary = "the one-unknown algebraic solution"},
+    Section{.command = "linear2",
+            .makeForm = MakeForm<linear2::Linear2Form>,
+            .boxes = kLinear2Boxes,
+            .valueNames = "A B C X"},
+    Section{.command = "system",
+            .makeForm = MakeForm<system::SystemForm>,
+            .boxes = kSystemBoxes,
+            .valueNames = "A1 B1 C1 A2 B2 C2"},
+    Section{.command = "quadratic",
+            .makeForm = MakeForm<quadratic::QuadraticForm>,
+            .boxes = kQuadraticBoxes,
+            .valueNames = "A B C"},
+    Section{.command = "pair",
+            .makeForm = MakeForm<pair::PairForm>,
+            .boxes = kPairBoxes,
+            .valueNames = "X Y",
+            .graphButton = pair::kPlotButton,
+            .graphSummary = "plot the ordered pair (X, Y)"},
+};
+
+}  // namespace
+
+std::span<const Section> AllSections() { return kSections; }
+
+const Section* FindSection(std::string_view command) {
+  for (const auto& section : kSections)
+    if (section.command == command) return &section;
+  return nullptr;
+}
+
+}  // namespace zanbar::sections

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "sections/common/core/section.h"
+
+namespace zanbar::sections {
+
+// Every section, in the order of the sections menu. Adding a section is adding one row.
+std::span<const Section> AllSections();
+const Section* FindSection(std::string_view command);
+
+}  // namespace zanbar::sections

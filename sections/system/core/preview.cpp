@@ -1,0 +1,10 @@
+#include "sections/system/core/preview.h"
+
+namespace zanbar::sections::system {
+
+std::string Preview(std::string_view a, std::string_view b, std::string_view c) {
+  std::string text(a);
+  return text.append("س+(").append(b).append(")ص=").append(c);
+}
+
+}  // namespace zanbar::sections::system

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zanbar::sections::system {
+
+// What the two-equation window keeps besides its box texts, while it is open.
+struct SectionState {
+  // a1·x + b1·y = c1 and a2·x + b2·y = c2, as last read from their boxes.
+  double a1 = 0, b1 = 0, c1 = 0;
+  double a2 = 0, b2 = 0, c2 = 0;
+  // The intersection of the last graphical solution: x = NX / DX, y = NY / DY.
+  float NX = 0, DX = 0, NY = 0, DY = 0;
+};
+
+}  // namespace zanbar::sections::system

@@ -1,0 +1,57 @@
+#include "sections/system/core/system_form.h"
+
+#include "entry/core/number_text.h"
+#include "sections/system/core/preview.h"
+#include "sections/system/core/system_design.h"
+
+namespace zanbar::sections::system {
+
+using entry::LeadingNumber;
+
+entry::CommandWrites LoadCommandWrites() { return GraphSectionCommands(); }
+
+const entry::FormDesign& SystemForm::Design() const { return EntryDesign(); }
+
+void SystemForm::Load(entry::FormPort& form, Ports& ports) {
+  // The projections need a graphical solution first.
+  form.SetEnabled(kProjectionsButton, false);
+  ApplyCommandWrites(ports.host, LoadCommandWrites());
+}
+
+void SystemForm::TextChanged(entry::FormPort& form, std::string_view box) {
+  if (box == kCoefficientA1 || box == kCoefficientB1 || box == kCoefficientC1)
+    FirstEquationChanged(form);
+  if (box == kCoefficientA2 || box == kCoefficientB2 || box == kCoefficientC2)
+    SecondEquationChanged(form);
+}
+
+// The coefficients follow every edit leniently, so the projections see the system as typed.
+void SystemForm::FirstEquationChanged(entry::FormPort& form) {
+  const auto a = form.Text(kCoefficientA1), b = form.Text(kCoefficientB1),
+             c = form.Text(kCoefficientC1);
+  state_.a1 = LeadingNumber(a);
+  state_.b1 = LeadingNumber(b);
+  state_.c1 = LeadingNumber(c);
+  form.SetText(kFirstPreviewBox, Preview(a, b, c));
+}
+
+void SystemForm::SecondEquationChanged(entry::FormPort& form) {
+  const auto a = form.Text(kCoefficientA2), b = form.Text(kCoefficientB2),
+             c = form.Text(kCoefficientC2);
+  state_.a2 = LeadingNumber(a);
+  state_.b2 = LeadingNumber(b);
+  state_.c2 = LeadingNumber(c);
+  form.SetText(kSecondPreviewBox, Preview(a, b, c));
+}
+
+bool SystemForm::Click(entry::FormPort& form, std::string_view button, Ports&) {
+  if (button == kClearButton) Command4_Click(form);
+  return true;
+}
+
+void SystemForm::Command4_Click(entry::FormPort& form) {
+  entry::ClearTextBoxes(form);
+  form.SetText(kSolutionSetBox, entry::BlankMark);
+}
+
+}  // namespace zanbar::sections::system

@@ -27,7 +27,7 @@ enum class CommandItem {
   WebsiteButton,
 };
 
-inline constexpr size_t CommandItemCount = 15;
+inline constexpr size_t CommandItemCount = static_cast<size_t>(CommandItem::WebsiteButton) + 1;
 
 struct CommandWrite {
   CommandItem item;

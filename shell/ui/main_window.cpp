@@ -21,7 +21,6 @@
 #include "output/ui/solution_text_export.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
-#include "shell/ui/child_frame.h"
 #include "shell/ui/chooser_window.h"
 #include "shell/ui/toolbar_icons.h"
 
@@ -34,22 +33,6 @@ using entry::ui::ToQt;
 
 constexpr std::string_view kExitQuestion = "هل تريد الخروج من برنامج زنبار فى حل المعادلات؟";
 constexpr std::string_view kExitTitle = "زنبار فى حل المعادلات";
-
-struct ToolbarButton {
-  std::string_view key;
-  std::string_view toolTip;
-  std::string_view menuItem;  // the menu item whose action the button runs
-};
-
-constexpr ToolbarButton kToolbar[] = {
-    {"new", "جديد", "mnunew"},
-    {"copy1", "حفظ الحل البيانى", "mnuimage"},
-    {"copy2", "حفظ الحل الجبري", "mnusavetext"},
-    {"list", "تقرير", "list"},
-    {"cls", "مسح الرسم البيانى", "mnucls"},
-    {"help", "مساعدة", "mnuhelp2"},
-    {"zanbar", "موقع زنبار فى الرياضيات", "mnuzanbar"},
-};
 
 }  // namespace
 
@@ -97,21 +80,22 @@ MainWindow::MainWindow(entry::Messages* messages)
       sheetAccess_(std::make_unique<SheetAccess>(*this)),
       solutionAccess_(std::make_unique<SolutionAccess>(*this)),
       ports_(std::make_unique<sections::Ports>(
-          sections::Ports{*messages_, *sheetAccess_, *solutionAccess_, *this})) {
+          sections::Ports{*messages_, *sheetAccess_, *solutionAccess_, *this})),
+      windows_(*area_,
+               [this](WindowId window, QWidget& content) { WindowUnloaded(window, content); }) {
   setObjectName("MDIForm1");
   setWindowTitle(ToQt(entry::ApplicationTitle));
   setLayoutDirection(Qt::RightToLeft);
   setCentralWidget(area_);
   BuildMenus();
   BuildToolbar();
-  ConnectActions();
   qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
   // Ending the program runs no more handlers: drop the windows without unloading them.
   exiting_ = true;
-  frames_.clear();
+  windows_.ForgetAll();
 }
 
 void MainWindow::Load() {
@@ -121,49 +105,25 @@ void MainWindow::Load() {
   Chooser();
 }
 
-QMenu* MainWindow::AddMenu(QMenu* parent, const char* name, const char* caption) {
-  QMenu* menu = parent ? parent->addMenu(QString::fromUtf8(caption))
-                       : menuBar()->addMenu(QString::fromUtf8(caption));
-  menu->setObjectName(name);
-  menu->menuAction()->setObjectName(name);
-  menuActions_.emplace(name, menu->menuAction());
-  return menu;
-}
-
-QAction* MainWindow::AddItem(QMenu* menu, std::string_view name, std::string_view caption,
-                             std::string_view shortcut) {
-  QAction* action = menu->addAction(ToQt(caption));
-  action->setObjectName(ToQt(name));
-  if (!shortcut.empty()) action->setShortcut(QKeySequence(ToQt(shortcut)));
-  const std::string key(name);
-  connect(action, &QAction::triggered, this, [this, key] { RunMenuItem(key); });
-  menuActions_.emplace(key, action);
-  return action;
-}
-
 void MainWindow::BuildMenus() {
-  QMenu* file = AddMenu(nullptr, "mnumlf", "ملف");
-  AddItem(file, "mnunew", "جديد...", "Ctrl+N");
-  AddItem(file, "mnuexit", "خروج", "");
-  QMenu* edit = AddMenu(nullptr, "mnuthrir", "تحرير");
-  AddItem(edit, "mnuimage", "حفظ الحل البيانى...", "Ctrl+S");
-  AddItem(edit, "mnusavetext", "حفظ الحل الجبري...", "Ctrl+D");
-  AddItem(edit, "list", "تقرير", "Ctrl+T");
-  AddItem(edit, "mnucls", "مسح الرسم البيانى", "Ctrl+C");
-  QMenu* sections = AddMenu(nullptr, "mnuaksam", "الاقسام");
-  for (const auto& row : Sections())
-    if (row.group == SectionGroup::Main)
-      AddItem(sections, row.menuItem, row.menuCaption, row.menuShortcut);
-  QMenu* fundamentals = AddMenu(sections, "mnuasas", "اساسيات");
-  for (const auto& row : Sections())
-    if (row.group == SectionGroup::Fundamentals)
-      AddItem(fundamentals, row.menuItem, row.menuCaption, row.menuShortcut);
-  QMenu* format = AddMenu(nullptr, "mnutnsek", "تنسيق");
-  AddItem(format, "mnusetb", " اعداد الشبكة البيانية...", "Ctrl+F");
-  QMenu* help = AddMenu(nullptr, "mnuhelp", "تعليمات");
-  AddItem(help, "mnuinfo", "حول البرنامج", "");
-  AddItem(help, "mnuhelp2", "مساعدة", "F1");
-  AddItem(help, "mnuzanbar", "موقع البرنامج على الانترنت", "");
+  std::map<std::string_view, QMenu*> menus;
+  for (const auto& row : MenuRows()) {
+    QMenu* parent = row.menu.empty() ? nullptr : menus.at(row.menu);
+    QAction* action = nullptr;
+    if (row.isMenu) {
+      QMenu* menu =
+          parent ? parent->addMenu(ToQt(row.caption)) : menuBar()->addMenu(ToQt(row.caption));
+      menu->setObjectName(ToQt(row.name));
+      menus[row.name] = menu;
+      action = menu->menuAction();
+    } else {
+      action = parent->addAction(ToQt(row.caption));
+      if (!row.shortcut.empty()) action->setShortcut(QKeySequence(ToQt(row.shortcut)));
+      connect(action, &QAction::triggered, this, [this, &row] { Run(row); });
+    }
+    action->setObjectName(ToQt(row.name));
+    menuActions_.emplace(std::string(row.name), action);
+  }
 }
 
 void MainWindow::BuildToolbar() {
@@ -176,49 +136,63 @@ void MainWindow::BuildToolbar() {
   toolbar->setIconSize(QSize(24, 24));
   toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
   addToolBar(Qt::RightToolBarArea, toolbar);
-  for (const auto& button : kToolbar) {
-    QAction* action = toolbar->addAction(ToolbarIcon(button.key), ToQt(button.toolTip));
-    action->setToolTip(ToQt(button.toolTip));
-    action->setObjectName(ToQt(button.key));
-    const std::string key(button.key);
-    connect(action, &QAction::triggered, this, [this, key] { RunToolbarKey(key); });
-    toolbarActions_.emplace(key, action);
+  for (const auto& row : MenuRows()) {
+    if (row.toolbarKey.empty()) continue;
+    QAction* action = toolbar->addAction(ToolbarIcon(row.toolbarKey), ToQt(row.toolTip));
+    action->setToolTip(ToQt(row.toolTip));
+    action->setObjectName(ToQt(row.toolbarKey));
+    connect(action, &QAction::triggered, this, [this, &row] { Run(row); });
+    toolbarActions_.emplace(std::string(row.toolbarKey), action);
   }
 }
 
-void MainWindow::ConnectActions() {
-  handlers_ = {
-      {"mnunew",
-       [this] {
-         Chooser();
-         area_->setActiveSubWindow(Frame(WindowId::ChooserWindow));
-       }},
-      {"mnuexit", [this] { AskExit(); }},
-      {"mnuimage", [this] { output::ui::SaveGraph(this, Sheet().Canvas().Image(), *messages_); }},
-      {"mnusavetext",
-       [this] { output::ui::SaveSolutionText(this, Solution().Text(), *messages_); }},
-      {"list",
-       [this] {
-         const std::string text = Solution().Text();
-         output::ui::SendReport(
-             text, Sheet().Canvas().Image(), [this] { Unload(WindowId::SolutionWindow); },
-             *messages_);
-       }},
-      {"mnucls", [this] { Sheet().Canvas().Clear(); }},
-      {"mnusetb",
-       [this] {
-         Touch<graph::ui::GraphSettingsWindow>(WindowId::GraphSettingsWindow, [this] {
-           auto* window = new graph::ui::GraphSettingsWindow(
-               [this]() -> graph::SheetPort& { return Sheet().Canvas(); });
-           connect(window, &graph::ui::GraphSettingsWindow::CloseRequested, this,
-                   [this] { Unload(WindowId::GraphSettingsWindow); });
-           return window;
-         });
-       }},
-  };
-  for (const auto& section : Sections()) {
-    handlers_.emplace(std::string(section.menuItem), [this, &section] { Choose(section, true); });
+void MainWindow::Run(const MenuRow& row) {
+  switch (row.command) {
+    case MenuCommand::OpenChooser:
+      Chooser();
+      area_->setActiveSubWindow(Frame(WindowId::ChooserWindow));
+      break;
+    case MenuCommand::Exit:
+      AskExit();
+      break;
+    case MenuCommand::SaveGraph:
+      output::ui::SaveGraph(this, Sheet().Canvas().Image(), *messages_);
+      break;
+    case MenuCommand::SaveText:
+      output::ui::SaveSolutionText(this, Solution().Text(), *messages_);
+      break;
+    case MenuCommand::Report: {
+      const std::string text = Solution().Text();
+      output::ui::SendReport(
+          text, Sheet().Canvas().Image(), [this] { Unload(WindowId::SolutionWindow); }, *messages_);
+      break;
+    }
+    case MenuCommand::ClearSheet:
+      Sheet().Canvas().Clear();
+      break;
+    case MenuCommand::GraphSettings:
+      ShowGraphSettings();
+      break;
+    case MenuCommand::ChooseSection:
+      Choose(*row.section, true);
+      break;
+    // The help menu's pages and the about window come with the help pages.
+    case MenuCommand::About:
+    case MenuCommand::HelpPage:
+    case MenuCommand::ProductPage:
+    case MenuCommand::None:
+      break;
   }
+}
+
+void MainWindow::ShowGraphSettings() {
+  Touch<graph::ui::GraphSettingsWindow>(WindowId::GraphSettingsWindow, [this] {
+    auto* window = new graph::ui::GraphSettingsWindow(
+        [this]() -> graph::SheetPort& { return Sheet().Canvas(); });
+    connect(window, &graph::ui::GraphSettingsWindow::CloseRequested, this,
+            [this] { Unload(WindowId::GraphSettingsWindow); });
+    return window;
+  });
 }
 
 QAction* MainWindow::MenuAction(std::string_view name) const {
@@ -232,32 +206,19 @@ QAction* MainWindow::ToolbarAction(std::string_view key) const {
 }
 
 void MainWindow::RunMenuItem(std::string_view name) {
-  auto it = handlers_.find(name);
-  if (it != handlers_.end()) it->second();
+  if (const auto* row = FindMenuRow(name)) Run(*row);
 }
 
 void MainWindow::RunToolbarKey(std::string_view key) {
-  for (const auto& button : kToolbar)
-    if (button.key == key) RunMenuItem(button.menuItem);
+  if (const auto* row = FindToolbarRow(key)) Run(*row);
 }
 
 QAction* MainWindow::CommandAction(CommandItem item) const {
-  switch (item) {
-    case CommandItem::SaveGraphButton:
-      return ToolbarAction("copy1");
-    case CommandItem::SaveTextButton:
-      return ToolbarAction("copy2");
-    case CommandItem::ReportButton:
-      return ToolbarAction("list");
-    case CommandItem::ClearSheetButton:
-      return ToolbarAction("cls");
-    case CommandItem::HelpButton:
-      return ToolbarAction("help");
-    case CommandItem::WebsiteButton:
-      return ToolbarAction("zanbar");
-    default:
-      return MenuAction(entry::CommandItemName(item));
+  for (const auto& row : MenuRows()) {
+    if (row.flag == item) return MenuAction(row.name);
+    if (row.toolbarFlag == item) return ToolbarAction(row.toolbarKey);
   }
+  return nullptr;
 }
 
 void MainWindow::ApplyCommandState() {
@@ -273,62 +234,15 @@ void MainWindow::SetCommand(CommandItem item, bool enabled) {
   ApplyCommandState();
 }
 
-bool MainWindow::IsLoaded(WindowId window) const {
-  auto it = frames_.find(window);
-  return it != frames_.end() && it->second;
-}
-
-QMdiSubWindow* MainWindow::Frame(WindowId window) const {
-  return IsLoaded(window) ? frames_.at(window).data() : nullptr;
-}
-
-void MainWindow::Unload(WindowId window) {
-  if (auto* frame = Frame(window)) frame->close();
-}
-
-QMdiSubWindow* MainWindow::OpenChild(WindowId window, QWidget* content,
-                                     const entry::ui::WindowDesign& design) {
-  auto* frame = new ChildFrame;
-  frame->setWidget(content);
-  Qt::WindowFlags flags = Qt::SubWindow;
-  if (design.frameless) {
-    flags |= Qt::FramelessWindowHint;
-  } else {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowCloseButtonHint;
-  }
-  area_->addSubWindow(frame, flags);
-  frame->setWindowTitle(ToQt(design.caption));
-  if (design.clientSize) {
-    content->setFixedSize(Px(design.width), Px(design.height));
-    frame->adjustSize();
-    frame->setFixedSize(frame->size());
-  } else {
-    QSize outer(Px(design.width), Px(design.height));
-    if (!design.clipsContent) {
-      const QRect controls = content->childrenRect();
-      content->setMinimumSize(controls.right() + 4, controls.bottom() + 4);
-      outer = outer.expandedTo(frame->minimumSizeHint());
-    }
-    frame->setFixedSize(outer);
-  }
-  if (design.top >= 0) frame->move(Px(design.left), Px(design.top));
-  if (window != WindowId::StripWindow) entry::ui::ApplySkin(frame);
-  frames_[window] = frame;
-  connect(frame, &ChildFrame::Closing, this, [this, window, frame] {
-    if (exiting_ || frames_[window] != frame) return;
-    frames_.erase(window);
-    if (SectionOfWindow(window)) static_cast<sections::ui::EntryWindow*>(frame->widget())->Unload();
-  });
-  frame->show();
-  return frame;
+void MainWindow::WindowUnloaded(WindowId window, QWidget& content) {
+  if (SectionOfWindow(window)) static_cast<sections::ui::EntryWindow&>(content).Unload();
 }
 
 template <typename Window>
 Window& MainWindow::Touch(WindowId window, const std::function<Window*()>& make) {
-  if (auto* frame = Frame(window)) return *static_cast<Window*>(frame->widget());
+  if (auto* loaded = windows_.Content<Window>(window)) return *loaded;
   Window* content = make();
-  OpenChild(window, content, content->Design());
+  windows_.Open(window, content, content->Design());
   return *content;
 }
 
@@ -358,14 +272,13 @@ ChooserWindow& MainWindow::Chooser() {
   connect(chooser, &ChooserWindow::Chosen, this,
           [this](const SectionRow* section) { Choose(*section, false); });
   const int screenWidth = screen() ? screen()->geometry().width() : area_->width();
-  OpenChild(WindowId::ChooserWindow, chooser,
-            ChooserWindow::Design(screenWidth * entry::ui::TwipsPerPixel));
+  windows_.Open(WindowId::ChooserWindow, chooser,
+                ChooserWindow::Design(screenWidth * entry::ui::TwipsPerPixel));
   return *chooser;
 }
 
 sections::ui::EntryWindow* MainWindow::Entry(WindowId window) const {
-  auto* frame = Frame(window);
-  return frame ? static_cast<sections::ui::EntryWindow*>(frame->widget()) : nullptr;
+  return windows_.Content<sections::ui::EntryWindow>(window);
 }
 
 void MainWindow::Choose(const SectionRow& section, bool fromMenu) {
@@ -400,7 +313,7 @@ void MainWindow::ShowEntry(const SectionRow& section) {
     return;
   }
   auto* window = new sections::ui::EntryWindow(section.makeForm(), *ports_);
-  OpenChild(section.entryWindow, window, window->Design());
+  windows_.Open(section.entryWindow, window, window->Design());
   window->Load();
 }
 

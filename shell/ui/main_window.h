@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,7 +10,9 @@
 #include "entry/ui/window_design.h"
 #include "sections/common/core/entry_form.h"
 #include "shell/core/command_state.h"
+#include "shell/core/menu_table.h"
 #include "shell/core/section_switch.h"
+#include "shell/ui/child_windows.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -52,9 +53,9 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   void RunMenuItem(std::string_view name);
   void RunToolbarKey(std::string_view key);
 
-  bool IsLoaded(WindowId window) const;
-  QMdiSubWindow* Frame(WindowId window) const;
-  void Unload(WindowId window) override;
+  bool IsLoaded(WindowId window) const { return windows_.IsLoaded(window); }
+  QMdiSubWindow* Frame(WindowId window) const { return windows_.Frame(window); }
+  void Unload(WindowId window) override { windows_.Unload(window); }
 
   // Touching a window loads it.
   graph::ui::SheetWindow& Sheet();
@@ -77,16 +78,13 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
 
   void BuildMenus();
   void BuildToolbar();
-  QMenu* AddMenu(QMenu* parent, const char* name, const char* caption);
-  QAction* AddItem(QMenu* menu, std::string_view name, std::string_view caption,
-                   std::string_view shortcut);
-  void ConnectActions();
+  void Run(const MenuRow& row);
+  void ShowGraphSettings();
   void ApplyCommandState();
   QAction* CommandAction(entry::CommandItem item) const;
-  QMdiSubWindow* OpenChild(WindowId window, QWidget* content,
-                           const entry::ui::WindowDesign& design);
   template <typename Window>
   Window& Touch(WindowId window, const std::function<Window*()>& make);
+  void WindowUnloaded(WindowId window, QWidget& content);
   void AskExit();
 
   // sections::Host
@@ -115,8 +113,7 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   CommandState commands_;
   std::map<std::string, QAction*, std::less<>> menuActions_;
   std::map<std::string, QAction*, std::less<>> toolbarActions_;
-  std::map<std::string, std::function<void()>, std::less<>> handlers_;
-  std::map<WindowId, QPointer<QMdiSubWindow>> frames_;
+  ChildWindows windows_;
   bool exiting_ = false;
 };
 

@@ -34,6 +34,7 @@ std::string FormModel::Text(std::string_view box) const { return At(box).text; }
 
 void FormModel::SetText(std::string_view box, std::string_view text) {
   auto& state = At(box);
+  if (onWrite_) onWrite_(box);
   if (state.text == text) return;
   state.text = std::string(text);
   if (onChange_) onChange_(box);

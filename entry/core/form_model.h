@@ -18,6 +18,8 @@ class FormModel : public FormPort {
   explicit FormModel(const FormDesign& spec, ChangeHandler onChange = {});
 
   void SetChangeHandler(ChangeHandler onChange) { onChange_ = std::move(onChange); }
+  // Runs on every write of a box's text from code or typing, changed or not.
+  void SetWriteHandler(ChangeHandler onWrite) { onWrite_ = std::move(onWrite); }
 
   std::string Text(std::string_view box) const override;
   void SetText(std::string_view box, std::string_view text) override;
@@ -39,6 +41,7 @@ class FormModel : public FormPort {
   const FormDesign& spec_;
   std::map<std::string, State, std::less<>> controls_;
   ChangeHandler onChange_;
+  ChangeHandler onWrite_;
 };
 
 }  // namespace zanbar::entry

@@ -12,20 +12,19 @@ class NoWindows : public Host {
   void ShowPicture(entry::PictureWindow, std::string_view) override {}
 };
 
-bool Changed(const HeadlessSection& window, std::string_view box) {
-  const auto& changes = window.Changes();
-  return std::find(changes.begin(), changes.end(), box) != changes.end();
-}
-
 }  // namespace
 
 HeadlessSection::HeadlessSection(std::unique_ptr<EntryForm> form, Ports& ports)
-    : form_(std::move(form)),
-      ports_(ports),
-      model_(form_->Design(), [this](std::string_view box) {
+    : form_(std::move(form)), ports_(ports), model_(form_->Design(), [this](std::string_view box) {
         changes_.emplace_back(box);
         form_->TextChanged(model_, box);
-      }) {}
+      }) {
+  model_.SetWriteHandler([this](std::string_view box) { writes_.emplace_back(box); });
+}
+
+bool HeadlessSection::Written(std::string_view box) const {
+  return std::find(writes_.begin(), writes_.end(), box) != writes_.end();
+}
 
 CommandOutcome RunSectionCommand(const Section& section, Verb verb,
                                  const std::vector<std::string>& values, entry::Messages& messages,
@@ -45,9 +44,9 @@ CommandOutcome RunSectionCommand(const Section& section, Verb verb,
   } else {
     outcome.completed = window.Click(section.graphButton);
     const auto& projections = section.projectionsButton;
-    if (outcome.completed && !projections.empty() && window.Model().Enabled(projections))
-      outcome.completed = window.Click(projections);
-    if (!section.resultBox.empty() && Changed(window, section.resultBox))
+    if (!projections.empty() && window.Model().Enabled(projections))
+      outcome.completed = window.Click(projections) && outcome.completed;
+    if (!section.resultBox.empty() && window.Written(section.resultBox))
       outcome.output = window.Text(section.resultBox);
   }
   outcome.solutionText = solution.text;

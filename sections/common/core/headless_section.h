@@ -30,27 +30,33 @@ class HeadlessSection {
   entry::FormModel& Model() { return model_; }
   // The boxes whose change handler ran, in order.
   const std::vector<std::string>& Changes() const { return changes_; }
-  void ForgetChanges() { changes_.clear(); }
+  // Whether the box was written, changed or not, since the last ForgetChanges.
+  bool Written(std::string_view box) const;
+  void ForgetChanges() {
+    changes_.clear();
+    writes_.clear();
+  }
 
  private:
   std::unique_ptr<EntryForm> form_;
   Ports& ports_;
   std::vector<std::string> changes_;
+  std::vector<std::string> writes_;
   entry::FormModel model_;
 };
 
 enum class Verb { Solve, Graph };
 
 struct CommandOutcome {
-  bool completed = false;            // every handler that ran reached its end
+  bool completed = false;             // every handler that ran reached its end
   std::optional<std::string> output;  // what the command prints, when a handler wrote it
   std::string solutionText;           // the solution window's text at the end
 };
 
 // Runs a section's solve or graph command as its window would: the values typed into the
 // section's boxes in order, then its button; a graph command then presses the projections
-// button when the graphical solution left it enabled. Command state and picture windows do
-// not exist here.
+// button when it is enabled, as the pupil could. Command state and picture windows do not
+// exist here.
 CommandOutcome RunSectionCommand(const Section& section, Verb verb,
                                  const std::vector<std::string>& values, entry::Messages& messages,
                                  graph::SheetPort& sheet);

@@ -1,6 +1,7 @@
 #include "sections/linear/core/linear_solution.h"
 
 #include "entry/core/number_text.h"
+#include "output/core/solution_lines.h"
 #include "sections/linear/core/linear_design.h"
 
 namespace zanbar::sections::linear {
@@ -13,15 +14,6 @@ constexpr std::string_view kMissing = "عفوا ..يجب ادخال جميع ا�
 constexpr std::string_view kZeroCoefficient = "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر";
 constexpr std::string_view kBadNumbers = "عفوا ...يجب ادخال الاعداد بطريقة سليمة ";
 
-std::string Join(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const auto& line : lines) {
-    if (!text.empty()) text += "\r\n";
-    text += line;
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string SolutionText(const OneUnknownValues& v) {
@@ -30,19 +22,19 @@ std::string SolutionText(const OneUnknownValues& v) {
   const std::string stars(kStars);
   const std::string solutionSet = "مجموعة الحل =  {" + R + "}";
   if (v.a != 1 && v.b == 0) {
-    return Join({"حل المعادلة " + A + "س=" + C, stars, "بما ان  " + A + "س=" + C, "بالقسمة على" + A,
-                 "اذا  س=" + R + "  ", solutionSet});
+    return output::JoinLines({"حل المعادلة " + A + "س=" + C, stars, "بما ان  " + A + "س=" + C,
+                              "بالقسمة على" + A, "اذا  س=" + R + "  ", solutionSet});
   }
   if (v.a == 1 && v.b != 0) {
-    return Join({"حل المعادلة س+(" + B + ")=" + C, stars, "بما ان  س+(" + B + ")=" + C,
-                 "باضافة المعكوس الجمعى للعدد" + B, "اذا  س=" + C + "+(" + NB + ")",
-                 "اذا  س=" + D + "  ", solutionSet});
+    return output::JoinLines({"حل المعادلة س+(" + B + ")=" + C, stars, "بما ان  س+(" + B + ")=" + C,
+                              "باضافة المعكوس الجمعى للعدد" + B, "اذا  س=" + C + "+(" + NB + ")",
+                              "اذا  س=" + D + "  ", solutionSet});
   }
-  if (v.a == 1) return Join({"حل المعادلة س=" + C, stars, solutionSet});
-  return Join({"حل المعادلة " + A + "س+(" + B + ")=" + C, stars,
-               "بما ان  " + A + "س+(" + B + ")=" + C, "باضافة المعكوس الجمعى للعدد" + B,
-               "اذا  " + A + "س=" + C + "+(" + NB + ")", "اذا  " + A + "س=" + D + "  ",
-               "بالقسمة على" + A, "اذا  س=" + R, solutionSet});
+  if (v.a == 1) return output::JoinLines({"حل المعادلة س=" + C, stars, solutionSet});
+  return output::JoinLines(
+      {"حل المعادلة " + A + "س+(" + B + ")=" + C, stars, "بما ان  " + A + "س+(" + B + ")=" + C,
+       "باضافة المعكوس الجمعى للعدد" + B, "اذا  " + A + "س=" + C + "+(" + NB + ")",
+       "اذا  " + A + "س=" + D + "  ", "بالقسمة على" + A, "اذا  س=" + R, solutionSet});
 }
 
 bool Command1_Click(entry::FormPort& form, Ports& ports) {

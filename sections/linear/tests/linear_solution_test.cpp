@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "output/core/solution_lines.h"
 #include "sections/common/tests/section_window.h"
 #include "sections/linear/core/linear_form.h"
 
@@ -17,15 +18,6 @@ constexpr const char* kStars = "**************************";
 constexpr const char* kMissing = "عفوا ..يجب ادخال جميع الثوابت";
 constexpr const char* kZero = "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر";
 constexpr const char* kBad = "عفوا ...يجب ادخال الاعداد بطريقة سليمة ";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
 
 struct Outcome {
   bool completed;
@@ -42,8 +34,9 @@ Outcome Solve(const std::string& a, const std::string& b, const std::string& c) 
   window.fakes.solution.text = "previous";
   const bool done = Command1_Click(window.model, window.fakes.ports);
   const auto& solution = window.fakes.solution;
-  return {done, window.fakes.messages.shown, solution.shown,
-          solution.text == "previous" ? std::vector<std::string>{} : Lines(solution.text)};
+  return {
+      done, window.fakes.messages.shown, solution.shown,
+      solution.text == "previous" ? std::vector<std::string>{} : output::SplitLines(solution.text)};
 }
 
 TEST(OneUnknownSolution, TheFourCasesLineByLine) {

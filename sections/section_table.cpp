@@ -19,8 +19,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kLinearBoxes = {
     linear::kCoefficientA, linear::kCoefficientB, linear::kCoefficientC};
 constexpr std::array<std::string_view, 4> kLinear2Boxes = {
-    linear2::kCoefficientA, linear2::kCoefficientB, linear2::kCoefficientC,
-    linear2::kAssumedXBox};
+    linear2::kCoefficientA, linear2::kCoefficientB, linear2::kCoefficientC, linear2::kAssumedXBox};
 constexpr std::array<std::string_view, 6> kSystemBoxes = {
     system::kCoefficientA1, system::kCoefficientB1, system::kCoefficientC1,
     system::kCoefficientA2, system::kCoefficientB2, system::kCoefficientC2};
@@ -38,7 +37,13 @@ const std::array kSections = {
     Section{.command = "linear2",
             .makeForm = MakeForm<linear2::Linear2Form>,
             .boxes = kLinear2Boxes,
-            .valueNames = "A B C X"},
+            .valueNames = "A B C X",
+            .solveButton = linear2::kSolveButton,
+            .solveSummary = "one solution of A x + B y = C from the assumed x X",
+            .graphButton = linear2::kGraphButton,
+            .graphSummary = "the line A x + B y = C, then the projections at x = X",
+            .projectionsButton = linear2::kProjectionsButton,
+            .resultBox = linear2::kAssumedXBox},
     Section{.command = "system",
             .makeForm = MakeForm<system::SystemForm>,
             .boxes = kSystemBoxes,

@@ -2,6 +2,8 @@
 
 #include "entry/core/key_chords.h"
 #include "sections/linear2/core/linear2_design.h"
+#include "sections/linear2/core/linear2_graph.h"
+#include "sections/linear2/core/linear2_solution.h"
 #include "sections/linear2/core/preview.h"
 
 namespace zanbar::sections::linear2 {
@@ -23,7 +25,10 @@ void Linear2Form::TextChanged(entry::FormPort& form, std::string_view box) {
                                     form.Text(kCoefficientC)));
 }
 
-bool Linear2Form::Click(entry::FormPort& form, std::string_view button, Ports&) {
+bool Linear2Form::Click(entry::FormPort& form, std::string_view button, Ports& ports) {
+  if (button == kGraphButton) return Command1_Click(form, ports);
+  if (button == kProjectionsButton) return Command3_Click(form, ports);
+  if (button == kSolveButton) return Command2_Click(form, ports);
   if (button == kClearButton) entry::ClearTextBoxes(form);
   return true;
 }

@@ -1,0 +1,125 @@
+#include "sections/linear2/core/linear2_solution.h"
+
+#include <string>
+#include <vector>
+
+#include "entry/core/number_text.h"
+#include "sections/linear2/core/linear2_design.h"
+#include "sections/linear2/core/linear2_messages.h"
+
+namespace zanbar::sections::linear2 {
+namespace {
+
+using entry::NumberText;
+using entry::RoundTo;
+using entry::StoreSingle;
+using Lines = std::vector<std::string>;
+
+constexpr std::string_view kAssumeX = " يجب فرض قيمة للمتغير س";
+constexpr std::string_view kHeading = "   حل المعادلة";
+constexpr std::string_view kStars = "********************";
+constexpr std::string_view kDividingBy = "بالقسمة على";
+constexpr std::string_view kOneSolutionIs = "  اذا احد حلول المعادلة هو : ";
+
+std::string Join(const Lines& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    if (!text.empty()) text += "\r\n";
+    text += line;
+  }
+  return text;
+}
+
+std::string Spaces(size_t count) { return std::string(count, ' '); }
+
+// b = 0: x is fixed, so the solution takes y = 0. The assumed-x box takes that x.
+void AddXConstantLines(entry::FormPort& form, double a, double c, Lines& lines) {
+  const std::string A = NumberText(a), C = NumberText(c);
+  const std::string X = NumberText(RoundTo(StoreSingle(c / a), 1));
+  form.SetText(kAssumedXBox, X);
+  lines.push_back(a == 1 ? "س=" + C : A + "س=" + C);
+  lines.push_back("هذه المعادلة حالة خاصة فقيمة س دائما قيمة ثابتة تساوى " + X +
+                  "و قيمة ص أي عدد حقيقي و هى معادلة لها عدد لا نهائى من الحلول و لايجاد احد "
+                  "هذه الحلول:");
+  if (a != 1) lines.push_back("  " + A + "س=" + C + "     " + std::string(kDividingBy) + A);
+  lines.push_back("اذا   س= " + X);
+  lines.push_back("بفرض أن ص= 0");
+  lines.emplace_back(kOneSolutionIs);
+  lines.push_back(Spaces(26) + "(" + X + "،  0)");
+}
+
+// a = 0: y is fixed, and any x will do; the text takes the assumed one.
+void AddYConstantLines(double b, double c, float x, Lines& lines) {
+  const std::string B = NumberText(b), C = NumberText(c), X = NumberText(x);
+  const std::string Y = NumberText(RoundTo(StoreSingle(c / b), 1));
+  lines.push_back(b == 1 ? "  ص=" + C : "  " + B + "ص=" + C);
+  lines.push_back("هذه المعادلة تعتبر حالة خاصة فعند التعويض عن س بأي عدد حقيقى فأن ص=" + Y +
+                  "و هذه المعادلة لها عدد لا نهائى من الحلول و لايجاد احد هذه الحلول :");
+  lines.push_back("نفرض أن س=" + X);
+  if (b != 1) lines.push_back("اذا " + B + "ص=" + C + "     " + std::string(kDividingBy) + B);
+  lines.push_back("اذا   ص=" + Y);
+  lines.emplace_back(kOneSolutionIs);
+  lines.push_back(Spaces(16) + "(" + X + "،  " + Y + ")");
+}
+
+// a ≠ 0 and b ≠ 0: substitutes the assumed x and solves for y. The x is written as read,
+// the same text the assumed-x box shows, so the pair the text ends with satisfies the
+// equation. A coefficient 1 is not written before its letter.
+void AddAssumedXLines(entry::FormPort& form, double a, double b, double c, float x, Lines& lines) {
+  const std::string A = NumberText(a), B = NumberText(b), C = NumberText(c), X = NumberText(x);
+  form.SetText(kAssumedXBox, X);
+  const float product = StoreSingle(a * x);
+  const float remainder = StoreSingle(c - product);
+  const std::string Y = NumberText(RoundTo(StoreSingle(remainder / b), 1));
+  const std::string yTerm = b == 1 ? "+ص=" : "+(" + B + ")ص=";
+  const std::string yCoefficient = b == 1 ? "" : B;
+  lines.push_back((a == 1 ? "" : A) + "س" + yTerm + C);
+  lines.push_back("و هذه معادلة لها عدد لا نهائى من الحلول و لايجاد احد هذه الحلول:");
+  lines.push_back("بفرض أن س =" + X);
+  lines.push_back("اذا   " + (a == 1 ? X : A + "×" + X) + yTerm + C);
+  if (a != 1) lines.push_back("اذا   " + NumberText(product) + yTerm + C);
+  lines.push_back(" اذا    " + yCoefficient + "ص=" + C + "+(" + NumberText(StoreSingle(-product)) +
+                  ")");
+  lines.push_back(" اذا    " + yCoefficient + "ص=" + NumberText(remainder));
+  if (b != 1) lines.push_back("  " + std::string(kDividingBy) + B + "       اذا  ص=" + Y);
+  lines.push_back("  اذا احد حلول المعادلة هو: ");
+  lines.push_back(Spaces(21) + "(" + X + "،   " + Y + ")");
+}
+
+}  // namespace
+
+bool Command2_Click(entry::FormPort& form, Ports& ports) {
+  try {
+    const double a = entry::ParseNumber(form.Text(kCoefficientA));
+    const double b = entry::ParseNumber(form.Text(kCoefficientB));
+    if (a == 0 && b == 0) {
+      ports.messages.ShowMessage(kNoEquation);
+      form.SetVisible(kPreviewBox, false);
+      return false;
+    }
+    // Asked in every case, also where the text does not use the assumed x.
+    if (form.Text(kAssumedXBox) == entry::BlankMark) {
+      ports.messages.ShowMessage(kAssumeX);
+      return false;
+    }
+    // Shown before the last two boxes are read: a bad one leaves the old text in view.
+    ports.solution.Show();
+    const double c = entry::ParseNumber(form.Text(kCoefficientC));
+    const float x = StoreSingle(entry::ParseNumber(form.Text(kAssumedXBox)));
+    Lines lines = {std::string(kHeading), std::string(kStars)};
+    if (b == 0) {
+      AddXConstantLines(form, a, c, lines);
+    } else if (a == 0) {
+      AddYConstantLines(b, c, x, lines);
+    } else {
+      AddAssumedXLines(form, a, b, c, x, lines);
+    }
+    ports.solution.SetText(Join(lines));
+    return true;
+  } catch (const entry::NumberError&) {
+    ports.messages.ShowMessage(kCheckData);
+    return false;
+  }
+}
+
+}  // namespace zanbar::sections::linear2

@@ -19,8 +19,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kLinearBoxes = {
     linear::kCoefficientA, linear::kCoefficientB, linear::kCoefficientC};
 constexpr std::array<std::string_view, 4> kLinear2Boxes = {
-    linear2::kCoefficientA, linear2::kCoefficientB, linear2::kCoefficientC,
-    linear2::kAssumedXBox};
+    linear2::kCoefficientA, linear2::kCoefficientB, linear2::kCoefficientC, linear2::kAssumedXBox};
 constexpr std::array<std::string_view, 6> kSystemBoxes = {
     system::kCoefficientA1, system::kCoefficientB1, system::kCoefficientC1,
     system::kCoefficientA2, system::kCoefficientB2, system::kCoefficientC2};
@@ -42,7 +41,13 @@ const std::array kSections = {
     Section{.command = "system",
             .makeForm = MakeForm<system::SystemForm>,
             .boxes = kSystemBoxes,
-            .valueNames = "A1 B1 C1 A2 B2 C2"},
+            .valueNames = "A1 B1 C1 A2 B2 C2",
+            .solveButton = system::kSolveButton,
+            .solveSummary = "the two-equation algebraic solution",
+            .graphButton = system::kGraphButton,
+            .graphSummary = "both lines, their solution set and its projections",
+            .projectionsButton = system::kProjectionsButton,
+            .resultBox = system::kSolutionSetBox},
     Section{.command = "quadratic",
             .makeForm = MakeForm<quadratic::QuadraticForm>,
             .boxes = kQuadraticBoxes,

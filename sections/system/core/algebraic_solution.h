@@ -15,9 +15,9 @@ enum class Method {
   YFromFirstIntoSecond,  // a1 = 0
   YFromSecondIntoFirst,  // a2 = 0
   FirstTimesMinusA2,     // a1 = 1, a2 < 0, crossing
-  CoincidentVerdict,
-  ParallelVerdict,
-  BothMultiplied,  // any other crossing lines
+  CoincidentVerdict,     // one line: infinitely many solutions
+  ParallelVerdict,       // one line: no solution
+  BothMultiplied,        // any other crossing lines
 };
 
 // Throws NumberError when a product overflows.

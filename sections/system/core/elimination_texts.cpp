@@ -16,8 +16,8 @@ struct Eliminated {
 // The line of low lines, the sum with x gone, and y found by dividing by G.
 void AppendAdding(std::vector<std::string>& lines, const Eliminated& e) {
   lines.push_back(std::string(kAdding));
-  lines.push_back(Line({"  0    +(", Num(e.G), ")ص=", Num(e.K)}));
-  lines.push_back(Line({"بالقسمة على", Num(e.G), "         اذا  ص=", Rounded(e.y)}));
+  lines.push_back(Line({"  0    +(", Written(e.G), ")ص=", Written(e.K)}));
+  lines.push_back(Line({"بالقسمة على", Written(e.G), "         اذا  ص=", Rounded(e.y)}));
   lines.push_back(std::string(kSubstituteY));
 }
 
@@ -25,10 +25,10 @@ void AppendAdding(std::vector<std::string>& lines, const Eliminated& e) {
 void AppendBackSubstitution(std::vector<std::string>& lines, const Coefficients& s, double y,
                             bool writeA1) {
   const double p = s.b1 * y;
-  const std::string a1 = writeA1 ? Num(s.a1) : std::string();
-  lines.push_back(Line({" ", a1, "س+(", Num(s.b1), ")×", Rounded(y), "=", Num(s.c1)}));
-  lines.push_back(Line({" اذا  ", a1, "س+(", Rounded(p), ")=", Num(s.c1)}));
-  lines.push_back(Line({" اذا  ", a1, "س=", Num(s.c1), "+(", Rounded(-p), ")"}));
+  const std::string a1 = writeA1 ? Written(s.a1) : std::string();
+  lines.push_back(Line({" ", a1, "س+(", Written(s.b1), ")×", Rounded(y), "=", Written(s.c1)}));
+  lines.push_back(Line({" اذا  ", a1, "س+(", Rounded(p), ")=", Written(s.c1)}));
+  lines.push_back(Line({" اذا  ", a1, "س=", Written(s.c1), "+(", Rounded(-p), ")"}));
   lines.push_back(Line({" اذا  ", a1, "س=", Rounded(s.c1 - p)}));
 }
 
@@ -38,7 +38,7 @@ double XFromShownValue(const Coefficients& s, double y) {
 }
 
 void AppendDivisionByA1(std::vector<std::string>& lines, const Coefficients& s, double x) {
-  lines.push_back(Line({"  بالقسمة على", Num(s.a1), "       اذا  س=", Rounded(x)}));
+  lines.push_back(Line({"  بالقسمة على", Written(s.a1), "       اذا  س=", Rounded(x)}));
 }
 
 }  // namespace
@@ -63,9 +63,9 @@ std::string FirstTimesMinusA2Text(const Coefficients& s) {
       std::string(kHeading),
       FirstEquation(s),
       SecondEquation(s),
-      Line({"بضرب المعادلة الاولى فى", Num(m), "و ضرب المعادلة الثانية فى 1 ينتج أن"}),
-      Line({Num(s.a1 * m), "س+(", Num(m * s.b1), ")ص=", Num(m * s.c1), "-------(1)"}),
-      Line({Num(s.a2), "س+(", Num(s.b2), ")ص=", Num(s.c2), "-------(2)"})};
+      Line({"بضرب المعادلة الاولى فى", Written(m), "و ضرب المعادلة الثانية فى 1 ينتج أن"}),
+      Line({Written(s.a1 * m), "س+(", Written(m * s.b1), ")ص=", Written(m * s.c1), "-------(1)"}),
+      Line({Written(s.a2), "س+(", Written(s.b2), ")ص=", Written(s.c2), "-------(2)"})};
   AppendAdding(lines, e);
   AppendBackSubstitution(lines, s, e.y, false);
   lines.push_back(SolutionSet(Rounded(XFromShownValue(s, e.y)), Rounded(e.y)));
@@ -80,10 +80,11 @@ std::string BothMultipliedText(const Coefficients& s) {
       std::string(kHeading),
       FirstEquation(s),
       SecondEquation(s),
-      Line({"بضرب المعادلة الاولى فى", Num(s.a2), "و ضرب المعادلة الثانية فى ", Num(minusA1),
-            "ينتج أن"}),
-      Line({Num(s.a2 * s.a1), "س+(", Num(s.a2 * s.b1), ")ص=", Num(s.a2 * s.c1)}),
-      Line({Num(minusA1 * s.a2), "س+(", Num(minusA1 * s.b2), ")ص=", Num(minusA1 * s.c2)})};
+      Line({"بضرب المعادلة الاولى فى", Written(s.a2), "و ضرب المعادلة الثانية فى ",
+            Written(minusA1), "ينتج أن"}),
+      Line({Written(s.a2 * s.a1), "س+(", Written(s.a2 * s.b1), ")ص=", Written(s.a2 * s.c1)}),
+      Line({Written(minusA1 * s.a2), "س+(", Written(minusA1 * s.b2),
+            ")ص=", Written(minusA1 * s.c2)})};
   AppendAdding(lines, e);
   AppendBackSubstitution(lines, s, e.y, true);
   const double x = XFromShownValue(s, e.y);

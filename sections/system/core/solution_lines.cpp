@@ -19,13 +19,15 @@ std::string Join(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string Num(double value) { return entry::NumberText(entry::CheckedDouble(value)); }
+std::string Written(double value) { return entry::NumberText(entry::CheckedDouble(value)); }
 
-std::string Num(float value) { return entry::NumberText(entry::StoreSingle(value)); }
+std::string Written(float value) { return entry::NumberText(entry::StoreSingle(value)); }
 
-std::string Rounded(double value) { return Num(entry::RoundTo(entry::CheckedDouble(value), 1)); }
+std::string Rounded(double value) {
+  return Written(entry::RoundTo(entry::CheckedDouble(value), 1));
+}
 
-std::string Rounded(float value) { return Num(entry::RoundTo(entry::StoreSingle(value), 1)); }
+std::string Rounded(float value) { return Written(entry::RoundTo(entry::StoreSingle(value), 1)); }
 
 double Quotient(double numerator, double denominator) {
   if (denominator == 0) throw entry::NumberError();
@@ -33,11 +35,11 @@ double Quotient(double numerator, double denominator) {
 }
 
 std::string FirstEquation(const Coefficients& s) {
-  return Line({"  ", Num(s.a1), "س+(", Num(s.b1), ")ص=", Num(s.c1), "-------(1)"});
+  return Line({"  ", Written(s.a1), "س+(", Written(s.b1), ")ص=", Written(s.c1), "-------(1)"});
 }
 
 std::string SecondEquation(const Coefficients& s) {
-  return Line({"  ", Num(s.a2), "س+(", Num(s.b2), ")ص=", Num(s.c2), "-------(2)"});
+  return Line({"  ", Written(s.a2), "س+(", Written(s.b2), ")ص=", Written(s.c2), "-------(2)"});
 }
 
 std::string SolutionSet(std::string_view x, std::string_view y) {

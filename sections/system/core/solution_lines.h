@@ -15,8 +15,8 @@ std::string Line(std::initializer_list<std::string_view> pieces);
 std::string Join(const std::vector<std::string>& lines);
 
 // A number as the texts write it; throws NumberError when the value overflowed.
-std::string Num(double value);
-std::string Num(float value);
+std::string Written(double value);
+std::string Written(float value);
 // The value rounded to one decimal, halves to even, in its own precision.
 std::string Rounded(double value);
 std::string Rounded(float value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "entry/core/form_design.h"
@@ -13,6 +14,9 @@ inline constexpr std::string_view kCoefficientC1 = "Text3";
 inline constexpr std::string_view kCoefficientA2 = "Text4";
 inline constexpr std::string_view kCoefficientB2 = "Text5";
 inline constexpr std::string_view kCoefficientC2 = "Text6";
+// a1, b1, c1, a2, b2, c2 in that order.
+inline constexpr std::array kCoefficientBoxes = {kCoefficientA1, kCoefficientB1, kCoefficientC1,
+                                                 kCoefficientA2, kCoefficientB2, kCoefficientC2};
 inline constexpr std::string_view kFirstPreviewBox = "Text7";
 inline constexpr std::string_view kSecondPreviewBox = "Text8";
 inline constexpr std::string_view kSolutionSetBox = "Text9";

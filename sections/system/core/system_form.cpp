@@ -1,6 +1,8 @@
 #include "sections/system/core/system_form.h"
 
 #include "entry/core/number_text.h"
+#include "sections/system/core/algebraic_solution.h"
+#include "sections/system/core/graphical_solution.h"
 #include "sections/system/core/preview.h"
 #include "sections/system/core/system_design.h"
 
@@ -44,7 +46,10 @@ void SystemForm::SecondEquationChanged(entry::FormPort& form) {
   form.SetText(kSecondPreviewBox, Preview(a, b, c));
 }
 
-bool SystemForm::Click(entry::FormPort& form, std::string_view button, Ports&) {
+bool SystemForm::Click(entry::FormPort& form, std::string_view button, Ports& ports) {
+  if (button == kGraphButton) return Command1_Click(form, state_, ports);
+  if (button == kSolveButton) return Command2_Click(form, state_, ports);
+  if (button == kProjectionsButton) return Command3_Click(form, state_, ports);
   if (button == kClearButton) Command4_Click(form);
   return true;
 }

@@ -1,0 +1,174 @@
+// Runs the real program on two equations as a teacher's script would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCheck = "يجب التأكد من ادخال البيانات بصورة سليمة\n";
+
+struct Outcome {
+  std::string out, err;
+  int status = -1;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SystemCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zanbar-system-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Outcome Zanbar(const std::vector<std::string>& arguments) {
+    const auto out = dir_ / "out", err = dir_ / "err";
+    const pid_t child = fork();
+    if (child == 0) {
+      std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY)};
+      for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      unsetenv("DISPLAY");
+      unsetenv("QT_QPA_PLATFORM");
+      if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
+      execv(ZANBAR_BINARY, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  }
+
+  std::filesystem::path dir_;
+};
+
+struct Case {
+  std::vector<std::string> arguments;
+  int status;
+  std::string out, err;
+};
+
+std::string Name(const std::vector<std::string>& arguments) {
+  std::string name;
+  for (const auto& argument : arguments) name += "[" + argument + "]";
+  return name;
+}
+
+TEST_F(SystemCommand, GraphPrintsTheSolutionSetAndTheMessagesOfBothHandlers) {
+  const Case cases[] = {
+      {{"graph", "system", "2", "1", "5", "1", "-1", "1"}, 0, "{(2،  1)}\n", ""},
+      // The line, the point and the projections each tell that the sheet is too small.
+      {{"graph", "system", "1", "1", "20", "1", "-1", "0"},
+       0,
+       "{(10،  10)}\n",
+       "لا يمكن التمثيل البيانى للمعادلة الاولى لصغر مساحة الورقة البيانية\n"
+       "عفوا... لا يمكن ظهور نقطة التقاطع على الرسم نظرا لصغر مساحة الشبكة البيانية\n"
+       "عفوا... لن تظهر المساقط بصورة كاملة نظرا لان نقطة التقاطع خارج الورقة البيانية\n"},
+      // The projections refuse lines without one meeting point.
+      {{"graph", "system", "2", "4", "6", "1", "2", "3"},
+       1,
+       "الخطان منطبقان\n",
+       "كل نقطة على الخط المستقيم تكون حل للمعادلتين\n"},
+      {{"graph", "system", "2", "4", "6", "1", "2", "5"},
+       1,
+       "الخطان متوازيان\n",
+       "لا يوجد حل للمعادلتين\n"},
+      {{"graph", "system", "0", "0", "1", "1", "1", "1"}, 1, "", "لا يمكن تكوين المعادلة الاولى\n"},
+      {{"graph", "system", "1", "1", "1", "0", "0.0", "1"},
+       1,
+       "",
+       std::string("لا يمكن تكوين المعادلة الثانية\n") + kCheck},
+      // Stopped after the checks: the projections are not pressed, nothing was written.
+      {{"graph", "system", "1", "1", "", "1", "-1", "1"}, 1, "", kCheck},
+      {{"graph", "system", " ", "1", "5", "1", "-1", "1"}, 1, "", kCheck},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Name(c.arguments));
+    const auto run = Zanbar(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+TEST_F(SystemCommand, SolvePrintsTheWorkedSolution) {
+  const Case cases[] = {
+      {{"solve", "system", "0", "2", "6", "4", "0", "2"},
+       0,
+       "حل المعادلتين\n  2ص=6-------(1)\n  4س=2-------(2)\nفى المعادلة الاولى :\n"
+       "    بالقسمة على2      اذا ص=3\nفى المعادلة الثانية :\n    بالقسمة على4      اذا س=0.5\n"
+       " اذا  مجموعة الحل = {(0.5،  3)}\n",
+       ""},
+      {{"solve", "system", "2", "4", "6", "1", "2", "5"},
+       0,
+       "لا يوجد حل و يمثلهما بيانيا خطين مستقيمين متوازيين\n",
+       ""},
+      {{"solve", "system", "0", "0", "1", "1", "1", "1"}, 1, "", "لا يمكن تكوين المعادلة الاولى\n"},
+      {{"solve", "system", "1", "1", "1", "0", "0", "1"},
+       1,
+       "",
+       std::string("لا يمكن تكوين المعادلة الثانية\n") + kCheck},
+      // Zeros not typed as "0" reach a division, which fails: nothing is printed.
+      {{"solve", "system", "2", "3", "1", "0.0", "0", "1"}, 1, "", kCheck},
+      {{"solve", "system", "1", "1", "1", "1", "1", ""}, 1, "", kCheck},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Name(c.arguments));
+    const auto run = Zanbar(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+  const auto elimination = Zanbar({"solve", "system", "2", "1", "5", "1", "-1", "1"});
+  EXPECT_EQ(elimination.status, 0);
+  EXPECT_EQ(elimination.out.substr(0, elimination.out.find('\n')), "حل المعادلتين");
+  EXPECT_TRUE(elimination.out.ends_with("\n اذا  مجموعة الحل = {(2،  1)}\n"));
+}
+
+TEST_F(SystemCommand, UsageAndFiles) {
+  for (const auto& wrong : std::vector<std::vector<std::string>>{
+           {"solve", "system", "1", "2", "3"},
+           {"graph", "system", "1", "2", "3", "4", "5", "6", "7"},
+           {"solve", "system", "1", "2", "3", "4", "5", "6", "-o", "x.png"}}) {
+    SCOPED_TRACE(Name(wrong));
+    const auto run = Zanbar(wrong);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("usage:"), std::string::npos);
+  }
+  const auto help = Zanbar({"--help"});
+  EXPECT_NE(help.out.find("zanbar solve system A1 B1 C1 A2 B2 C2"), std::string::npos);
+  EXPECT_NE(help.out.find("zanbar graph system A1 B1 C1 A2 B2 C2"), std::string::npos);
+
+  const auto text = dir_ / "verdict.txt";
+  EXPECT_EQ(
+      Zanbar({"solve", "system", "2", "4", "6", "1", "2", "5", "--save", text.string()}).status, 0);
+  // windows-1256, ended by CR LF.
+  const std::string saved = Slurp(text);
+  EXPECT_EQ(saved.substr(0, 10), "\xe1\xc7 \xed\xe6\xcc\xcf \xcd\xe1");
+  EXPECT_TRUE(saved.ends_with("\r\n"));
+
+  const auto png = dir_ / "system.png";
+  const auto graphed =
+      Zanbar({"graph", "system", "1", "1", "4", "1", "-1", "2", "-o", png.string()});
+  EXPECT_EQ(graphed.status, 0);
+  EXPECT_EQ(graphed.out, "{(3،  1)}\n");
+  EXPECT_EQ(Slurp(png).substr(1, 3), "PNG");
+}
+
+}  // namespace

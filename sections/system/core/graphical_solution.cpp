@@ -1,0 +1,185 @@
+#include "sections/system/core/graphical_solution.h"
+
+#include "entry/core/number_text.h"
+#include "graph/core/palette.h"
+#include "graph/core/sheet_geometry.h"
+#include "sections/system/core/line_meeting.h"
+#include "sections/system/core/read_coefficients.h"
+#include "sections/system/core/system_design.h"
+#include "sections/system/core/system_messages.h"
+
+namespace zanbar::sections::system {
+namespace {
+
+using entry::CheckedDouble;
+using entry::ParseNumber;
+using graph::SheetX;
+using graph::SheetY;
+
+// What each equation says when its line does not fit the sheet, by the line's direction.
+struct TooSmallMessages {
+  std::string_view horizontal, vertical, oblique;
+};
+
+constexpr TooSmallMessages kFirstTooSmall = {
+    "عفوا ...لا يمكن التمثيل البيانى للمعادلة الاولى لصغر مساحة الورقة البيانية",
+    "عفوا...لا يمكن التمثيل البيانى للمعادلة الاولى لصغر مساحة الورقة البيانية",
+    "لا يمكن التمثيل البيانى للمعادلة الاولى لصغر مساحة الورقة البيانية"};
+constexpr TooSmallMessages kSecondTooSmall = {
+    "لا يمكن التمثيل البيانى لصغر مساحة الورقة البيانية",
+    "لا يمكن التمثيل البيانى لصغر مساحة الورقة البيانية",
+    "لا يمكن التمثيل البيانى للمعادلة الثانية لصغر مساحة الورقة البيانية"};
+
+constexpr std::string_view kCoincident = "الخطان منطبقان";
+constexpr std::string_view kParallel = "الخطان متوازيان";
+constexpr std::string_view kPointOffSheet =
+    "عفوا... لا يمكن ظهور نقطة التقاطع على الرسم نظرا لصغر مساحة الشبكة البيانية";
+
+constexpr std::string_view kNoEquation = "لا يمكن تكوين معادلة";
+constexpr std::string_view kNoVariables = "لا يمكن التمثيل البيانى لعدم وجود متغيرات";
+constexpr std::string_view kEnterNumbers = "يجب ادخال ارقام";
+constexpr std::string_view kEveryPointSolves = "كل نقطة على الخط المستقيم تكون حل للمعادلتين";
+constexpr std::string_view kNoSolution = "لا يوجد حل للمعادلتين";
+constexpr std::string_view kProjectionsCut =
+    "عفوا... لن تظهر المساقط بصورة كاملة نظرا لان نقطة التقاطع خارج الورقة البيانية";
+
+constexpr int kProjectionColour = 11;  // light cyan
+
+bool Outside(double value, double bound) { return value > bound || value < -bound; }
+
+// a·x + b·y = c across the sheet from x = 8 to x = −8 (or from top to bottom when upright);
+// the ends may lie off the sheet, which cuts them. Then its message, when it does not fit.
+void DrawLine(double a, double b, double c, const TooSmallMessages& tooSmall, Ports& ports) {
+  if (a == 0) {
+    const double y0 = CheckedDouble(c / b);
+    ports.sheet.Line(56, SheetY(y0), 0, SheetY(y0));
+    if (Outside(y0, 7)) ports.messages.ShowMessage(tooSmall.horizontal);
+  } else if (b == 0) {
+    const double x0 = CheckedDouble(c / a);
+    ports.sheet.Line(SheetX(x0), 0, SheetX(x0), 28);
+    if (Outside(x0, 7)) ports.messages.ShowMessage(tooSmall.vertical);
+  } else {
+    const double yIntercept = CheckedDouble(c / b), slope = CheckedDouble(a / b);
+    const double yRight = CheckedDouble(yIntercept - slope * 8);
+    const double yLeft = CheckedDouble(yIntercept - slope * -8);
+    ports.sheet.Line(56, SheetY(yRight), 0, SheetY(yLeft));
+    if (Outside(yIntercept, 8) && Outside(CheckedDouble(c / a), 8))
+      ports.messages.ShowMessage(tooSmall.oblique);
+  }
+}
+
+// x = NX / DX and y = NY / DY in single precision; a zero divisor fails like an overflow.
+float IntersectionX(const SectionState& s) {
+  return entry::StoreSingle(static_cast<double>(s.NX) / s.DX);
+}
+float IntersectionY(const SectionState& s) {
+  return entry::StoreSingle(static_cast<double>(s.NY) / s.DY);
+}
+
+void KeepIntersection(SectionState& s) {
+  s.NX = entry::StoreSingle(s.c1 * s.b2 - s.b1 * s.c2);
+  s.DX = entry::StoreSingle(s.a1 * s.b2 - s.a2 * s.b1);
+  s.NY = entry::StoreSingle(s.a2 * s.c1 - s.a1 * s.c2);
+  s.DY = entry::StoreSingle(s.a2 * s.b1 - s.a1 * s.b2);
+}
+
+// The verdict or the point, rounded to one decimal, into the solution-set box.
+void WriteOutcome(entry::FormPort& form, const SectionState& s, Ports& ports) {
+  switch (HowLinesMeet(s.System())) {
+    case Meeting::Coincident:
+      form.SetText(kSolutionSetBox, kCoincident);
+      return;
+    case Meeting::Parallel:
+      form.SetText(kSolutionSetBox, kParallel);
+      return;
+    case Meeting::Crossing:
+      break;
+  }
+  const float x = IntersectionX(s), y = IntersectionY(s);
+  form.SetText(kSolutionSetBox, "{(" + entry::NumberText(entry::RoundTo(x, 1)) + "،  " +
+                                    entry::NumberText(entry::RoundTo(y, 1)) + ")}");
+  if (Outside(x, 7) || Outside(y, 7)) ports.messages.ShowMessage(kPointOffSheet);
+}
+
+}  // namespace
+
+bool Command1_Click(entry::FormPort& form, SectionState& state, Ports& ports) {
+  try {
+    const double a1 = ParseNumber(form.Text(kCoefficientA1));
+    const double b1 = ParseNumber(form.Text(kCoefficientB1));
+    if (a1 == 0 && b1 == 0) {
+      ports.messages.ShowMessage(kFirstCannotBeFormed);
+      return false;
+    }
+    const double a2 = ParseNumber(form.Text(kCoefficientA2));
+    const double b2 = ParseNumber(form.Text(kCoefficientB2));
+    if (a2 == 0 && b2 == 0) {
+      ports.messages.ShowMessage(kSecondCannotBeFormed);
+      ports.messages.ShowMessage(kCheckTheData);
+      return false;
+    }
+    ports.host.SetCommand(entry::CommandItem::ReportButton, true);
+    form.SetEnabled(kProjectionsButton, true);
+    ports.sheet.Clear();  // shows the sheet
+    ports.sheet.SetPenWidth(2);
+    ReadCoefficients(form, state);
+    KeepIntersection(state);
+    DrawLine(state.a1, state.b1, state.c1, kFirstTooSmall, ports);
+    DrawLine(state.a2, state.b2, state.c2, kSecondTooSmall, ports);
+    WriteOutcome(form, state, ports);
+    return true;
+  } catch (const entry::NumberError&) {
+    ports.messages.ShowMessage(kCheckTheData);
+    return false;
+  }
+}
+
+bool DrawProjections(const entry::FormPort& form, const SectionState& state, Ports& ports,
+                     int paletteColour) {
+  try {
+    const double a1 = ParseNumber(form.Text(kCoefficientA1));
+    const double b1 = ParseNumber(form.Text(kCoefficientB1));
+    if (a1 == 0 && b1 == 0) {
+      ports.messages.ShowMessage(kNoEquation);
+      return false;
+    }
+    const double a2 = ParseNumber(form.Text(kCoefficientA2));
+    const double b2 = ParseNumber(form.Text(kCoefficientB2));
+    if (a2 == 0 && b2 == 0) {
+      ports.messages.ShowMessage(kNoVariables);
+      ports.messages.ShowMessage(kEnterNumbers);
+      return false;
+    }
+    // The coefficients as last typed, the point as last solved.
+    switch (HowLinesMeet(state.System())) {
+      case Meeting::Coincident:
+        ports.messages.ShowMessage(kEveryPointSolves);
+        return false;
+      case Meeting::Parallel:
+        ports.messages.ShowMessage(kNoSolution);
+        return false;
+      case Meeting::Crossing:
+        break;
+    }
+    const float x = IntersectionX(state), y = IntersectionY(state);
+    const double sx = SheetX(x), sy = SheetY(y);
+    const auto colour = graph::PaletteColour(paletteColour);
+    ports.sheet.SetPenWidth(1);
+    ports.sheet.SetLineStyle(graph::LineStyle::Dash);
+    ports.sheet.Line(sx, 14, sx, sy, colour);
+    ports.sheet.Line(28, sy, sx, sy, colour);
+    if (Outside(x, 8) || Outside(y, 8)) ports.messages.ShowMessage(kProjectionsCut);
+    return true;
+  } catch (const entry::NumberError&) {
+    ports.messages.ShowMessage(kEnterNumbers);
+    return false;
+  }
+}
+
+bool Command3_Click(entry::FormPort& form, const SectionState& state, Ports& ports) {
+  const bool drawn = DrawProjections(form, state, ports, kProjectionColour);
+  form.SetEnabled(kProjectionsButton, false);
+  return drawn;
+}
+
+}  // namespace zanbar::sections::system

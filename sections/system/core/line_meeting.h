@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sections/system/core/section_state.h"
+
+namespace zanbar::sections::system {
+
+enum class Meeting { Crossing, Parallel, Coincident };
+
+// Whether two products of typed coefficients are equal. Decimals such as 0.1 and 0.3 have
+// no exact binary form, so 0.1·0.9 and 0.3·0.3 differ in their last bit; products that
+// differ by no more than that rounding count as equal, so such lines are not reported as
+// meeting at a point far away.
+bool SameProduct(double p, double q);
+
+// Coincident when every pair of rows agrees (a2·b1 = a1·b2, b1·c2 = c1·b2, a1·c2 = a2·c1),
+// parallel when only the first does. Throws NumberError when a product overflows.
+Meeting HowLinesMeet(const Coefficients& system);
+
+// a1·b2 and a2·b1 differ: the lines cross in one point.
+bool Crossing(const Coefficients& system);
+
+}  // namespace zanbar::sections::system

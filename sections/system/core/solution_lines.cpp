@@ -1,0 +1,49 @@
+#include "sections/system/core/solution_lines.h"
+
+#include "entry/core/number_text.h"
+
+namespace zanbar::sections::system {
+
+std::string Line(std::initializer_list<std::string_view> pieces) {
+  std::string line;
+  for (auto piece : pieces) line += piece;
+  return line;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    if (&line != &lines.front()) text += "\r\n";
+    text += line;
+  }
+  return text;
+}
+
+std::string Written(double value) { return entry::NumberText(entry::CheckedDouble(value)); }
+
+std::string Written(float value) { return entry::NumberText(entry::StoreSingle(value)); }
+
+std::string Rounded(double value) {
+  return Written(entry::RoundTo(entry::CheckedDouble(value), 1));
+}
+
+std::string Rounded(float value) { return Written(entry::RoundTo(entry::StoreSingle(value), 1)); }
+
+double Quotient(double numerator, double denominator) {
+  if (denominator == 0) throw entry::NumberError();
+  return entry::CheckedDouble(numerator / denominator);
+}
+
+std::string FirstEquation(const Coefficients& s) {
+  return Line({"  ", Written(s.a1), "س+(", Written(s.b1), ")ص=", Written(s.c1), "-------(1)"});
+}
+
+std::string SecondEquation(const Coefficients& s) {
+  return Line({"  ", Written(s.a2), "س+(", Written(s.b2), ")ص=", Written(s.c2), "-------(2)"});
+}
+
+std::string SolutionSet(std::string_view x, std::string_view y) {
+  return Line({" اذا  مجموعة الحل = {(", x, "،  ", y, ")}"});
+}
+
+}  // namespace zanbar::sections::system

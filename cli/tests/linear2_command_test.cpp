@@ -86,6 +86,8 @@ TEST_F(Linear2Command, StatusAndMessagesInTheWindowsOrder) {
       {{"graph", "linear2", "1", "1", "9.5", ""}, 1, "", std::string(kTooSmall) + kNumbers},
       // A vertical line writes the assumed-x box and leaves the projections off.
       {{"graph", "linear2", "2", "0", "5", "1"}, 0, "2.5\n", kXConstant},
+      // Written with the text it already held: still the handler's answer.
+      {{"graph", "linear2", "2", "0", "5", "2.5"}, 0, "2.5\n", kXConstant},
       {{"graph", "linear2", "-2", "0", "15", " "},
        0,
        "-7.5\n",

@@ -93,8 +93,12 @@ TEST_F(SystemCommand, GraphPrintsTheSolutionSetAndTheMessagesOfBothHandlers) {
        1,
        "",
        std::string("لا يمكن تكوين المعادلة الثانية\n") + kCheck},
-      // Stopped after the checks: the projections are not pressed, nothing was written.
-      {{"graph", "system", "1", "1", "", "1", "-1", "1"}, 1, "", kCheck},
+      // Stopped after the checks left the projections enabled: the pupil could press them,
+      // so the command does, and they stop on the stored point they do not have.
+      {{"graph", "system", "1", "1", "", "1", "-1", "1"},
+       1,
+       "",
+       std::string(kCheck) + "يجب ادخال ارقام\n"},
       {{"graph", "system", " ", "1", "5", "1", "-1", "1"}, 1, "", kCheck},
   };
   for (const auto& c : cases) {

@@ -21,8 +21,12 @@
 #include "output/ui/solution_text_export.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
+#include "shell/core/web_pages.h"
+#include "shell/ui/about_window.h"
+#include "shell/ui/browser.h"
 #include "shell/ui/child_frame.h"
 #include "shell/ui/chooser_window.h"
+#include "shell/ui/picture_window.h"
 #include "shell/ui/toolbar_icons.h"
 
 namespace zanbar::shell::ui {
@@ -215,6 +219,9 @@ void MainWindow::ConnectActions() {
            return window;
          });
        }},
+      {"mnuinfo", [this] { ShowAbout(); }},
+      {"mnuhelp2", [this] { OpenHelpPage(*messages_); }},
+      {"mnuzanbar", [this] { OpenInBrowser(QUrl(ToQt(kProductPage)), *messages_); }},
   };
   for (const auto& section : Sections()) {
     handlers_.emplace(std::string(section.menuItem), [this, &section] { Choose(section, true); });
@@ -387,9 +394,26 @@ void MainWindow::UnloadPictureWindows() {
   Unload(WindowId::ExercisesWindow);
 }
 
-// The quick-help and exercise windows come with the help pages; until then the picture
-// buttons show nothing.
-void MainWindow::ShowPicture(entry::PictureWindow, std::string_view) {}
+// One window of each kind: a second press replaces its picture.
+void MainWindow::ShowPicture(entry::PictureWindow kind, std::string_view pictureFile) {
+  const WindowId id = kind == entry::PictureWindow::QuickHelp ? WindowId::QuickHelpWindow
+                                                              : WindowId::ExercisesWindow;
+  auto& window = Touch<PictureWindow>(
+      id, [this, kind] { return new PictureWindow(kind, [this] { OpenMakerPage(); }); });
+  Frame(id)->raise();
+  window.ShowFile(pictureFile, *messages_);
+}
+
+void MainWindow::ShowAbout() {
+  if (auto* frame = Frame(WindowId::AboutWindow)) return area_->setActiveSubWindow(frame);
+  auto* about = new AboutWindow;
+  connect(about, &AboutWindow::MakerPageRequested, this, [this] { OpenMakerPage(); });
+  const int screenWidth = screen() ? screen()->geometry().width() : area_->width();
+  OpenChild(WindowId::AboutWindow, about,
+            AboutWindow::Design(screenWidth * entry::ui::TwipsPerPixel));
+}
+
+void MainWindow::OpenMakerPage() { OpenInBrowser(QUrl(ToQt(kMakerPage)), *messages_); }
 
 void MainWindow::UnloadChooser() { Unload(WindowId::ChooserWindow); }
 void MainWindow::ShowStrip() { Strip(); }

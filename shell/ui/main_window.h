@@ -88,6 +88,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   template <typename Window>
   Window& Touch(WindowId window, const std::function<Window*()>& make);
   void AskExit();
+  void ShowAbout();
+  void OpenMakerPage();
 
   // sections::Host
   void SetCommand(entry::CommandItem item, bool enabled) override;

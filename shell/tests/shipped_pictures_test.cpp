@@ -43,9 +43,9 @@ TEST(ShippedPictures, EveryButtonsPictureIsAGifWithTextOnIt) {
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
     QImageReader reader(kAssets.filePath(file));
+    EXPECT_EQ(reader.format(), "gif");
     const QImage picture = reader.read();
     ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
-    EXPECT_EQ(reader.format(), "gif");
     EXPECT_EQ(picture.size(), QSize(297, 153));
     // Lines of text, not a blank or a solid block.
     EXPECT_GT(InkShare(picture), 0.05);

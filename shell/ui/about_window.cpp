@@ -1,12 +1,12 @@
 #include "shell/ui/about_window.h"
 
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
 #include <algorithm>
 
-#include "entry/ui/label_fit.h"
 #include "entry/ui/qt_text.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/picture_box.h"
@@ -41,20 +41,23 @@ class AddressLabel : public QLabel {
 
 QImage ReadPicture(const char* file) { return QImageReader(ProgramFile(file)).read(); }
 
-// The small lines over the lower, plain part of the about picture.
+// The small lines over the lower, plain part of the about picture, each in the largest size
+// at which it is whole.
 void Place(QLabel* label, const char* name, QRect twips) {
   label->setObjectName(name);
-  label->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
-  QFont font("Tahoma");
-  font.setPixelSize(11);
-  label->setFont(font);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setAttribute(Qt::WA_TranslucentBackground);
+  const int width = Px(twips.width());
+  QFont font("Tahoma");
+  for (int pixels = 11; pixels > 7; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= width) break;
+  }
+  label->setFont(font);
   // Arabic fonts stand taller than the designed lines: grow about the same middle.
-  const int height = std::max(label->height(), label->fontMetrics().height());
-  label->setGeometry(label->x(), label->geometry().center().y() - height / 2, label->width(),
-                     height);
-  entry::ui::CondenseToFit(*label);
+  const int height = std::max(Px(twips.height()), QFontMetrics(font).height());
+  const int middle = Px(twips.y()) + Px(twips.height()) / 2;
+  label->setGeometry(Px(twips.x()), middle - height / 2, width, height);
 }
 
 }  // namespace

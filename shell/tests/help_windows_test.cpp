@@ -148,6 +148,10 @@ TEST_F(HelpWindowsTest, WindowsAsDesigned) {
             QString::fromUtf8(" لمزيد من التدريبات قم بزيارة موقع"));
   EXPECT_EQ(exercises->findChild<QPushButton*>("Command1")->text(), QString::fromUtf8("مورفان"));
   EXPECT_EQ(window.Frame(WindowId::AboutWindow)->y(), Px(400));
+  // The two picture windows do not cover each other.
+  EXPECT_FALSE(window.Frame(WindowId::QuickHelpWindow)
+                   ->geometry()
+                   .intersects(window.Frame(WindowId::ExercisesWindow)->geometry()));
 }
 
 TEST_F(HelpWindowsTest, SwitchClosesThePictureWindowsAndLeavesTheAboutWindow) {

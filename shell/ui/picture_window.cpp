@@ -20,10 +20,22 @@ using entry::ui::ToQt;
 // "Sorry.. the picture could not be shown:"
 constexpr std::string_view kPictureMissing = "عفوا.. تعذر عرض الصورة:";
 
-const entry::ui::WindowDesign kQuickHelpDesign{
-    .name = "frmhelp", .caption = "مساعدة", .width = 4455, .height = 2265, .clientSize = true};
-const entry::ui::WindowDesign kExercisesDesign{
-    .name = "frmtd", .caption = " تدريبات", .width = 4455, .height = 2805, .clientSize = true};
+// Both open over the sheet's top left corner, the exercises under the quick help, so that
+// neither hides the other nor the entry window.
+const entry::ui::WindowDesign kQuickHelpDesign{.name = "frmhelp",
+                                               .caption = "مساعدة",
+                                               .width = 4455,
+                                               .height = 2265,
+                                               .clientSize = true,
+                                               .top = 400,
+                                               .left = 1700};
+const entry::ui::WindowDesign kExercisesDesign{.name = "frmtd",
+                                               .caption = " تدريبات",
+                                               .width = 4455,
+                                               .height = 2805,
+                                               .clientSize = true,
+                                               .top = 3300,
+                                               .left = 1700};
 
 void AddMakerInvitation(QWidget& window, const std::function<void()>& openMakerPage) {
   // "For more exercises visit the site of"

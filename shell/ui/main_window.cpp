@@ -21,7 +21,11 @@
 #include "output/ui/solution_text_export.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
+#include "shell/core/web_pages.h"
+#include "shell/ui/about_window.h"
+#include "shell/ui/browser.h"
 #include "shell/ui/chooser_window.h"
+#include "shell/ui/picture_window.h"
 #include "shell/ui/toolbar_icons.h"
 
 namespace zanbar::shell::ui {
@@ -176,10 +180,15 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::ChooseSection:
       Choose(*row.section, true);
       break;
-    // The help menu's pages and the about window come with the help pages.
     case MenuCommand::About:
+      ShowAbout();
+      break;
     case MenuCommand::HelpPage:
+      OpenHelpPage(*messages_);
+      break;
     case MenuCommand::ProductPage:
+      OpenInBrowser(QUrl(ToQt(kProductPage)), *messages_);
+      break;
     case MenuCommand::None:
       break;
   }
@@ -300,9 +309,26 @@ void MainWindow::UnloadPictureWindows() {
   Unload(WindowId::ExercisesWindow);
 }
 
-// The quick-help and exercise windows come with the help pages; until then the picture
-// buttons show nothing.
-void MainWindow::ShowPicture(entry::PictureWindow, std::string_view) {}
+// One window of each kind: a second press replaces its picture.
+void MainWindow::ShowPicture(entry::PictureWindow kind, std::string_view pictureFile) {
+  const WindowId id = kind == entry::PictureWindow::QuickHelp ? WindowId::QuickHelpWindow
+                                                              : WindowId::ExercisesWindow;
+  auto& window = Touch<PictureWindow>(
+      id, [this, kind] { return new PictureWindow(kind, [this] { OpenMakerPage(); }); });
+  Frame(id)->raise();
+  window.ShowFile(pictureFile, *messages_);
+}
+
+void MainWindow::ShowAbout() {
+  if (auto* frame = Frame(WindowId::AboutWindow)) return area_->setActiveSubWindow(frame);
+  auto* about = new AboutWindow;
+  connect(about, &AboutWindow::MakerPageRequested, this, [this] { OpenMakerPage(); });
+  const int screenWidth = screen() ? screen()->geometry().width() : area_->width();
+  windows_.Open(WindowId::AboutWindow, about,
+                AboutWindow::Design(screenWidth * entry::ui::TwipsPerPixel));
+}
+
+void MainWindow::OpenMakerPage() { OpenInBrowser(QUrl(ToQt(kMakerPage)), *messages_); }
 
 void MainWindow::UnloadChooser() { Unload(WindowId::ChooserWindow); }
 void MainWindow::ShowStrip() { Strip(); }

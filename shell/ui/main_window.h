@@ -86,6 +86,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   Window& Touch(WindowId window, const std::function<Window*()>& make);
   void WindowUnloaded(WindowId window, QWidget& content);
   void AskExit();
+  void ShowAbout();
+  void OpenMakerPage();
 
   // sections::Host
   void SetCommand(entry::CommandItem item, bool enabled) override;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zanbar::shell {
+
+// Where the help menu, the toolbar and the maker's button and label lead: change them here.
+inline constexpr std::string_view kProductPage = "https://zanbar.example.org/";
+inline constexpr std::string_view kMakerPage = "https://morvan.example.org/";
+inline constexpr std::string_view kMakerName = "مورفان";
+
+// The help page beside the program.
+inline constexpr std::string_view kHelpPageFile = "index.htm";
+
+// The maker's contact lines in the about window, in the order of its labels Label1 to Label3.
+inline constexpr std::array<std::string_view, 3> kMakerContactLines = {
+    "info@morvan.example.org",
+    "للتواصل مع مورفان:",                // to reach the maker:
+    "نسعد بملاحظات المعلمين والتلاميذ",  // remarks of teachers and pupils are welcome
+};
+
+}  // namespace zanbar::shell

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QImageReader>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <string>
+#include <vector>
+
+#include "entry/tests/recording_messages.h"
+#include "entry/ui/qt_text.h"
+#include "sections/common/ui/entry_window.h"
+#include "shell/core/web_pages.h"
+#include "shell/ui/browser.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/picture_box.h"
+#include "shell/ui/picture_window.h"
+#include "shell/ui/program_files.h"
+
+namespace zanbar::shell::ui {
+namespace {
+
+using Kind = entry::PictureWindow;
+using entry::ui::FromQt;
+using entry::ui::Px;
+using entry::ui::ToQt;
+
+// Takes the desktop's requests to open web pages and local files while it lives, so no
+// browser is started.
+class PageRecorder : public QObject {
+  Q_OBJECT
+ public:
+  PageRecorder() {
+    for (const char* scheme : {"http", "https", "file"})
+      QDesktopServices::setUrlHandler(scheme, this, "open");
+  }
+  ~PageRecorder() override {
+    for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+  }
+
+  std::vector<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.push_back(url); }
+};
+
+class HelpWindowsTest : public ::testing::Test {
+ protected:
+  HelpWindowsTest() : window(&messages) {
+    window.resize(1024, 740);
+    window.show();
+    window.Load();
+  }
+
+  ui::PictureWindow* Pictures(WindowId id) {
+    auto* frame = window.Frame(id);
+    return frame ? static_cast<ui::PictureWindow*>(frame->widget()) : nullptr;
+  }
+  void ShowPicture(entry::PictureWindow kind, std::string_view file) {
+    window.SectionPorts().host.ShowPicture(kind, file);
+  }
+  void ClickEntryButton(const SectionRow& section, std::string_view button) {
+    QTest::mouseClick(window.Entry(section.entryWindow)->Control(button), Qt::LeftButton);
+  }
+  static QImage Shipped(const QString& file) {
+    return QImageReader(ProgramFile(FromQt(file))).read();
+  }
+
+  PageRecorder pages;
+  entry::testing::RecordingMessages messages;
+  MainWindow window;
+};
+
+// Each section's two buttons show its pictures, and the next section's switch closes them.
+TEST_F(HelpWindowsTest, PictureButtonsShowTheSectionsPicturesUntilTheNextSwitch) {
+  for (const auto& section : Sections()) {
+    SCOPED_TRACE(std::string(section.menuItem));
+    window.Choose(section, true);
+    EXPECT_FALSE(window.IsLoaded(WindowId::QuickHelpWindow));
+    EXPECT_FALSE(window.IsLoaded(WindowId::ExercisesWindow));
+    const auto form = section.makeForm();
+    for (const auto& control : form->Design().controls) {
+      if (control.picture == Kind::None) continue;
+      const bool quickHelp = control.picture == Kind::QuickHelp;
+      ClickEntryButton(section, control.name);
+      auto* shown = Pictures(quickHelp ? WindowId::QuickHelpWindow : WindowId::ExercisesWindow);
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->PictureFile(), ToQt(control.pictureFile));
+      EXPECT_EQ(shown->Picture().Picture(), Shipped(ToQt(control.pictureFile)));
+      EXPECT_FALSE(shown->Picture().Picture().isNull());
+    }
+    EXPECT_TRUE(window.IsLoaded(WindowId::QuickHelpWindow));
+    EXPECT_TRUE(window.IsLoaded(WindowId::ExercisesWindow));
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(HelpWindowsTest, ASecondPressReplacesThePictureInTheSameWindow) {
+  window.Choose(Sections().front(), false);
+  ShowPicture(Kind::QuickHelp, "one1.gif");
+  QMdiSubWindow* first = window.Frame(WindowId::QuickHelpWindow);
+  ShowPicture(Kind::QuickHelp, "one1.gif");
+  ShowPicture(Kind::Exercises, "one2.gif");
+  ShowPicture(Kind::QuickHelp, "tr1.gif");
+  EXPECT_EQ(window.Frame(WindowId::QuickHelpWindow), first);
+  EXPECT_EQ(Pictures(WindowId::QuickHelpWindow)->PictureFile(), "tr1.gif");
+  EXPECT_EQ(Pictures(WindowId::QuickHelpWindow)->Picture().Picture(), Shipped("tr1.gif"));
+  EXPECT_EQ(Pictures(WindowId::ExercisesWindow)->PictureFile(), "one2.gif");
+  EXPECT_NE(window.Frame(WindowId::ExercisesWindow), first);
+}
+
+TEST_F(HelpWindowsTest, WindowsAsDesigned) {
+  ShowPicture(Kind::QuickHelp, "one1.gif");
+  ShowPicture(Kind::Exercises, "one2.gif");
+  window.RunMenuItem("mnuinfo");
+  struct Design {
+    WindowId window;
+    const char* name;
+    const char* caption;
+    QSize client;
+  };
+  const Design designs[] = {
+      {WindowId::QuickHelpWindow, "frmhelp", "مساعدة", {Px(4455), Px(2265)}},
+      {WindowId::ExercisesWindow, "frmtd", " تدريبات", {Px(4455), Px(2805)}},
+      {WindowId::AboutWindow,
+       "frmshow2",
+       " زنبار فى حل المعادلات   الاصدار 1",
+       {Px(4530), Px(2265)}},
+  };
+  for (const auto& design : designs) {
+    SCOPED_TRACE(design.name);
+    QMdiSubWindow* frame = window.Frame(design.window);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->widget()->objectName(), design.name);
+    EXPECT_EQ(frame->windowTitle(), QString::fromUtf8(design.caption));
+    EXPECT_EQ(frame->widget()->size(), design.client);
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    // The picture box is cut off at the client area's edge.
+    EXPECT_EQ(frame->widget()->findChild<QWidget*>("Picture1")->pos(), QPoint(0, 0));
+  }
+  auto* exercises = window.Frame(WindowId::ExercisesWindow)->widget();
+  EXPECT_EQ(exercises->findChild<QWidget*>("Picture1")->size(), QSize(Px(4455), Px(2295)));
+  EXPECT_EQ(exercises->findChild<QLabel*>("SkinLabel1")->text(),
+            QString::fromUtf8(" لمزيد من التدريبات قم بزيارة موقع"));
+  EXPECT_EQ(exercises->findChild<QPushButton*>("Command1")->text(), QString::fromUtf8("مورفان"));
+  EXPECT_EQ(window.Frame(WindowId::AboutWindow)->y(), Px(400));
+  // The two picture windows do not cover each other.
+  EXPECT_FALSE(window.Frame(WindowId::QuickHelpWindow)
+                   ->geometry()
+                   .intersects(window.Frame(WindowId::ExercisesWindow)->geometry()));
+}
+
+TEST_F(HelpWindowsTest, SwitchClosesThePictureWindowsAndLeavesTheAboutWindow) {
+  for (const bool fromMenu : {false, true}) {
+    SCOPED_TRACE(fromMenu ? "menu" : "chooser");
+    window.Choose(Sections()[1], fromMenu);
+    ShowPicture(Kind::QuickHelp, "one21.gif");
+    ShowPicture(Kind::Exercises, "one22.gif");
+    window.RunMenuItem("mnuinfo");
+    window.Choose(Sections()[3], fromMenu);
+    EXPECT_FALSE(window.IsLoaded(WindowId::QuickHelpWindow));
+    EXPECT_FALSE(window.IsLoaded(WindowId::ExercisesWindow));
+    EXPECT_TRUE(window.IsLoaded(WindowId::AboutWindow));
+  }
+}
+
+TEST_F(HelpWindowsTest, AboutWindowShowsItsPicturesAndEveryLineWhole) {
+  window.RunMenuItem("mnuinfo");
+  auto* about = window.Frame(WindowId::AboutWindow)->widget();
+  EXPECT_EQ(static_cast<PictureBox*>(about->findChild<QWidget*>("Picture1"))->Picture(),
+            Shipped("about.png"));
+  EXPECT_FALSE(about->findChild<QLabel*>("Image1")->pixmap().isNull());
+  const std::vector<std::pair<const char*, QString>> labels = {
+      {"Label4", QUrl(ToQt(kMakerPage)).host()},
+      {"Label1", ToQt(kMakerContactLines[0])},
+      {"Label2", ToQt(kMakerContactLines[1])},
+      {"Label3", ToQt(kMakerContactLines[2])},
+  };
+  for (const auto& [name, text] : labels) {
+    SCOPED_TRACE(name);
+    auto* label = about->findChild<QLabel*>(name);
+    EXPECT_EQ(label->text(), text);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width());
+    EXPECT_LE(label->fontMetrics().height(), label->height());
+    EXPECT_TRUE(about->rect().contains(label->geometry()));
+  }
+}
+
+// Every web command hands one address to the browser on each press.
+TEST_F(HelpWindowsTest, HelpAndWebCommandsOpenTheirPages) {
+  window.Choose(Sections().front(), false);
+  ShowPicture(Kind::Exercises, "one2.gif");
+  window.RunMenuItem("mnuinfo");
+  const QUrl helpPage = QUrl::fromLocalFile(ProgramFile(kHelpPageFile));
+  const QUrl product(ToQt(kProductPage));
+  const QUrl maker(ToQt(kMakerPage));
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+    QUrl page;
+  };
+  const Command commands[] = {
+      {"mnuhelp2", [&] { window.RunMenuItem("mnuhelp2"); }, helpPage},
+      {"toolbar help", [&] { window.RunToolbarKey("help"); }, helpPage},
+      {"mnuzanbar", [&] { window.RunMenuItem("mnuzanbar"); }, product},
+      {"toolbar zanbar", [&] { window.RunToolbarKey("zanbar"); }, product},
+      {"frmtd Command1",
+       [&] {
+         QTest::mouseClick(
+             window.Frame(WindowId::ExercisesWindow)->widget()->findChild<QPushButton*>("Command1"),
+             Qt::LeftButton);
+       },
+       maker},
+      {"frmshow2 Label4",
+       [&] {
+         QTest::mouseClick(
+             window.Frame(WindowId::AboutWindow)->widget()->findChild<QLabel*>("Label4"),
+             Qt::LeftButton);
+       },
+       maker},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.name);
+    pages.opened.clear();
+    command.run();
+    command.run();
+    EXPECT_EQ(pages.opened, (std::vector<QUrl>{command.page, command.page}));
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(HelpWindowsTest, F1OpensTheHelpPage) {
+  window.Choose(Sections().front(), false);
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.Entry(Sections().front().entryWindow)->Control("Text1")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  ASSERT_EQ(pages.opened.size(), 1u);
+  EXPECT_EQ(pages.opened[0], QUrl::fromLocalFile(ProgramFile(kHelpPageFile)));
+}
+
+// A missing file, or one that is not a picture, leaves the window empty with a message.
+TEST_F(HelpWindowsTest, UnreadablePictureLeavesAnEmptyWindowAndAMessage) {
+  const struct {
+    Kind kind;
+    WindowId window;
+    const char* file;
+  } cases[] = {
+      {Kind::QuickHelp, WindowId::QuickHelpWindow, "missing.gif"},
+      {Kind::Exercises, WindowId::ExercisesWindow, "src/README"},
+  };
+  for (const auto& unreadable : cases) {
+    SCOPED_TRACE(unreadable.file);
+    messages.shown.clear();
+    ShowPicture(unreadable.kind, "one1.gif");
+    ShowPicture(unreadable.kind, unreadable.file);
+    ASSERT_TRUE(window.IsLoaded(unreadable.window));
+    EXPECT_TRUE(Pictures(unreadable.window)->Picture().Picture().isNull());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "عفوا.. تعذر عرض الصورة: " + std::string(unreadable.file));
+  }
+}
+
+TEST(OpenInBrowser, SaysSoWhenNoBrowserStarts) {
+  const QUrl page("https://zanbar.example.org/");
+  for (const bool started : {true, false}) {
+    SCOPED_TRACE(started ? "started" : "no browser");
+    entry::testing::RecordingMessages messages;
+    std::vector<QUrl> tried;
+    OpenInBrowser(page, messages, [&](const QUrl& url) {
+      tried.push_back(url);
+      return started;
+    });
+    EXPECT_EQ(tried, std::vector<QUrl>{page});
+    if (started) {
+      EXPECT_TRUE(messages.shown.empty());
+    } else {
+      EXPECT_EQ(messages.shown,
+                std::vector<std::string>{"عفوا.. تعذر فتح متصفح الانترنت لعرض الصفحة:\n"
+                                         "https://zanbar.example.org/"});
+    }
+  }
+}
+
+TEST(OpenHelpPage, OpensTheLocalPageAndReportsABrowserThatDoesNotStart) {
+  entry::testing::RecordingMessages messages;
+  std::vector<QUrl> tried;
+  OpenHelpPage(messages, [&](const QUrl& url) {
+    tried.push_back(url);
+    return false;
+  });
+  ASSERT_EQ(tried.size(), 1u);
+  EXPECT_TRUE(tried[0].isLocalFile());
+  EXPECT_TRUE(tried[0].toLocalFile().endsWith("/index.htm"));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].find("index.htm"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zanbar::shell::ui
+
+#include "help_windows_test.moc"

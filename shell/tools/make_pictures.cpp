@@ -1,0 +1,31 @@
+// Draws the help, exercise and about pictures from their texts, one PNG for each text:
+//   make_pictures SOURCE_FOLDER OUTPUT_FOLDER
+// scripts/make-pictures runs it and turns the help and exercise pictures into GIF.
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "shell/tools/text_picture.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_pictures SOURCE_FOLDER OUTPUT_FOLDER\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QDir sources(QString::fromLocal8Bit(argv[1]));
+  const QDir output(QString::fromLocal8Bit(argv[2]));
+  int failures = 0;
+  for (const QString& name : sources.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
+    const auto text = zanbar::shell::tools::ReadPictureText(sources.filePath(name));
+    const auto drawn = zanbar::shell::tools::DrawPicture(text);
+    const QString target = output.filePath(text.name + ".png");
+    if (!drawn.problem.isEmpty() || !drawn.image.save(target)) {
+      std::fprintf(stderr, "%s: %s\n", qPrintable(name),
+                   qPrintable(drawn.problem.isEmpty() ? "cannot write " + target : drawn.problem));
+      ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}

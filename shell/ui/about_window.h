@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+#include "entry/ui/window_design.h"
+
+namespace zanbar::shell::ui {
+
+// The about window frmshow2: the about picture with the title, version and credits, the
+// small logo, the maker's address (a click opens the maker's page) and the contact lines.
+class AboutWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AboutWindow(QWidget* parent = nullptr);
+  // Placed near the top, centred across the screen.
+  static entry::ui::WindowDesign Design(int screenWidthTwips);
+
+ signals:
+  void MakerPageRequested();
+};
+
+}  // namespace zanbar::shell::ui

@@ -1,0 +1,35 @@
+#include "shell/ui/browser.h"
+
+#include <QFileInfo>
+#include <string>
+
+#include "entry/ui/qt_text.h"
+#include "shell/core/web_pages.h"
+#include "shell/ui/program_files.h"
+
+namespace zanbar::shell::ui {
+namespace {
+
+// "The web browser could not be opened to show the page:"
+constexpr std::string_view kNoBrowser = "عفوا.. تعذر فتح متصفح الانترنت لعرض الصفحة:";
+// "The help page was not found beside the program:"
+constexpr std::string_view kNoHelpPage = "عفوا.. لم يتم العثور على صفحة المساعدة بجوار البرنامج:";
+
+}  // namespace
+
+void OpenInBrowser(const QUrl& page, entry::Messages& messages, const UrlOpener& open) {
+  if (open(page)) return;
+  const QString shown = page.isLocalFile() ? page.toLocalFile() : page.toString();
+  messages.ShowMessage(std::string(kNoBrowser) + "\n" + entry::ui::FromQt(shown));
+}
+
+void OpenHelpPage(entry::Messages& messages, const UrlOpener& open) {
+  const QString path = ProgramFile(kHelpPageFile);
+  if (!QFileInfo(path).isFile()) {
+    messages.ShowMessage(std::string(kNoHelpPage) + "\n" + entry::ui::FromQt(path));
+    return;
+  }
+  OpenInBrowser(QUrl::fromLocalFile(path), messages, open);
+}
+
+}  // namespace zanbar::shell::ui

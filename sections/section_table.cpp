@@ -19,8 +19,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kLinearBoxes = {
     linear::kCoefficientA, linear::kCoefficientB, linear::kCoefficientC};
 constexpr std::array<std::string_view, 4> kLinear2Boxes = {
-    linear2::kCoefficientA, linear2::kCoefficientB, linear2::kCoefficientC,
-    linear2::kAssumedXBox};
+    linear2::kCoefficientA, linear2::kCoefficientB, linear2::kCoefficientC, linear2::kAssumedXBox};
 constexpr std::array<std::string_view, 6> kSystemBoxes = {
     system::kCoefficientA1, system::kCoefficientB1, system::kCoefficientC1,
     system::kCoefficientA2, system::kCoefficientB2, system::kCoefficientC2};
@@ -46,7 +45,12 @@ const std::array kSections = {
     Section{.command = "quadratic",
             .makeForm = MakeForm<quadratic::QuadraticForm>,
             .boxes = kQuadraticBoxes,
-            .valueNames = "A B C"},
+            .valueNames = "A B C",
+            .solveButton = quadratic::kSolveButton,
+            .solveSummary = "the quadratic's worked solution",
+            .graphButton = quadratic::kGraphButton,
+            .graphSummary = "draw the parabola, print its solution set",
+            .resultBox = quadratic::kResultBox},
     Section{.command = "pair",
             .makeForm = MakeForm<pair::PairForm>,
             .boxes = kPairBoxes,

@@ -116,12 +116,13 @@ void SheetCanvas::Point(double sx, double sy) {
   const QPointF at = ToPixels(sx, sy);
   if (!IsFinite(at)) return;
   if (penWidth_ > 1) return DrawDisc(at, penWidth_ / 2.0);
+  // A thin dot is one pixel, the one a painter's dot would colour: written directly, since
+  // a curve is drawn as tens of thousands of dots.
   if (!Reaches(at, 1)) return;
-  QPainter painter;
-  BeginPainting(painter);
-  painter.setPen(QPen(penColour_, 1, Qt::SolidLine, Qt::SquareCap));
-  painter.drawPoint(at);
-  painter.end();
+  const int px = static_cast<int>(std::floor(at.x() + 0.5));
+  const int py = static_cast<int>(std::floor(at.y() + 0.5));
+  if (!image_.rect().contains(px, py)) return;
+  reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = penColour_.rgb();
   Changed();
 }
 

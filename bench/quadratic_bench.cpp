@@ -33,19 +33,24 @@ BENCHMARK(ParabolaOntoTheSheet)->Unit(benchmark::kMicrosecond);
 void ParabolaRawPixelLoop(benchmark::State& state) {
   QImage image(graph::SheetWidthPixels, graph::SheetHeightPixels, QImage::Format_RGB32);
   image.fill(Qt::white);
+  uchar* const bits = image.bits();
+  const qsizetype rowBytes = image.bytesPerLine();
   const QRgb pen = qRgb(0, 0, 0);
   const auto [a, b, c] = kParabola;
   for (auto _ : state) {
     for (double x = -11; x <= 11; x += 0.001) {
       const double y = a * (x * x) + b * x + c;
-      const auto sx = static_cast<float>(graph::SheetX(x));
-      const auto sy = static_cast<float>(graph::SheetY(y));
-      const int px = static_cast<int>(std::floor(sx * graph::PixelsPerCellAcross + 0.5));
-      const int py = static_cast<int>(std::floor(sy * graph::PixelsPerCellDown + 0.5));
-      if (px >= 0 && py >= 0 && px < image.width() && py < image.height())
-        reinterpret_cast<QRgb*>(image.scanLine(py))[px] = pen;
+      const double sx = static_cast<float>(graph::SheetX(x));
+      const double sy = static_cast<float>(graph::SheetY(y));
+      const double column = std::floor(sx * graph::PixelsPerCellAcross + 0.5);
+      const double row = std::floor(sy * graph::PixelsPerCellDown + 0.5);
+      if (column >= 0 && row >= 0 && column < graph::SheetWidthPixels &&
+          row < graph::SheetHeightPixels)
+        reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(row) *
+                                           rowBytes)[static_cast<int>(column)] = pen;
     }
-    benchmark::DoNotOptimize(image.constBits());
+    benchmark::DoNotOptimize(bits);
+    benchmark::ClobberMemory();
   }
 }
 BENCHMARK(ParabolaRawPixelLoop)->Unit(benchmark::kMicrosecond);

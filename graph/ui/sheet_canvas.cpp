@@ -118,11 +118,10 @@ void SheetCanvas::Point(double sx, double sy) {
   if (penWidth_ > 1) return DrawDisc(at, penWidth_ / 2.0);
   // A thin dot is one pixel, the one a painter's dot would colour: written directly, since
   // a curve is drawn as tens of thousands of dots.
-  if (!Reaches(at, 1)) return;
-  const int px = static_cast<int>(std::floor(at.x() + 0.5));
-  const int py = static_cast<int>(std::floor(at.y() + 0.5));
-  if (!image_.rect().contains(px, py)) return;
-  reinterpret_cast<QRgb*>(image_.scanLine(py))[px] = penColour_.rgb();
+  const double column = std::floor(at.x() + 0.5), row = std::floor(at.y() + 0.5);
+  if (column < 0 || row < 0 || column >= image_.width() || row >= image_.height()) return;
+  reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)))[static_cast<int>(column)] =
+      penColour_.rgb();
   Changed();
 }
 

@@ -116,12 +116,12 @@ void SheetCanvas::Point(double sx, double sy) {
   const QPointF at = ToPixels(sx, sy);
   if (!IsFinite(at)) return;
   if (penWidth_ > 1) return DrawDisc(at, penWidth_ / 2.0);
-  if (!Reaches(at, 1)) return;
-  QPainter painter;
-  BeginPainting(painter);
-  painter.setPen(QPen(penColour_, 1, Qt::SolidLine, Qt::SquareCap));
-  painter.drawPoint(at);
-  painter.end();
+  // A thin dot is one pixel, the one a painter's dot would colour: written directly, since
+  // a curve is drawn as tens of thousands of dots.
+  const double column = std::floor(at.x() + 0.5), row = std::floor(at.y() + 0.5);
+  if (column < 0 || row < 0 || column >= image_.width() || row >= image_.height()) return;
+  reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)))[static_cast<int>(column)] =
+      penColour_.rgb();
   Changed();
 }
 

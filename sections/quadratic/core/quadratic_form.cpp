@@ -3,6 +3,8 @@
 #include "entry/core/number_text.h"
 #include "sections/quadratic/core/preview.h"
 #include "sections/quadratic/core/quadratic_design.h"
+#include "sections/quadratic/core/quadratic_graph.h"
+#include "sections/quadratic/core/quadratic_solution.h"
 
 namespace zanbar::sections::quadratic {
 
@@ -32,7 +34,9 @@ void QuadraticForm::TextChanged(entry::FormPort& form, std::string_view box) {
                rule(form.Text(kCoefficientA), form.Text(kCoefficientB), form.Text(kCoefficientC)));
 }
 
-bool QuadraticForm::Click(entry::FormPort& form, std::string_view button, Ports&) {
+bool QuadraticForm::Click(entry::FormPort& form, std::string_view button, Ports& ports) {
+  if (button == kGraphButton) return Command1_Click(form, ports);
+  if (button == kSolveButton) return Command2_Click(form, ports);
   if (button == kClearButton) Command3_Click(form);
   return true;
 }

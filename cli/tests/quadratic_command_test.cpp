@@ -1,0 +1,136 @@
+// Runs the real program's quadratic commands as a teacher's script would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Streams {
+  std::string out, err;
+  int status = -1;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const std::string kCheck = "يجب التأكد من ادخال البيانات بصورة سليمة\n";
+const std::string kEnter = "يجب ادخال قيم الثوابت\n";
+
+class QuadraticCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zanbar-quadratic-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Streams Zanbar(const std::vector<std::string>& arguments) {
+    const auto out = dir_ / "out", err = dir_ / "err";
+    const pid_t child = fork();
+    if (child == 0) {
+      std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY)};
+      for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      unsetenv("DISPLAY");
+      unsetenv("QT_QPA_PLATFORM");
+      if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
+      execv(ZANBAR_BINARY, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(QuadraticCommand, SolvePrintsTheWorkedSolutionWithLineFeeds) {
+  const auto run = Zanbar({"solve", "quadratic", "1", "-5", "6"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "  حل المعادلة\n   س2+(-5)س+(6)=0\n     ********************\n     ---الحل---  \n"
+            "    بما أن  س2+(-5)س+(6)=0\nاذا  (س+(-3))(س+(-2))=0\n"
+            "اذا  س+(-3)=0       أو   س+(-2)=0\nاذا  س=3       أو        س=2\n"
+            "   اذامجموعة الحل={3،2}\n");
+}
+
+TEST_F(QuadraticCommand, StatusOutputAndMessagesByCase) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      {{"graph", "quadratic", "1", "-5", "6"}, 0, "{3،2}\n", ""},
+      {{"graph", "quadratic", "1", "0", "-10"},
+       0,
+       "{3.2،-3.2}\n",
+       "عفوا...لا يمكن التمثيل البياني كاملا نظرا لصغر مساحة الورقة البيانية\n"},
+      {{"graph", "quadratic", "1", "0", "1"}, 0, "مجموعة خالية\n", ""},
+      {{"graph", "quadratic", "0", "2", "1"},
+       1,
+       "",
+       "لكى تكون المعادلة تربيعية يجب الا يكون معامل س2  يساوى الصفر\n" + kCheck},
+      {{"graph", "quadratic", " ", "2", "1"}, 1, "", kEnter + kCheck},
+      {{"graph", "quadratic", "1", "", "1"}, 1, "", kCheck},
+      {{"graph", "quadratic", "1e36", "1.1e37", "0"}, 1, "", kCheck},
+      {{"solve", "quadratic", "1", "0", "1"},
+       0,
+       "حيث أن المنحنى لا يقطع محور السينات لذلك فان مجموعة حل هذه المعادلة مجموعة خالية \n",
+       ""},
+      {{"solve", "quadratic", "0", "2", "1"}, 1, "", kCheck},
+      {{"solve", "quadratic", "1", "2", " "}, 1, "", kEnter + kCheck},
+      {{"solve", "quadratic", "a", "2", "1"}, 1, "", kCheck},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[0] + " " + c.arguments[2] + " | " + c.arguments[3] + " | " +
+                 c.arguments[4]);
+    const auto run = Zanbar(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+  for (const auto& wrong : std::vector<std::vector<std::string>>{
+           {"solve", "quadratic", "1", "2"},
+           {"graph", "quadratic", "1", "2", "3", "4"},
+           {"graph", "quadratic", "1", "2", "3", "--save", "x.txt"}}) {
+    SCOPED_TRACE(wrong.size());
+    const auto run = Zanbar(wrong);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("usage:"), std::string::npos);
+  }
+  const auto help = Zanbar({"--help"});
+  EXPECT_NE(help.out.find("zanbar solve quadratic A B C"), std::string::npos);
+  EXPECT_NE(help.out.find("zanbar graph quadratic A B C"), std::string::npos);
+}
+
+TEST_F(QuadraticCommand, SaveAndImageOptionsWriteTheFiles) {
+  const auto text = dir_ / "solution.txt";
+  EXPECT_EQ(Zanbar({"solve", "quadratic", "1", "0", "0", "--save", text.string()}).status, 0);
+  // windows-1256, CR LF: the last line "   اذامجموعة الحل={0}".
+  const std::string saved = Slurp(text);
+  EXPECT_EQ(saved.substr(0, 4), "  \xcd\xe1");
+  EXPECT_EQ(saved.substr(saved.size() - 7), "\xe1={0}\r\n");
+
+  const auto bmp = dir_ / "parabola.bmp";
+  EXPECT_EQ(Zanbar({"graph", "quadratic", "1", "-5", "6", "-o", bmp.string()}).status, 0);
+  EXPECT_EQ(Slurp(bmp).substr(0, 2), "BM");
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "sections/quadratic/core/coefficients.h"
+
+#include "entry/core/number_text.h"
+#include "sections/quadratic/core/quadratic_design.h"
+
+namespace zanbar::sections::quadratic {
+
+bool ReportBlankCoefficient(entry::FormPort& form, entry::Messages& messages) {
+  for (auto box : {kCoefficientA, kCoefficientB, kCoefficientC}) {
+    if (form.Text(box) == entry::BlankMark) {
+      messages.ShowMessage(kEnterConstants);
+      messages.ShowMessage(kCheckData);
+      return true;
+    }
+  }
+  return false;
+}
+
+Coefficients ReadCoefficients(entry::FormPort& form) {
+  return {entry::ParseNumber(form.Text(kCoefficientA)),
+          entry::ParseNumber(form.Text(kCoefficientB)),
+          entry::ParseNumber(form.Text(kCoefficientC))};
+}
+
+}  // namespace zanbar::sections::quadratic

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "sections/common/core/entry_form.h"
+#include "sections/quadratic/core/coefficients.h"
+
+namespace zanbar::sections::quadratic {
+
+// The single line the solution window shows when the parabola misses the x axis.
+inline constexpr std::string_view kNoRealRoot =
+    "حيث أن المنحنى لا يقطع محور السينات لذلك فان مجموعة حل هذه المعادلة مجموعة خالية ";
+
+// The eight worked solutions, lines separated by CR LF. r1 and r2 are the roots of the
+// quadratic formula rounded to one decimal. Values a text divides out are checked and throw
+// NumberError when they overflow.
+std::string TwoRootsOfMonic(const Coefficients& k, double r1, double r2);  // a = 1
+std::string EqualRoots(const Coefficients& k, double r1, double r2);       // r1 = r2
+std::string DividedByA(const Coefficients& k, double r1, double r2);       // a ≠ 0, 1
+std::string SquareEqualsConstant(const Coefficients& k);                   // a ≠ 1, b = 0
+std::string MonicSquareEqualsConstant(const Coefficients& k);              // a = 1, b = 0
+std::string CommonFactorX(const Coefficients& k);                          // a ≠ 1, c = 0
+std::string MonicCommonFactorX(const Coefficients& k);                     // a = 1, c = 0
+std::string SquareIsZero(const Coefficients& k);                           // b = c = 0
+
+// "الحل الجبري": solves by the quadratic formula and writes the worked solution into the
+// solution window; with no real root it says so there and writes the empty set into the
+// result box. False when it stopped on a check or its error branch.
+bool Command2_Click(entry::FormPort& form, Ports& ports);
+
+}  // namespace zanbar::sections::quadratic

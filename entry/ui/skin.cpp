@@ -1,15 +1,15 @@
 #include "entry/ui/skin.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QWidget>
+
+#include "entry/ui/program_files.h"
 
 namespace zanbar::entry::ui {
 namespace {
 
 QString ReadSkin() {
-  QFile file(QDir(QCoreApplication::applicationDirPath()).filePath("galaxy.qss"));
+  QFile file(ProgramFile("galaxy.qss"));
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
   return QString::fromUtf8(file.readAll());
 }

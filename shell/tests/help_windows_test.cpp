@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "entry/tests/recording_messages.h"
+#include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
 #include "sections/common/ui/entry_window.h"
 #include "shell/core/web_pages.h"
@@ -19,7 +20,6 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_box.h"
 #include "shell/ui/picture_window.h"
-#include "shell/ui/program_files.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -67,7 +67,7 @@ class HelpWindowsTest : public ::testing::Test {
     QTest::mouseClick(window.Entry(section.entryWindow)->Control(button), Qt::LeftButton);
   }
   static QImage Shipped(const QString& file) {
-    return QImageReader(ProgramFile(FromQt(file))).read();
+    return QImageReader(entry::ui::ProgramFile(FromQt(file))).read();
   }
 
   PageRecorder pages;
@@ -195,7 +195,7 @@ TEST_F(HelpWindowsTest, HelpAndWebCommandsOpenTheirPages) {
   window.Choose(Sections().front(), false);
   ShowPicture(Kind::Exercises, "one2.gif");
   window.RunMenuItem("mnuinfo");
-  const QUrl helpPage = QUrl::fromLocalFile(ProgramFile(kHelpPageFile));
+  const QUrl helpPage = QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile));
   const QUrl product(ToQt(kProductPage));
   const QUrl maker(ToQt(kMakerPage));
   struct Command {
@@ -240,7 +240,7 @@ TEST_F(HelpWindowsTest, F1OpensTheHelpPage) {
   window.Entry(Sections().front().entryWindow)->Control("Text1")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   ASSERT_EQ(pages.opened.size(), 1u);
-  EXPECT_EQ(pages.opened[0], QUrl::fromLocalFile(ProgramFile(kHelpPageFile)));
+  EXPECT_EQ(pages.opened[0], QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile)));
 }
 
 // A missing file, or one that is not a picture, leaves the window empty with a message.

@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/picture_box.h"
-#include "shell/ui/program_files.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -39,7 +39,7 @@ class AddressLabel : public QLabel {
   std::function<void()> clicked_;
 };
 
-QImage ReadPicture(const char* file) { return QImageReader(ProgramFile(file)).read(); }
+QImage ReadPicture(const char* file) { return QImageReader(entry::ui::ProgramFile(file)).read(); }
 
 // The small lines over the lower, plain part of the about picture, each in the largest size
 // at which it is whole.

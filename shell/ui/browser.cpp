@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <string>
 
+#include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
 #include "shell/core/web_pages.h"
-#include "shell/ui/program_files.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -24,7 +24,7 @@ void OpenInBrowser(const QUrl& page, entry::Messages& messages, const UrlOpener&
 }
 
 void OpenHelpPage(entry::Messages& messages, const UrlOpener& open) {
-  const QString path = ProgramFile(kHelpPageFile);
+  const QString path = entry::ui::ProgramFile(kHelpPageFile);
   if (!QFileInfo(path).isFile()) {
     messages.ShowMessage(std::string(kNoHelpPage) + "\n" + entry::ui::FromQt(path));
     return;

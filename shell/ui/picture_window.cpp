@@ -6,10 +6,10 @@
 #include <string>
 
 #include "entry/ui/label_fit.h"
+#include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/picture_box.h"
-#include "shell/ui/program_files.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -70,7 +70,7 @@ PictureWindow::PictureWindow(entry::PictureWindow kind, std::function<void()> op
 
 void PictureWindow::ShowFile(std::string_view pictureFile, entry::Messages& messages) {
   pictureFile_ = ToQt(pictureFile);
-  QImageReader reader(ProgramFile(pictureFile));
+  QImageReader reader(entry::ui::ProgramFile(pictureFile));
   const QImage picture = reader.read();
   picture_->SetPicture(picture);
   if (picture.isNull())

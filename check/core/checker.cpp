@@ -357,6 +357,7 @@ class OneUnknownJudge {
       }
       return {rounded ? Mark::Rounded : Mark::Correct, {}, solved};
     }
+    if (auto reason = MoveReasonOf(line, s)) return Wrong(*reason);
     if (solved) {
       std::vector<Rational> values;
       for (const auto& group : s.groups)
@@ -487,11 +488,19 @@ class OneUnknownJudge {
   // The line multiplies or divides one side of the reference and keeps the other.
   static std::optional<std::string> OneSideReason(const Poly& refLhs, const Poly& refRhs,
                                                   const Poly& lhs, const Poly& rhs) {
-    auto ratio = [](const Poly& was, const Poly& now) -> std::optional<Rational> {
+    // The factor must be a number of the line before, as when "3س=6" becomes "س=6".
+    auto written = [&](const Rational& factor) {
+      for (const Poly* side : {&refLhs, &refRhs})
+        for (const auto& [power, value] : side->Terms())
+          if (abs(value) == abs(factor)) return true;
+      return false;
+    };
+    auto ratio = [&](const Poly& was, const Poly& now) -> std::optional<Rational> {
       if (was.IsZero() || now.IsZero()) return std::nullopt;
       const auto& [power, value] = *was.Terms().begin();
       const Rational k = now.Coefficient(power.first, power.second) / value;
       if (k == 1 || k == 0 || !(was.Scaled(k) == now)) return std::nullopt;
+      if (!written(abs(k) < 1 ? Rational(1 / k) : k)) return std::nullopt;
       return k;
     };
     auto say = [](bool left, const Rational& k) {
@@ -506,15 +515,19 @@ class OneUnknownJudge {
   }
 
  private:
+  // A sign slip or one side multiplied, against the last correct line or the equation.
+  std::optional<std::string> MoveReasonOf(const ParsedLine& line, const Statement& s) const {
+    if (s.groups.size() != 1 || s.groups[0].size() != 1) return std::nullopt;
+    const Values exact = ExactValues(line);
+    const Equation& equation = s.groups[0][0];
+    const Poly lhs = Fix(ValueOf(equation.lhs, exact), fixed_);
+    const Poly rhs = Fix(ValueOf(equation.rhs, exact), fixed_);
+    if (auto reason = MoveReason(lhs, rhs)) return reason;
+    return OneSideReason(lhs_, rhs_, lhs, rhs);
+  }
+
   std::string EquationReason(const ParsedLine& line, const Statement& s, const UPoly& p) const {
     const Values exact = ExactValues(line);
-    if (s.groups.size() == 1 && s.groups[0].size() == 1) {
-      const Equation& equation = s.groups[0][0];
-      const Poly lhs = Fix(ValueOf(equation.lhs, exact), fixed_),
-                 rhs = Fix(ValueOf(equation.rhs, exact), fixed_);
-      if (auto reason = MoveReason(lhs, rhs)) return *reason;
-      if (auto reason = OneSideReason(lhs_, rhs_, lhs, rhs)) return *reason;
-    }
     const std::string_view u = Letter(unknown_);
     if (p.empty()) return reasons::AnyValue(u);
     if (RealRootCount(p) == 0) return std::string(reasons::kNoSolution);
@@ -670,16 +683,24 @@ class TwoUnknownSection : public Judge {
     std::vector<Poly> polys;
     for (const auto& values : corners.values)
       polys.push_back(ValueOf(equation.lhs, values) - ValueOf(equation.rhs, values));
-    const auto pivot = e.Terms().begin()->first;
-    const Rational lead = polys.front().Coefficient(pivot.first, pivot.second);
-    if (lead == 0) return false;
+    // The pivot: a term of the equation that the line writes exactly, not rounded.
+    std::optional<std::pair<int, int>> pivot;
+    for (auto it = e.Terms().rbegin(); it != e.Terms().rend() && !pivot; ++it) {
+      const Rational first = polys.front().Coefficient(it->first.first, it->first.second);
+      if (first != 0 && std::all_of(polys.begin(), polys.end(), [&](const Poly& p) {
+            return p.Coefficient(it->first.first, it->first.second) == first;
+          }))
+        pivot = it->first;
+    }
+    if (!pivot) return false;
+    const Rational lead = polys.front().Coefficient(pivot->first, pivot->second);
     std::set<std::pair<int, int>> powers;
     for (const auto& p : polys) {
-      if (p.Coefficient(pivot.first, pivot.second) != lead || p.TotalDegree() > 1) return false;
+      if (p.TotalDegree() > 1) return false;
       for (const auto& [power, value] : p.Terms()) powers.insert(power);
     }
     for (const auto& [power, value] : e.Terms()) powers.insert(power);
-    const Rational scale = e.Coefficient(pivot.first, pivot.second);
+    const Rational scale = e.Coefficient(pivot->first, pivot->second);
     for (const auto& power : powers) {
       Range range{polys[0].Coefficient(power.first, power.second) / lead,
                   polys[0].Coefficient(power.first, power.second) / lead};

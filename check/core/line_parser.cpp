@@ -217,8 +217,12 @@ class Lexer {
     while (j < s_.size() && IsSpace(s_[j])) ++j;
     if (j < s_.size() && s_[j] == U'(') {
       size_t k = j + 1;
+      while (k < s_.size() && IsSpace(s_[k])) ++k;
+      const size_t digits = k;
       while (k < s_.size() && DigitValue(s_[k]) >= 0) ++k;
-      if (k > j + 1 && k < s_.size() && s_[k] == U')') i_ = k + 1;
+      const bool number = k > digits;
+      while (k < s_.size() && IsSpace(s_[k])) ++k;
+      if (number && k < s_.size() && s_[k] == U')') i_ = k + 1;
     }
   }
 
@@ -314,9 +318,8 @@ class ExprParser {
     return left;
   }
 
-  bool StartsPrimary() const {
-    return At(Tok::Number) || At(Tok::X) || At(Tok::Y) || At(Tok::Open);
-  }
+  // A number never multiplies what comes before it unwritten: "2 3" is no product.
+  bool StartsImplicitFactor() const { return At(Tok::X) || At(Tok::Y) || At(Tok::Open); }
 
   Expr Term() {
     Expr left = Factor();
@@ -326,7 +329,7 @@ class ExprParser {
       if (At(Tok::Times) || At(Tok::Divide)) {
         kind = At(Tok::Times) ? Expr::Kind::Multiply : Expr::Kind::Divide;
         position = t_[i_++].position;
-      } else if (StartsPrimary()) {
+      } else if (StartsImplicitFactor()) {
         kind = Expr::Kind::Multiply;  // "2س", "س(س+1)", "(س+1)(س+2)"
         position = t_[i_].position;
       } else {

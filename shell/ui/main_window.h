@@ -67,6 +67,10 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   sections::Ports& SectionPorts() { return *ports_; }
   void Choose(const SectionRow& section, bool fromMenu);
 
+  // "تحقق من حلي" for the open algebraic section: the check window, loaded on first touch,
+  // with the section's boxes as they are now. A menu row may run it as well as the button.
+  void ShowCheckWindow() override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +91,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
                            const entry::ui::WindowDesign& design);
   template <typename Window>
   Window& Touch(WindowId window, const std::function<Window*()>& make);
+  const SectionRow* OpenSection() const;
+  void ShowProgramSolution();
   void AskExit();
 
   // sections::Host

@@ -10,6 +10,7 @@ class NoWindows : public Host {
   void SetCommand(entry::CommandItem, bool) override {}
   void UnloadPictureWindows() override {}
   void ShowPicture(entry::PictureWindow, std::string_view) override {}
+  void ShowCheckWindow() override {}
 };
 
 bool Changed(const HeadlessSection& window, std::string_view box) {
@@ -20,9 +21,7 @@ bool Changed(const HeadlessSection& window, std::string_view box) {
 }  // namespace
 
 HeadlessSection::HeadlessSection(std::unique_ptr<EntryForm> form, Ports& ports)
-    : form_(std::move(form)),
-      ports_(ports),
-      model_(form_->Design(), [this](std::string_view box) {
+    : form_(std::move(form)), ports_(ports), model_(form_->Design(), [this](std::string_view box) {
         changes_.emplace_back(box);
         form_->TextChanged(model_, box);
       }) {}

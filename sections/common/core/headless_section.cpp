@@ -21,7 +21,9 @@ bool Changed(const HeadlessSection& window, std::string_view box) {
 }  // namespace
 
 HeadlessSection::HeadlessSection(std::unique_ptr<EntryForm> form, Ports& ports)
-    : form_(std::move(form)), ports_(ports), model_(form_->Design(), [this](std::string_view box) {
+    : form_(std::move(form)),
+      ports_(ports),
+      model_(form_->Design(), [this](std::string_view box) {
         changes_.emplace_back(box);
         form_->TextChanged(model_, box);
       }) {}

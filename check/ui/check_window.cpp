@@ -72,7 +72,6 @@ CheckWindow::CheckWindow(SectionKind section, std::vector<std::string> boxes, QW
       clear_(MakeButton(kClear, this)) {
   setObjectName("frmcheck");
   setLayoutDirection(Qt::RightToLeft);
-  setFixedSize(Px(Design().width), Px(Design().height));
   setFont(Font("Tahoma", 9.75));
 
   // The equation as the entry window's preview shows it: white on brown.
@@ -124,14 +123,14 @@ CheckWindow::CheckWindow(SectionKind section, std::vector<std::string> boxes, QW
 }
 
 const entry::ui::WindowDesign& CheckWindow::Design() {
-  // Between the solution window on the left and the entry window on the right.
+  // Between the solution window on the left and the entry window on the right; the frame's
+  // outer size, the controls filling it.
   static const entry::ui::WindowDesign design{.name = "frmcheck",
                                               .caption = "تحقق من حلي",
-                                              .width = 3600,
+                                              .width = 4200,
                                               .height = 6795,
-                                              .clientSize = true,
                                               .top = 400,
-                                              .left = 4920};
+                                              .left = 4320};
   return design;
 }
 

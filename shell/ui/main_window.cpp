@@ -419,6 +419,12 @@ void MainWindow::ShowProgramSolution() {
   if (!row || row->section->solveButton.empty()) return;
   auto* entry = Entry(row->entryWindow);
   sections::ClickButton(entry->Form(), *entry, row->section->solveButton, *ports_);
+  auto* solution = Frame(WindowId::SolutionWindow);
+  auto* check = Frame(WindowId::CheckWindow);
+  if (!solution || !check) return;
+  // The solution's centred lines leave its right edge free: the working stays whole on top.
+  solution->move(std::max(0, check->x() - solution->width()), check->y());
+  area_->setActiveSubWindow(check);
 }
 
 void MainWindow::UnloadPictureWindows() {

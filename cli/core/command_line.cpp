@@ -1,5 +1,6 @@
 #include "cli/core/command_line.h"
 
+#include "check/core/checker.h"
 #include "sections/section_table.h"
 
 namespace zanbar::cli {
@@ -36,6 +37,10 @@ std::string MakeUsageText() {
     if (!section.graphButton.empty())
       AddUsageLine(usage, "graph", section, "-o", section.graphSummary);
   usage +=
+      "  zanbar check linear|linear2|system|quadratic BOXES\n"
+      "                                    check the working read from stdin, a line each:\n"
+      "                                    ✓ ≈ – or ✗ and why; exit 0 when all is right and\n"
+      "                                    the answer given, 1 otherwise, 2 unreadable\n"
       "  zanbar --help | --version\n"
       "Arguments are the box texts exactly as typed: \" \" is an empty box.\n"
       "solve prints the solution text; graph prints the result box; messages go to\n"
@@ -43,6 +48,18 @@ std::string MakeUsageText() {
       "--save writes the solution text file (windows-1256); -o writes the sheet as BMP,\n"
       "or PNG when FILE ends in .png.\n";
   return usage;
+}
+
+// check SECTION BOXES: the section's boxes as typed; the working comes on stdin.
+ParseResult ParseCheck(const std::vector<std::string_view>& arguments) {
+  const auto section = check::SectionOfCommand(arguments[1]);
+  if (!section) return Fail("unknown command: check " + std::string(arguments[1]));
+  Request request{Request::Kind::Check, std::string(arguments[1])};
+  request.values.assign(arguments.begin() + 2, arguments.end());
+  if (request.values.size() != check::BoxCount(*section))
+    return Fail("check " + request.section + " takes " + std::to_string(check::BoxCount(*section)) +
+                " values");
+  return {std::move(request), {}};
 }
 
 }  // namespace
@@ -60,6 +77,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
   if (arguments.size() < 2) return Fail("missing command");
   const std::string_view verb = arguments[0];
   const std::string_view command = arguments[1];
+  if (verb == "check") return ParseCheck(arguments);
   const auto kind = verb == "solve"   ? Request::Kind::Solve
                     : verb == "graph" ? Request::Kind::Graph
                                       : Request::Kind::Help;

@@ -9,7 +9,7 @@ namespace zanbar::cli {
 
 // A request of the command line: which handler to run on which box texts.
 struct Request {
-  enum class Kind { Help, Version, Solve, Graph } kind = Kind::Help;
+  enum class Kind { Help, Version, Solve, Graph, Check } kind = Kind::Help;
   std::string section;               // "linear", "pair", ...
   std::vector<std::string> values;   // the box texts exactly as typed
   std::optional<std::string> save;   // solve --save FILE

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/core/command_line.h"
+#include "cli/ui/run_check.h"
 #include "entry/ui/application_setup.h"
 #include "entry/ui/qt_text.h"
 #include "entry/ui/quiet_console.h"
@@ -93,6 +94,8 @@ int RunCommandLine(int argc, char** argv) {
       return Solve(request, *sections::FindSection(request.section));
     case Request::Kind::Graph:
       return Graph(request, *sections::FindSection(request.section), argc, argv);
+    case Request::Kind::Check:
+      return RunCheck(request);
   }
   return 2;
 }

@@ -43,6 +43,8 @@ struct ControlDesign {
   // A picture button's window and the picture file, beside the program, that it shows there.
   PictureWindow picture = PictureWindow::None;
   std::string_view pictureFile{};
+  // The button opens the window where the pupil's own working is checked line by line.
+  bool opensCheck = false;
 };
 
 // A child window as designed. Controls are listed in design order, the order in which a

@@ -66,6 +66,11 @@ std::vector<MenuRow> MakeRows() {
        .toolbarKey = "cls",
        .toolTip = "مسح الرسم البيانى",
        .toolbarFlag = CommandItem::ClearSheetButton},
+      {.name = "mnucheck",
+       .menu = "mnuthrir",
+       .caption = "تحقق من حلي...",
+       .shortcut = "Ctrl+K",
+       .command = MenuCommand::CheckSolution},
       {.name = "mnuaksam", .caption = "الاقسام", .isMenu = true, .flag = CommandItem::SectionsMenu},
   };
   AddSectionItems(rows, "mnuaksam", SectionGroup::Main);

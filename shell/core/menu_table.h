@@ -19,6 +19,7 @@ enum class MenuCommand {
   Report,
   ClearSheet,
   GraphSettings,
+  CheckSolution,
   ChooseSection,
   About,
   HelpPage,

@@ -5,9 +5,9 @@
 namespace zanbar::shell {
 
 std::string_view WindowName(WindowId window) {
-  static constexpr std::array<std::string_view, 13> names = {
+  static constexpr std::array<std::string_view, 14> names = {
       "frmnew",   "frmone", "frmone2", "frmtwo",  "frmtr", "frmshbka", "Frmback",
-      "frmlabel", "frmgb",  "frmset",  "frmhelp", "frmtd", "frmshow2"};
+      "frmlabel", "frmgb",  "frmset",  "frmhelp", "frmtd", "frmshow2", "frmcheck"};
   return names[static_cast<size_t>(window)];
 }
 

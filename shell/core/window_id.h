@@ -19,6 +19,7 @@ enum class WindowId {
   QuickHelpWindow,
   ExercisesWindow,
   AboutWindow,
+  CheckWindow,
 };
 
 std::string_view WindowName(WindowId window);

@@ -53,6 +53,7 @@ class FakeMainWindow : public SwitchPort, public sections::Host {
     Unload(WindowId::ExercisesWindow);
   }
   void ShowPicture(entry::PictureWindow, std::string_view) override {}
+  void ShowCheckWindow() override {}
   void DisableEntryControl(const SectionRow& section, std::string_view control) override {
     windows.at(section.entryWindow)->Model().SetEnabled(control, false);
   }

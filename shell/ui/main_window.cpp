@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
 
+#include "check/ui/check_window.h"
 #include "entry/ui/qt_messages.h"
 #include "entry/ui/qt_text.h"
 #include "entry/ui/skin.h"
@@ -177,6 +179,9 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::GraphSettings:
       ShowGraphSettings();
       break;
+    case MenuCommand::CheckSolution:
+      ShowCheckWindow();
+      break;
     case MenuCommand::ChooseSection:
       Choose(*row.section, true);
       break;
@@ -291,6 +296,12 @@ sections::ui::EntryWindow* MainWindow::Entry(WindowId window) const {
 }
 
 void MainWindow::Choose(const SectionRow& section, bool fromMenu) {
+  // The check window belongs to the section whose equation it checks.
+  if (auto* frame = Frame(WindowId::CheckWindow)) {
+    const auto kind = check::SectionOfCommand(section.section->command);
+    if (!kind || static_cast<check::ui::CheckWindow*>(frame->widget())->Section() != *kind)
+      Unload(WindowId::CheckWindow);
+  }
   if (fromMenu) {
     MenuSwitch(section, *this);
   } else {
@@ -302,6 +313,46 @@ void MainWindow::Choose(const SectionRow& section, bool fromMenu) {
     if (const auto& tabOrder = entry->Form().Design().tabOrder; !tabOrder.empty())
       entry->Control(tabOrder.front())->setFocus();
   }
+}
+
+const SectionRow* MainWindow::OpenSection() const {
+  for (const auto& section : Sections())
+    if (Entry(section.entryWindow)) return &section;
+  return nullptr;
+}
+
+void MainWindow::ShowCheckWindow() {
+  const SectionRow* row = OpenSection();
+  const auto kind = row ? check::SectionOfCommand(row->section->command) : std::nullopt;
+  if (!kind) {
+    messages_->ShowMessage("عفوا.. التحقق من الحل متاح فى اقسام المعادلات فقط");
+    return;
+  }
+  std::vector<std::string> boxes;
+  for (auto box : row->section->boxes) boxes.push_back(Entry(row->entryWindow)->Text(box));
+  auto& window = Touch<check::ui::CheckWindow>(WindowId::CheckWindow, [&] {
+    auto* made = new check::ui::CheckWindow(*kind, boxes);
+    connect(made, &check::ui::CheckWindow::ShowSolutionRequested, this,
+            [this] { ShowProgramSolution(); });
+    return made;
+  });
+  window.SetEquation(*kind, std::move(boxes));
+  area_->setActiveSubWindow(Frame(WindowId::CheckWindow));
+  window.Input()->setFocus();
+}
+
+// The section's own worked solution, in the solution window beside the pupil's.
+void MainWindow::ShowProgramSolution() {
+  const SectionRow* row = OpenSection();
+  if (!row || row->section->solveButton.empty()) return;
+  auto* entry = Entry(row->entryWindow);
+  sections::ClickButton(entry->Form(), *entry, row->section->solveButton, *ports_);
+  auto* solution = Frame(WindowId::SolutionWindow);
+  auto* check = Frame(WindowId::CheckWindow);
+  if (!solution || !check) return;
+  // The solution's centred lines leave its right edge free: the working stays whole on top.
+  solution->move(std::max(0, check->x() - solution->width()), check->y());
+  area_->setActiveSubWindow(check);
 }
 
 void MainWindow::UnloadPictureWindows() {

@@ -68,6 +68,10 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   sections::Ports& SectionPorts() { return *ports_; }
   void Choose(const SectionRow& section, bool fromMenu);
 
+  // "تحقق من حلي" for the open algebraic section: the check window, loaded on first touch,
+  // with the section's boxes as they are now. A menu row may run it as well as the button.
+  void ShowCheckWindow() override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +89,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   template <typename Window>
   Window& Touch(WindowId window, const std::function<Window*()>& make);
   void WindowUnloaded(WindowId window, QWidget& content);
+  const SectionRow* OpenSection() const;
+  void ShowProgramSolution();
   void AskExit();
   void ShowAbout();
   void OpenMakerPage();

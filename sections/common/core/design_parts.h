@@ -80,6 +80,14 @@ constexpr entry::ControlDesign PictureButton(std::string_view name, std::string_
           .pictureFile = pictureFile};
 }
 
+// The button that opens "تحقق من حلي", where the pupil's own working is checked.
+constexpr entry::ControlDesign CheckButton(std::string_view name, int left, int top, int width) {
+  entry::ControlDesign button = Button(name, "تحقق من حلي", left, top, width, ButtonFont);
+  button.toolTip = "اكتب حلك سطرا سطرا ليتحقق البرنامج من كل سطر";
+  button.opensCheck = true;
+  return button;
+}
+
 constexpr entry::ControlDesign QuickHelpButton(std::string_view name,
                                                std::string_view pictureFile) {
   return PictureButton(name, "م", 0, "مساعدة سريعة", entry::PictureWindow::QuickHelp, pictureFile);

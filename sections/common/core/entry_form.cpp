@@ -24,6 +24,10 @@ bool ClickButton(EntryForm& form, entry::FormPort& port, std::string_view button
     ports.host.ShowPicture(control->picture, control->pictureFile);
     return true;
   }
+  if (control && control->opensCheck) {
+    ports.host.ShowCheckWindow();
+    return true;
+  }
   return form.Click(port, button, ports);
 }
 

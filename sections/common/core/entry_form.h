@@ -21,6 +21,8 @@ class Host {
   virtual void UnloadPictureWindows() = 0;
   // Shows the picture file, from beside the program, in the quick-help or exercise window.
   virtual void ShowPicture(entry::PictureWindow window, std::string_view pictureFile) = 0;
+  // Opens the window that checks the pupil's own working against this section's equation.
+  virtual void ShowCheckWindow() = 0;
 };
 
 struct Ports {
@@ -54,8 +56,9 @@ class EntryForm {
   }
 };
 
-// A click on a button of an entry window: a picture button shows its picture through the
-// host; any other button runs the form's own handler. True when the handler reached its end.
+// A click on a button of an entry window: a picture button shows its picture and the check
+// button opens the check window, through the host; any other button runs the form's own
+// handler. True when the handler reached its end.
 bool ClickButton(EntryForm& form, entry::FormPort& port, std::string_view button, Ports& ports);
 
 }  // namespace zanbar::sections

@@ -10,6 +10,7 @@ class NoWindows : public Host {
   void SetCommand(entry::CommandItem, bool) override {}
   void UnloadPictureWindows() override {}
   void ShowPicture(entry::PictureWindow, std::string_view) override {}
+  void ShowCheckWindow() override {}
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ class RecordingHost : public Host {
     const bool quickHelp = window == entry::PictureWindow::QuickHelp;
     log.push_back(std::string(quickHelp ? "quick help " : "exercises ") + std::string(file));
   }
+  void ShowCheckWindow() override { log.emplace_back("check window"); }
 
   std::vector<std::string> log;
 };

@@ -22,10 +22,11 @@ constexpr std::array Controls = {
     SkinLabel("SkinLabel3", "=ب", 1440, 720, 375, 255),
     SkinLabel("SkinLabel4", "=ج", 600, 720, 375, 375),
     SkinLabel("SkinLabel5", " تكوين المعادلة", 960, 480, 1695, 255),
+    CheckButton("Command5", 360, 2280, 1935),
 };
 
-constexpr std::array<std::string_view, 8> TabOrder = {"Text1",    "Text2", "Text3",    "Command1",
-                                                      "Command3", "Text6", "Command2", "Command4"};
+constexpr std::array<std::string_view, 9> TabOrder = {
+    "Text1", "Text2", "Text3", "Command1", "Command5", "Command3", "Text6", "Command2", "Command4"};
 
 constexpr entry::FormDesign Form{.name = "frmone",
                                  .caption = "ادخال البيانات",

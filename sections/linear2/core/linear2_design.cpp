@@ -55,12 +55,13 @@ constexpr std::array Controls = {
                   .width = 60,
                   .height = 345,
                   .font = NoteFont},
+    CheckButton("Command7", 480, 3960, 1815),
 };
 
 // The boxes right to left as the equation reads, then the buttons top down.
-constexpr std::array<std::string_view, 11> TabOrder = {
-    "Text1",    "Text2",    "Text3", "Text4",    "Command1", "Command2",
-    "Command3", "Command4", "Text6", "Command6", "Command5"};
+constexpr std::array<std::string_view, 12> TabOrder = {
+    "Text1",    "Text2",    "Text3",    "Text4", "Command1", "Command2",
+    "Command3", "Command7", "Command4", "Text6", "Command6", "Command5"};
 
 constexpr entry::FormDesign Form{.name = "frmone2",
                                  .caption = "ادخال البيانات",

@@ -25,12 +25,13 @@ constexpr std::array Controls = {
     Button("Command3", "مسح البيانات", 480, 5880, 1815),
     QuickHelpButton("Command5", "tr1.gif"),
     ExercisesButton("Command4", "tr2.gif"),
+    CheckButton("Command6", 720, 3840, 1815),
 };
 
 // The boxes right to left as the equation reads, then the buttons top down.
-constexpr std::array<std::string_view, 10> TabOrder = {"Text1",    "Text2",    "Text3", "Command1",
-                                                       "Command2", "Command3", "Text6", "Text4",
-                                                       "Command5", "Command4"};
+constexpr std::array<std::string_view, 11> TabOrder = {
+    "Text1",    "Text2", "Text3", "Command1", "Command2", "Command6",
+    "Command3", "Text6", "Text4", "Command5", "Command4"};
 
 constexpr entry::FormDesign Form{.name = "frmtr",
                                  .caption = "ادخال البيانات",

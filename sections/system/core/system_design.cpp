@@ -35,12 +35,13 @@ constexpr std::array Controls = {
     SkinLabel("SkinLabel1", "=أ2", 2280, 1680, 375, 375),
     SkinLabel("SkinLabel5", "=ب2", 1440, 1680, 375, 255),
     SkinLabel("SkinLabel6", "=ج2", 480, 1680, 375, 375),
+    CheckButton("Command7", 480, 5160, 1695),
 };
 
 // Both equations' boxes right to left as they read, then the buttons top down.
-constexpr std::array<std::string_view, 15> TabOrder = {
-    "Text1",    "Text2",    "Text3", "Text4", "Text5", "Text6",    "Command1", "Command2",
-    "Command3", "Command4", "Text7", "Text8", "Text9", "Command6", "Command5"};
+constexpr std::array<std::string_view, 16> TabOrder = {
+    "Text1",    "Text2",    "Text3",    "Text4", "Text5", "Text6", "Command1", "Command2",
+    "Command3", "Command7", "Command4", "Text7", "Text8", "Text9", "Command6", "Command5"};
 
 constexpr entry::FormDesign Form{.name = "frmtwo",
                                  .caption = "ادخال البيانات",

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/core/exact_number.h"
+
+// Reading one line of a pupil's working, in the notation the program writes.
+namespace zanbar::check {
+
+// A number as written: its exact value and how many decimals it was written with.
+struct Leaf {
+  Rational value;
+  int decimals = 0;
+  int position = 0;  // 1-based character of the line where it starts
+};
+
+struct Expr {
+  enum class Kind { Number, X, Y, Add, Subtract, Multiply, Divide, Negate, Square } kind;
+  int leaf = -1;  // Number: its index among the line's leaves
+  int position = 0;
+  std::vector<Expr> args;
+};
+
+struct Equation {
+  Expr lhs, rhs;
+  int position = 0;
+};
+
+// One claim of a line.
+struct Statement {
+  enum class Kind {
+    Equations,   // groups joined by "أو", the equations of a group joined by "و" or chained
+    Assumption,  // "بفرض أن س=3": one equation, an unknown equal to a number
+    Set,         // "{3،2}", "(2، 1)", "{(2، 1)}": values or pairs
+    EmptySet,    // "مجموعة خالية", "لا يوجد حل", "{}"
+    Endless,     // "مجموعة غير منتهية": infinitely many solutions
+  } kind = Kind::Equations;
+  std::vector<std::vector<Equation>> groups;
+  std::vector<std::vector<Expr>> elements;  // each a value or an (x, y) pair
+};
+
+struct ParsedLine {
+  std::vector<Leaf> leaves;
+  std::vector<Statement> statements;  // none: a remark
+  std::optional<int> unreadableAt;    // 1-based character that could not be read
+};
+
+ParsedLine ParseLine(std::string_view line);
+
+// Whether an expression holds an unknown.
+bool HasUnknown(const Expr& expr);
+// The leaves an expression holds.
+void CollectLeaves(const Expr& expr, std::vector<int>& leaves);
+// A lone unknown, or a lone (signed) number.
+bool IsLoneUnknown(const Expr& expr);
+bool IsLoneNumber(const Expr& expr);
+
+}  // namespace zanbar::check

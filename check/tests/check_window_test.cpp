@@ -1,0 +1,126 @@
+#include "check/ui/check_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "entry/tests/recording_messages.h"
+#include "entry/ui/qt_text.h"
+#include "output/ui/solution_window.h"
+#include "sections/common/ui/entry_window.h"
+#include "shell/core/switch_table.h"
+#include "shell/ui/main_window.h"
+
+namespace zanbar::check::ui {
+namespace {
+
+using entry::ui::FromQt;
+
+// Arabic text goes in as the input method would put it; Enter is a real key.
+void TypeLine(CheckWindow& window, const char* line) {
+  window.Input()->setFocus();
+  window.Input()->insert(QString::fromUtf8(line));
+  QTest::keyClick(window.Input(), Qt::Key_Return);
+}
+
+std::string ItemText(const CheckWindow& window, int row) {
+  return FromQt(window.List()->item(row)->text());
+}
+
+TEST(CheckWindow, MarksEachLineAsItIsAdded) {
+  CheckWindow window(SectionKind::Linear, {"3", "1", "7"});
+  window.show();
+  EXPECT_EQ(FromQt(window.findChild<QLabel*>("Equation")->text()), "3س+(1)=7");
+  TypeLine(window, "3س=7+1");
+  TypeLine(window, "بالقسمة على3");
+  TypeLine(window, "3س=6");
+  EXPECT_TRUE(window.Input()->text().isEmpty());
+  ASSERT_EQ(window.List()->count(), 3);
+  EXPECT_EQ(ItemText(window, 0),
+            "✗  3س=7+1\n      عند نقل 1 إلى الطرف الآخر من = تتغير إشارته فيصبح -1");
+  EXPECT_EQ(ItemText(window, 1), "–  بالقسمة على3");
+  EXPECT_EQ(ItemText(window, 2), "✓  3س=6");
+  EXPECT_FALSE(window.ShowSolutionButton()->isEnabled());
+  EXPECT_TRUE(window.Status()->text().isEmpty());
+
+  TypeLine(window, "س = ٢");
+  EXPECT_EQ(FromQt(window.Status()->text()), "أحسنت! وصلت إلى الحل الصحيح");
+  ASSERT_TRUE(window.ShowSolutionButton()->isEnabled());
+  QSignalSpy asked(&window, &CheckWindow::ShowSolutionRequested);
+  QTest::mouseClick(window.ShowSolutionButton(), Qt::LeftButton);
+  EXPECT_EQ(asked.count(), 1);
+
+  // An empty line adds nothing; the last line can be taken back, and all of them.
+  TypeLine(window, "   ");
+  EXPECT_EQ(window.List()->count(), 4);
+  QTest::mouseClick(window.findChild<QPushButton*>("RemoveLast"), Qt::LeftButton);
+  EXPECT_EQ(window.List()->count(), 3);
+  EXPECT_FALSE(window.ShowSolutionButton()->isEnabled());
+  QTest::mouseClick(window.findChild<QPushButton*>("Clear"), Qt::LeftButton);
+  EXPECT_EQ(window.List()->count(), 0);
+}
+
+TEST(CheckWindow, NewBoxesCheckTheLinesAgain) {
+  CheckWindow window(SectionKind::Linear, {"3", "1", "7"});
+  window.AddLine("س=2");
+  EXPECT_TRUE(window.Report().finished);
+  window.SetEquation(SectionKind::Linear, {"3", "1", "10"});
+  EXPECT_FALSE(window.Report().finished);
+  EXPECT_EQ(ItemText(window, 0).substr(0, 3), "✗");
+  window.SetEquation(SectionKind::Linear, {"0", "1", "10"});
+  EXPECT_FALSE(window.Input()->isEnabled());
+  EXPECT_EQ(FromQt(window.Status()->text()), "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر");
+}
+
+// From the entry window's button to the program's own solution beside the pupil's.
+TEST(CheckWindow, OpenedFromTheSectionAndClosedByASwitch) {
+  entry::testing::RecordingMessages messages;
+  shell::ui::MainWindow main(&messages);
+  main.resize(1024, 740);
+  main.show();
+  main.Load();
+  const auto& sections = shell::Sections();
+  const auto linear = std::find_if(sections.begin(), sections.end(), [](const auto& row) {
+    return row.section->command == "linear";
+  });
+  main.Choose(*linear, false);
+  auto* entry = main.Entry(linear->entryWindow);
+  ASSERT_NE(entry, nullptr);
+  entry->SetText("Text1", "2");
+  entry->SetText("Text2", "0");
+  entry->SetText("Text3", "6");
+  QTest::mouseClick(qobject_cast<QPushButton*>(entry->Control("Command5")), Qt::LeftButton);
+  ASSERT_TRUE(main.IsLoaded(shell::WindowId::CheckWindow));
+  auto* window = static_cast<CheckWindow*>(main.Frame(shell::WindowId::CheckWindow)->widget());
+  EXPECT_EQ(FromQt(main.Frame(shell::WindowId::CheckWindow)->windowTitle()), "تحقق من حلي");
+  EXPECT_EQ(FromQt(window->findChild<QLabel*>("Equation")->text()), "2س=6");
+  window->AddLine("س=3");
+  QTest::mouseClick(window->ShowSolutionButton(), Qt::LeftButton);
+  ASSERT_TRUE(main.IsLoaded(shell::WindowId::SolutionWindow));
+  EXPECT_EQ(main.Solution().Text().substr(0, std::string("حل المعادلة 2س=6").size()),
+            "حل المعادلة 2س=6");
+
+  // Pressing the button again reads the boxes as they are now.
+  entry->SetText("Text3", "8");
+  main.ShowCheckWindow();
+  EXPECT_EQ(FromQt(window->findChild<QLabel*>("Equation")->text()), "2س=8");
+  EXPECT_FALSE(window->Report().finished);
+
+  const auto pair = std::find_if(sections.begin(), sections.end(),
+                                 [](const auto& row) { return row.section->command == "pair"; });
+  main.Choose(*pair, true);
+  EXPECT_FALSE(main.IsLoaded(shell::WindowId::CheckWindow));
+  main.ShowCheckWindow();  // no algebraic section open: the pupil is told so
+  EXPECT_FALSE(main.IsLoaded(shell::WindowId::CheckWindow));
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{"عفوا.. التحقق من الحل متاح فى اقسام المعادلات فقط"});
+}
+
+}  // namespace
+}  // namespace zanbar::check::ui

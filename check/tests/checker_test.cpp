@@ -1,0 +1,382 @@
+#include "check/core/checker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "check/tests/solution_fixtures.h"
+#include "entry/tests/recording_messages.h"
+#include "graph/core/sheet_ops.h"
+#include "sections/common/core/headless_section.h"
+#include "sections/section_table.h"
+
+namespace zanbar::check {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* MarkName(Mark mark) {
+  switch (mark) {
+    case Mark::Correct:
+      return "correct";
+    case Mark::Rounded:
+      return "rounded";
+    case Mark::Remark:
+      return "remark";
+    case Mark::Wrong:
+      return "wrong";
+    case Mark::Unreadable:
+      return "unreadable";
+  }
+  return "?";
+}
+
+// The same working as a pupil might space it: more spaces, spaces around every sign, or no
+// spaces but those between words.
+std::string Spaced(const std::string& line, int variant) {
+  std::string out;
+  auto isAsciiLetterFree = [](unsigned char c) { return c < 0x80 && c != ' '; };
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (variant == 0) {
+      out += c == ' ' ? std::string("   ") : std::string(1, c);
+    } else if (variant == 1) {
+      if (line.compare(i, 2, "×") == 0) {
+        out += " × ";
+        ++i;
+      } else {
+        out += std::string("=+(){}").find(c) != std::string::npos ? " " + std::string(1, c) + " "
+                                                                  : std::string(1, c);
+      }
+    } else {
+      // A space stays only between two letters.
+      if (c == ' ') {
+        const bool letterBefore =
+            !out.empty() && !isAsciiLetterFree(static_cast<unsigned char>(out.back()));
+        size_t j = i;
+        while (j < line.size() && line[j] == ' ') ++j;
+        const bool letterAfter =
+            j < line.size() && !isAsciiLetterFree(static_cast<unsigned char>(line[j]));
+        if (letterBefore && letterAfter) out += ' ';
+        i = j - 1;
+      } else {
+        out += c;
+      }
+    }
+  }
+  return out;
+}
+
+// Every line of a right working is marked right, rounded or a remark, however it is spaced,
+// and the working ends with the answer.
+void ExpectRight(SectionKind section, const Lines& boxes, const Lines& lines) {
+  for (int variant = -1; variant < 3; ++variant) {
+    SCOPED_TRACE("spacing " + std::to_string(variant));
+    Lines spaced;
+    for (const auto& line : lines) spaced.push_back(variant < 0 ? line : Spaced(line, variant));
+    const auto report = CheckWorking(section, boxes, spaced);
+    ASSERT_EQ(report.problem, "");
+    ASSERT_EQ(report.verdicts.size(), spaced.size());
+    for (size_t i = 0; i < spaced.size(); ++i) {
+      SCOPED_TRACE("[" + spaced[i] + "] " + report.verdicts[i].reason);
+      EXPECT_NE(report.verdicts[i].mark, Mark::Wrong);
+      EXPECT_NE(report.verdicts[i].mark, Mark::Unreadable);
+    }
+    EXPECT_TRUE(report.finished);
+  }
+}
+
+struct Step {
+  std::string line;
+  Mark mark;
+  std::string reason{};  // the whole reason, when the line is wrong
+};
+
+void ExpectSteps(SectionKind section, const Lines& boxes, const std::vector<Step>& steps,
+                 bool finished) {
+  Lines lines;
+  for (const auto& step : steps) lines.push_back(step.line);
+  const auto report = CheckWorking(section, boxes, lines);
+  ASSERT_EQ(report.problem, "");
+  ASSERT_EQ(report.verdicts.size(), steps.size());
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].line);
+    EXPECT_STREQ(MarkName(report.verdicts[i].mark), MarkName(steps[i].mark));
+    if (!steps[i].reason.empty()) {
+      EXPECT_EQ(report.verdicts[i].reason, steps[i].reason);
+    }
+  }
+  EXPECT_EQ(report.finished, finished);
+}
+
+Lines ProgramSolution(const char* section, const Lines& boxes) {
+  entry::testing::RecordingMessages messages;
+  graph::SheetRecorder sheet;
+  const auto outcome = sections::RunSectionCommand(*sections::FindSection(section),
+                                                   sections::Verb::Solve, boxes, messages, sheet);
+  Lines lines;
+  const std::string& text = outcome.solutionText;
+  size_t start = 0;
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+TEST(CheckWorking, TheProgramsOwnOneUnknownSolutionsReadBack) {
+  const Lines equations[] = {
+      {"2", "0", "6"},       {"1", "3", "5"},       {"1", "0", "4"},    {"3", "1", "2"},
+      {"-2", "-3", "1"},     {"8", "0", "1"},       {"2.50", "0", "5"}, {"7", "0.1", "0.2"},
+      {"-1", "5", "-5"},     {"0.5", "-0.25", "3"}, {"3", "2", "-7"},   {"1.0", "-4", "4"},
+      {"9", "4", "1"},       {"-3", "0", "10"},     {"6", "-1", "0"},   {"12", "3", "7"},
+      {"0.3", "0.1", "0.2"}, {"1", "-2.5", "0"},    {"-0.5", "1", "1"}, {"11", "0", "-3"},
+  };
+  for (const auto& boxes : equations) {
+    SCOPED_TRACE(boxes[0] + " " + boxes[1] + " " + boxes[2]);
+    const Lines lines = ProgramSolution("linear", boxes);
+    ASSERT_GE(lines.size(), 3u);
+    ExpectRight(SectionKind::Linear, boxes, lines);
+  }
+}
+
+TEST(CheckWorking, WrittenSolutionsOfTheOtherSectionsReadBack) {
+  for (const auto& fixture : testing::SolutionFixtures()) {
+    SCOPED_TRACE(fixture.name);
+    ExpectRight(fixture.section, fixture.boxes, fixture.lines);
+  }
+}
+
+TEST(CheckWorking, RoundedNumbersAreMarkedSo) {
+  ExpectSteps(SectionKind::Linear, {"3", "1", "2"},
+              {{"3س=1", Mark::Correct},
+               {"س=0.33", Mark::Rounded},
+               {"س=0.3", Mark::Rounded},
+               {"س=1/3", Mark::Correct},
+               {"س=0.34", Mark::Wrong},
+               {"{0.333}", Mark::Rounded}},
+              true);
+  // 0.25 lies halfway: either neighbour is a fair rounding.
+  ExpectSteps(SectionKind::Linear, {"4", "0", "1"},
+              {{"س=0.2", Mark::Rounded}, {"س=0.3", Mark::Rounded}, {"س=0.4", Mark::Wrong}}, false);
+  ExpectSteps(SectionKind::Quadratic, {"3", "-7", "2"},
+              {{"س2+(-2.3)س+(0.7)=0", Mark::Rounded},
+               {"(س+(-2))(س+(-0.3))=0", Mark::Rounded},
+               {"س2+(-2.4)س+(0.7)=0", Mark::Wrong},
+               {"س=2 أو س=0.3", Mark::Rounded}},
+              true);
+  // Exact arithmetic: 0.1 + 0.2 is 0.3.
+  ExpectSteps(SectionKind::Linear, {"1", "0.1", "0.3"},
+              {{"س=0.3+(-0.1)", Mark::Correct}, {"س=0.2", Mark::Correct}}, true);
+}
+
+TEST(CheckWorking, OneUnknownSlips) {
+  const struct {
+    const char* name;
+    Lines boxes;
+    std::vector<Step> steps;
+    bool finished;
+  } cases[] = {
+      {"sign slip, then back on track",
+       {"3", "1", "7"},
+       {{"3س+1=7", Mark::Correct},
+        {"3س=7+1", Mark::Wrong, "عند نقل 1 إلى الطرف الآخر من = تتغير إشارته فيصبح -1"},
+        {"3س=6", Mark::Correct},
+        {"س=2", Mark::Correct}},
+       true},
+      {"one side divided",
+       {"3", "1", "7"},
+       {{"3س=6", Mark::Correct},
+        {"س=6", Mark::Wrong, "قسمت الطرف الأيمن فقط على 3: يجب قسمة الطرفين على العدد نفسه"}},
+       false},
+      {"one side multiplied",
+       {"1", "0", "2"},
+       {{"2س=2", Mark::Wrong, "ضربت الطرف الأيمن فقط في 2: يجب ضرب الطرفين في العدد نفسه"}},
+       false},
+      {"arithmetic slip",
+       {"3", "1", "7"},
+       {{"3س=6", Mark::Correct},
+        {"3س=5", Mark::Wrong, "السطر السابق يتحقق عند س=2، أما هذا السطر فعند س=5/3: راجع الحساب"}},
+       false},
+      {"decimal slip in the answer",
+       {"4", "0", "1"},
+       {{"س=2.5", Mark::Wrong,
+         "بالتعويض عن س=2.5 في المعادلة يكون الطرف الأيمن 10 والطرف الأيسر 1، وهما غير متساويين"}},
+       false},
+      {"a remark is not marked, an unreadable line says where",
+       {"2", "0", "6"},
+       {{"بالقسمة على2", Mark::Remark},
+        {"س=3$", Mark::Unreadable, "لا يمكن قراءة هذا السطر (عند الحرف 4)"},
+        {"مجموعة الحل = {3}", Mark::Correct}},
+       true},
+      {"an answer not at the end",
+       {"2", "0", "6"},
+       {{"س=3", Mark::Correct}, {"2س=6", Mark::Correct}},
+       false},
+      {"every number is no answer",
+       {"2", "0", "6"},
+       {{"2س=2س", Mark::Wrong, "هذا السطر صحيح لأي قيمة لـ س فلا يحدد الحل"},
+        {"مجموعة خالية", Mark::Wrong, "للمعادلة حل، فمجموعة الحل ليست خالية"}},
+       false},
+      {"another unknown",
+       {"2", "0", "6"},
+       {{"2ص=6", Mark::Wrong, "في هذه المعادلة مجهول واحد هو س، وفي هذا السطر ص"}},
+       false},
+      {"dividing by zero",
+       {"2", "0", "6"},
+       {{"س=6÷0", Mark::Wrong, "لا يجوز القسمة على صفر"}},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectSteps(SectionKind::Linear, c.boxes, c.steps, c.finished);
+  }
+}
+
+TEST(CheckWorking, QuadraticSlips) {
+  const struct {
+    const char* name;
+    Lines boxes;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"wrong factorisation",
+       {"1", "-5", "6"},
+       {{"(س+3)(س+2)=0", Mark::Wrong,
+         "بفك الأقواس نحصل على س2+5س+6=0، وهي ليست المعادلة نفسها: راجع العددين في القوسين"}}},
+      {"a root forgotten in the answer",
+       {"1", "-5", "6"},
+       {{"س=3", Mark::Wrong, "ضاع الحل س=2، فهو يحقق المعادلة أيضا"}}},
+      {"an answer that is no root",
+       {"1", "-5", "6"},
+       {{"س=3 أو س=4", Mark::Wrong,
+         "بالتعويض عن س=4 في المعادلة يكون الطرف الأيمن 2 والطرف الأيسر 0، وهما غير متساويين"}}},
+      {"dividing by the unknown",
+       {"2", "-6", "0"},
+       {{"2س2+(-6)س=0", Mark::Correct},
+        {"2س+(-6)=0", Mark::Wrong, "لا يجوز القسمة على س لأنها قد تساوي صفرا: ضاع الحل س=0"}}},
+      {"the negative square root",
+       {"1", "0", "-9"},
+       {{"س2=9", Mark::Correct}, {"س=3", Mark::Wrong, "للجذر التربيعي إشارتان: س=-3 حل أيضا"}}},
+      {"the negative square root, irrational",
+       {"1", "0", "-2"},
+       {{"س2=2", Mark::Correct}, {"{1.4}", Mark::Wrong}}},
+      {"sign slip",
+       {"2", "0", "-8"},
+       {{"2س2=-8", Mark::Wrong, "عند نقل -8 إلى الطرف الآخر من = تتغير إشارته فيصبح 8"}}},
+      {"no real root claimed away",
+       {"1", "0", "1"},
+       {{"س2=-1", Mark::Correct}, {"مجموعة خالية", Mark::Correct}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectSteps(SectionKind::Quadratic, c.boxes, c.steps, c.steps.back().mark == Mark::Correct);
+  }
+}
+
+// The program takes the root of the rounded quotient: x² = 0.14 becomes x² = 0.1 and ±0.3,
+// which are not the roots ±0.37 rounded. The checker tells.
+TEST(CheckWorking, TheRootOfARoundedQuotientIsCaught) {
+  ExpectSteps(SectionKind::Quadratic, {"1", "0", "-0.14"},
+              {{"   اذا  س2=0.1", Mark::Rounded}, {"   اذا  س=0.3    أو  س=-0.3", Mark::Wrong}},
+              false);
+}
+
+TEST(CheckWorking, TwoUnknownSlips) {
+  ExpectSteps(SectionKind::Linear2, {"2", "2", "10", "3"},
+              {{"بفرض أن س=3", Mark::Correct},
+               {"6+2ص=10", Mark::Correct},
+               {"2ص=10+6", Mark::Wrong, "عند نقل 6 إلى الطرف الآخر من = تتغير إشارته فيصبح -6"},
+               {"2ص=4", Mark::Correct},
+               {"(3، 3)", Mark::Wrong,
+                "بالتعويض بالزوج (3، 3) في المعادلة يكون الطرف الأيمن 12 والطرف الأيسر 10، وهما "
+                "غير متساويين"},
+               {"(3، 2)", Mark::Correct}},
+              true);
+  ExpectSteps(SectionKind::Linear2, {"2", "0", "5", "1"},
+              {{"بفرض أن س=1", Mark::Wrong, "لا توجد نقطة على المستقيم عندها س=1"},
+               {"بفرض أن ص=7", Mark::Correct},
+               {"(2.5، 7)", Mark::Correct}},
+              true);
+  ExpectSteps(SectionKind::Linear2, {"1", "1", "5", "2"},
+              {{"2س+2ص=10", Mark::Correct},
+               {"س+ص=6", Mark::Wrong, "النقطة (0، 5) تحقق المعادلة ولا تحقق هذا السطر"},
+               {"س=5", Mark::Wrong},
+               {"{3}", Mark::Wrong, "حل معادلة في مجهولين زوج مرتب (س، ص)"},
+               {"س=1 و ص=4", Mark::Correct}},
+              true);
+}
+
+TEST(CheckWorking, TwoEquationSlips) {
+  ExpectSteps(
+      SectionKind::System, {"2", "3", "13", "-2", "1", "-1"},
+      {{"4ص=12", Mark::Correct},
+       {"ص=3.5", Mark::Wrong, "المعادلتان تعطيان ص=3، أما هذا السطر فيعطي ص=3.5: راجع الحساب"},
+       {"ص=3", Mark::Correct},
+       {"2س+9=13", Mark::Correct},
+       {"2س=13+9", Mark::Wrong, "عند نقل 9 إلى الطرف الآخر من = تتغير إشارته فيصبح -9"},
+       {"2س+3ص=12", Mark::Wrong,
+        "عند الحل (2، 3) يكون الطرف الأيمن 13 والطرف الأيسر 12، فهذا السطر لا ينتج من المعادلتين"},
+       {"(3، 2)", Mark::Wrong,
+        "بالتعويض بالزوج (3، 2) في المعادلة الأولى يكون الطرف الأيمن 12 والطرف الأيسر 13، وهما غير "
+        "متساويين"},
+       {"مجموعة خالية", Mark::Wrong, "للمعادلتين حل واحد فقط، فالمستقيمان متقاطعان"},
+       {"س=2 و ص=3", Mark::Correct}},
+      true);
+  // Parallel lines: what the two give, a false equation too, and the empty set for an answer.
+  ExpectSteps(SectionKind::System, {"2", "4", "6", "1", "2", "5"},
+              {{"س+ص=1", Mark::Wrong},
+               {"2س+4ص=10", Mark::Correct},
+               {"0=-4", Mark::Correct},
+               {"(1، 1)", Mark::Wrong},
+               {"مجموعة خالية", Mark::Correct}},
+              true);
+  // Coincident lines: any point of the line solves both.
+  ExpectSteps(
+      SectionKind::System, {"2", "4", "6", "1", "2", "3"},
+      {{"س+2ص=3", Mark::Correct}, {"(1، 1)", Mark::Correct}, {"مجموعة غير منتهية", Mark::Correct}},
+      true);
+}
+
+TEST(CheckWorking, BoxesThatMakeNoEquation) {
+  const struct {
+    SectionKind section;
+    Lines boxes;
+    const char* problem;
+  } cases[] = {
+      {SectionKind::Linear, {"0", "1", "2"}, "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر"},
+      {SectionKind::Linear, {" ", "1", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
+      {SectionKind::Linear, {"2", "x", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
+      {SectionKind::Linear2, {"0", "0", "2", "1"}, "لا يمكن تكوين معادلة"},
+      {SectionKind::System, {"0", "0", "1", "1", "1", "1"}, "لا يمكن تكوين المعادلة الاولى"},
+      {SectionKind::System, {"1", "1", "1", "0", "0", "1"}, "لا يمكن تكوين المعادلة الثانية"},
+      {SectionKind::Quadratic, {"0", "1", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
+      {SectionKind::Quadratic, {"1", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const auto report = CheckWorking(c.section, c.boxes, {"س=1"});
+    EXPECT_EQ(report.problem, c.problem);
+    EXPECT_TRUE(report.verdicts.empty());
+  }
+  // The assumed x box may stay blank: only the equation is needed.
+  EXPECT_EQ(CheckWorking(SectionKind::Linear2, {"1", "0", "4", " "}, {"(4، 0)"}).problem, "");
+}
+
+TEST(CheckWorking, ShowsTheEquationAsTheBoxesForm) {
+  EXPECT_EQ(CheckWorking(SectionKind::Linear, {"3", "1", "2"}, {}).equations, Lines{"3س+(1)=2"});
+  EXPECT_EQ(CheckWorking(SectionKind::System, {"2", "1", "5", "1", "-1", "1"}, {}).equations,
+            (Lines{"2س+(1)ص=5", "1س+(-1)ص=1"}));
+}
+
+TEST(CheckWorking, CommandWordsAndSymbols) {
+  EXPECT_EQ(SectionOfCommand("quadratic"), SectionKind::Quadratic);
+  EXPECT_FALSE(SectionOfCommand("pair"));
+  EXPECT_EQ(BoxCount(SectionKind::System), 6u);
+  EXPECT_EQ(MarkSymbol(Mark::Correct), "✓");
+  EXPECT_EQ(MarkSymbol(Mark::Rounded), "≈");
+  EXPECT_EQ(MarkSymbol(Mark::Remark), "–");
+  EXPECT_EQ(MarkSymbol(Mark::Wrong), "✗");
+}
+
+}  // namespace
+}  // namespace zanbar::check

@@ -1,0 +1,130 @@
+// "zanbar check": the arguments it takes, and the real program reading a working from stdin.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/core/command_line.h"
+
+namespace zanbar::cli {
+namespace {
+
+TEST(ParseCheckArguments, SectionAndBoxes) {
+  const auto linear = ParseArguments({"check", "linear", "3", "1", "2"});
+  ASSERT_TRUE(linear.request.has_value()) << linear.error;
+  EXPECT_EQ(linear.request->kind, Request::Kind::Check);
+  EXPECT_EQ(linear.request->section, "linear");
+  EXPECT_EQ(linear.request->values, (std::vector<std::string>{"3", "1", "2"}));
+  const auto system = ParseArguments({"check", "system", "1", "2", "3", "4", "5", " "});
+  ASSERT_TRUE(system.request.has_value()) << system.error;
+  EXPECT_EQ(system.request->values.back(), " ");
+  for (const auto& wrong :
+       std::vector<std::vector<std::string_view>>{{"check", "pair", "1", "2"},
+                                                  {"check", "linear", "1", "2"},
+                                                  {"check", "linear2", "1", "2", "3"},
+                                                  {"check", "quadratic", "1", "2", "3", "4"}}) {
+    SCOPED_TRACE(std::string(wrong[1]));
+    const auto result = ParseArguments(wrong);
+    EXPECT_FALSE(result.request.has_value());
+    EXPECT_FALSE(result.error.empty());
+  }
+  EXPECT_NE(UsageText().find("zanbar check linear|linear2|system|quadratic BOXES"),
+            std::string::npos);
+}
+
+struct Outcome {
+  std::string out, err;
+  int status = -1;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the program with the working on its standard input.
+Outcome Check(const std::vector<std::string>& arguments, const std::string& working) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("zanbar-check-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::create_directories(dir);
+  const auto in = dir / "in", out = dir / "out", err = dir / "err";
+  std::ofstream(in, std::ios::binary) << working;
+  const pid_t child = fork();
+  if (child == 0) {
+    std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY), const_cast<char*>("check")};
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    unsetenv("DISPLAY");
+    unsetenv("QT_QPA_PLATFORM");
+    if (!freopen(in.c_str(), "r", stdin) || !freopen(out.c_str(), "w", stdout) ||
+        !freopen(err.c_str(), "w", stderr))
+      _exit(127);
+    execv(ZANBAR_BINARY, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  Outcome outcome{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  std::filesystem::remove_all(dir);
+  return outcome;
+}
+
+TEST(CheckCommand, VerdictsAndStatus) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string working, out, err;
+    int status;
+  } cases[] = {
+      {"right to the answer, CR LF and remarks too",
+       {"linear", "3", "1", "2"},
+       "3س+1=2\r\nبالقسمة على3\r\n3س=1\nس=0.33\n",
+       "✓\n–\n✓\n≈\n",
+       "",
+       0},
+      {"a sign slip",
+       {"linear", "3", "1", "7"},
+       "3س=7+1\nس=2\n",
+       "✗ عند نقل 1 إلى الطرف الآخر من = تتغير إشارته فيصبح -1\n✓\n",
+       "",
+       1},
+      {"no answer yet", {"quadratic", "1", "-5", "6"}, "(س-3)(س-2)=0\n", "✓\n", "", 1},
+      {"a line that cannot be read",
+       {"system", "2", "3", "13", "-2", "1", "-1"},
+       "4ص=12 @\n(2، 3)\n",
+       "✗ لا يمكن قراءة هذا السطر (عند الحرف 7)\n✓\n",
+       "",
+       2},
+      {"boxes that make no equation",
+       {"linear", "0", "1", "2"},
+       "س=1\n",
+       "",
+       "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر\n",
+       2},
+      {"an assumption and a point",
+       {"linear2", "2", "2", "10", " "},
+       "بفرض أن س =3\n2ص=4\n(3، 2)\n",
+       "✓\n✓\n✓\n",
+       "",
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = Check(c.arguments, c.working);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
+  }
+}
+
+}  // namespace
+}  // namespace zanbar::cli

@@ -26,7 +26,12 @@ std::optional<double> TryParse(std::string_view text) {
 void CheckWrittenReadsBack(double value) {
   const std::string written = NumberText(value);
   const std::optional<double> read = TryParse(written);
-  FUZZ_REQUIRE(read.has_value());
+  if (!read) {
+    // Only the largest values, whose 15 digits round up past the double range, read as
+    // too large.
+    FUZZ_REQUIRE(std::abs(value) > 1.79769313486231e308);
+    return;
+  }
   FUZZ_REQUIRE(NumberText(*read) == written);
   FUZZ_REQUIRE(LeadingNumber(written) == *read);
   if (value != 0) FUZZ_REQUIRE(std::abs(*read - value) <= std::abs(value) * 1e-14);

@@ -18,8 +18,9 @@ namespace zanbar::output::ui {
 std::optional<QString> AskSaveTarget(QWidget* parent, const QString& filters,
                                      std::string_view defaultExtension);
 
-// Writes the file through a temporary beside it, so an existing file stays whole until the
-// new one is complete. When anything fails the pupil is told and false is returned.
+// Writes the file through a temporary beside it, so an existing file stays exactly as it was
+// until the new one is complete; a device or a pipe is written in place. Every write and the
+// flush are checked: when anything fails the pupil is told and false is returned.
 bool WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write,
                entry::Messages& messages);
 

@@ -13,7 +13,10 @@
 #include <QTextDocument>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -55,9 +58,10 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
 };
 
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QByteArray ReadFile(const QByteArray& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  return QByteArray::fromStdString(bytes);
 }
 
 QImage Sheet() {
@@ -66,14 +70,28 @@ QImage Sheet() {
   return sheet;
 }
 
-std::string CouldNotSave(const QString& path) {
-  return FromQt(QString::fromUtf8("تعذر حفظ الملف:\n") + path);
+std::string CouldNotSave(const QByteArray& path) {
+  return FromQt(QString::fromUtf8("تعذر حفظ الملف:\n") + QFile::decodeName(path));
 }
 
-// Each way the program writes a file the pupil named, given that name.
+// The names in a folder, byte for byte.
+std::vector<std::string> Entries(const QTemporaryDir& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path().toStdString()))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+std::vector<std::string> OnlyName(const QByteArray& path) {
+  return {std::filesystem::path(path.toStdString()).filename().string()};
+}
+
+// Each way the program writes a file the pupil named, given that name; the file it writes is
+// that name followed by the suffix.
 struct Writer {
   const char* name;
   std::function<void(const QString& path, entry::Messages&)> write;
+  QByteArray suffix = "";
 };
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
@@ -102,7 +120,14 @@ const Writer writers[] = {
     {"PngFile",
      [](const QString& path, entry::Messages& messages) {
        WriteGraphFile(path + ".png", Sheet(), messages);
-     }},
+     },
+     ".png"},
+    {"NameNotUtf8",
+     [](const QString& path, entry::Messages& messages) {
+       WriteSolutionTextFile(FileName::FromBytes(QFile::encodeName(path) + "\xff"),
+                             std::string(testing::SampleSolution), messages);
+     },
+     "\xff"},
 };
 
 class FailedWrite : public ::testing::TestWithParam<Writer> {};
@@ -111,35 +136,29 @@ TEST_P(FailedWrite, IsReportedAndLeavesTheOldFileAsItWas) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   // The name carries its extension, so the save commands add none.
-  QString target = folder.filePath("kept.bmp");
-  if (std::string_view(GetParam().name) == "PngFile") target = folder.filePath("kept.bmp.png");
-  const QByteArray old(48, 'o');
-  {
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(old), old.size());
-  }
+  const QString named = folder.filePath("kept.bmp");
+  const QByteArray target = QFile::encodeName(named) + GetParam().suffix;
+  const std::string old(48, 'o');
+  std::ofstream(target.toStdString(), std::ios::binary) << old;
   entry::testing::RecordingMessages messages;
   {
     FileSizeLimit full;
-    GetParam().write(folder.filePath("kept.bmp"), messages);
+    GetParam().write(named, messages);
   }
-  EXPECT_EQ(ReadFile(target), old);
-  EXPECT_EQ(QDir(folder.path())
-                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{QDir(target).dirName()});
+  EXPECT_EQ(ReadFile(target).toStdString(), old);
+  EXPECT_EQ(Entries(folder), OnlyName(target));
   EXPECT_EQ(messages.shown, std::vector<std::string>{CouldNotSave(target)});
 }
 
 // A pipe stands where the file is to go; a reader takes what is written.
 TEST_P(FailedWrite, PipeIsWrittenInPlaceNotReplaced) {
   QTemporaryDir folder;
-  QString target = folder.filePath("kept.bmp");
-  if (std::string_view(GetParam().name) == "PngFile") target = folder.filePath("kept.bmp.png");
-  ASSERT_EQ(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+  const QString named = folder.filePath("kept.bmp");
+  const QByteArray target = QFile::encodeName(named) + GetParam().suffix;
+  ASSERT_EQ(mkfifo(target.constData(), 0600), 0);
   // Opened before the write, so the writer never waits for a reader; read until the writer is
   // done and the pipe is drained (an empty read before then only means no writer yet).
-  const int pipe = open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK);
+  const int pipe = open(target.constData(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(pipe, 0);
   std::atomic<bool> writerDone = false;
   QByteArray received;
@@ -159,18 +178,16 @@ TEST_P(FailedWrite, PipeIsWrittenInPlaceNotReplaced) {
   });
   entry::testing::RecordingMessages messages;
 
-  GetParam().write(folder.filePath("kept.bmp"), messages);
+  GetParam().write(named, messages);
   writerDone = true;
 
   reader.join();
   close(pipe);
   struct stat status {};
-  ASSERT_EQ(stat(QFile::encodeName(target).constData(), &status), 0);
+  ASSERT_EQ(stat(target.constData(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
   EXPECT_GT(received.size(), 2);
-  EXPECT_EQ(QDir(folder.path())
-                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{QDir(target).dirName()});
+  EXPECT_EQ(Entries(folder), OnlyName(target));
   EXPECT_TRUE(messages.shown.empty());
 }
 

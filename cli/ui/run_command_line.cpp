@@ -8,7 +8,6 @@
 #include "cli/core/command_line.h"
 #include "cli/ui/run_check.h"
 #include "entry/ui/application_setup.h"
-#include "entry/ui/qt_text.h"
 #include "entry/ui/quiet_console.h"
 #include "graph/core/sheet_ops.h"
 #include "graph/ui/sheet_canvas.h"
@@ -41,7 +40,14 @@ void PrintText(const std::string& text) {
       lines += text[i];
     }
   }
-  std::cout << lines << '\n';
+  // Out before anything the command writes to a file, which may be this same stream.
+  std::cout << lines << '\n' << std::flush;
+}
+
+// A file name is bytes, whatever their encoding, and is written under exactly those bytes.
+output::ui::FileName FileName(const std::string& name) {
+  return output::ui::FileName::FromBytes(
+      QByteArray(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 int Solve(const Request& request, const sections::Section& section) {
@@ -50,27 +56,33 @@ int Solve(const Request& request, const sections::Section& section) {
   const auto outcome =
       sections::RunSectionCommand(section, sections::Verb::Solve, request.values, messages, sheet);
   if (outcome.output) PrintText(*outcome.output);
-  if (request.save && !output::ui::WriteSolutionTextFile(entry::ui::ToQt(*request.save),
-                                                         outcome.solutionText, messages))
+  // A handler that stopped leaves the file as it was.
+  if (!outcome.completed) return 1;
+  if (request.save &&
+      !output::ui::WriteSolutionTextFile(FileName(*request.save), outcome.solutionText, messages))
     return 1;
-  return outcome.completed ? 0 : 1;
+  return 0;
 }
 
-int Graph(const Request& request, const sections::Section& section, int argc, char** argv) {
+int Graph(const Request& request, const sections::Section& section, char* program) {
   // The sheet is drawn in memory: no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   entry::ui::QuietQtConsole();
-  QGuiApplication app(argc, argv);
+  // Qt reads options such as -platform from its arguments; the box values are not its own.
+  int qtArgumentCount = 1;
+  char* qtArguments[] = {program, nullptr};
+  QGuiApplication app(qtArgumentCount, qtArguments);
   entry::ui::RegisterFontSubstitutes();
   StreamMessages messages;
   graph::ui::SheetCanvas sheet;
   const auto outcome =
       sections::RunSectionCommand(section, sections::Verb::Graph, request.values, messages, sheet);
   if (outcome.output) PrintText(*outcome.output);
+  if (!outcome.completed) return 1;
   if (request.image &&
-      !output::ui::WriteGraphFile(entry::ui::ToQt(*request.image), sheet.Image(), messages))
+      !output::ui::WriteGraphFile(FileName(*request.image), sheet.Image(), messages))
     return 1;
-  return outcome.completed ? 0 : 1;
+  return 0;
 }
 
 }  // namespace
@@ -93,7 +105,7 @@ int RunCommandLine(int argc, char** argv) {
     case Request::Kind::Solve:
       return Solve(request, *sections::FindSection(request.section));
     case Request::Kind::Graph:
-      return Graph(request, *sections::FindSection(request.section), argc, argv);
+      return Graph(request, *sections::FindSection(request.section), argv[0]);
     case Request::Kind::Check:
       return RunCheck(request);
   }

@@ -1,5 +1,6 @@
 #include "entry/core/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,40 @@ namespace zanbar::entry {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal exponents are capped here: far beyond any double, and far from the limits of the
+// integer type, so a long exponent can neither overflow nor wrap around.
+constexpr long long kExponentCap = 1'000'000'000'000LL;
+
+// The exponent of a text of digits with an optional sign, saturated at the cap.
+long long CappedExponent(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  long long exponent = 0;
+  for (char c : text) exponent = std::min(exponent * 10 + (c - '0'), kExponentCap);
+  return negative ? -exponent : exponent;
+}
+
+// Whether a number that is out of a double's range, digits[.digits][e[+-]digits] without
+// its sign, is too large (rather than too small): its first significant digit stands at
+// 10^0 or above. A mantissa without a significant digit is zero, never too large.
+bool BeyondLargest(std::string_view number) {
+  long long exponent = 0;
+  if (auto e = number.find_first_of("eE"); e != std::string_view::npos) {
+    exponent = CappedExponent(number.substr(e + 1));
+    number = number.substr(0, e);
+  }
+  const auto first = number.find_first_of("123456789");
+  if (first == std::string_view::npos) return false;
+  const auto point = std::min(number.find('.'), number.size());
+  // The power of ten of the first significant digit, before the exponent.
+  const auto place = first < point ? static_cast<long long>(point - first) - 1
+                                   : -static_cast<long long>(first - point);
+  return exponent + place >= 0;
+}
 
 // Parses a number already known to match the grammar [+-]digits[.digits][e[+-]digits].
 // Values too small for a double become zero; values too large fail.
@@ -22,21 +57,8 @@ double ConvertChecked(std::string_view number) {
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
                                             std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
-    // from_chars reports both overflow and underflow; tell them apart by the decimal exponent.
-    long exponent = 0;
-    if (auto e = number.find_first_of("eE"); e != std::string_view::npos) {
-      std::string tail(number.substr(e + 1));
-      exponent = std::strtol(tail.c_str(), nullptr, 10);
-      number = number.substr(0, e);
-    }
-    const auto first = number.find_first_of("123456789");
-    const auto point = number.find('.');
-    const long pointAt = point == std::string_view::npos ? static_cast<long>(number.size())
-                                                         : static_cast<long>(point);
-    const long firstAt = static_cast<long>(first);
-    const long magnitude =
-        exponent + (firstAt < pointAt ? pointAt - firstAt : pointAt - firstAt + 1);
-    if (magnitude > 0) throw NumberError();
+    // from_chars reports both overflow and underflow.
+    if (BeyondLargest(number)) throw NumberError();
     value = 0.0;
   } else if (error != std::errc() || end != number.data() + number.size()) {
     throw NumberError();

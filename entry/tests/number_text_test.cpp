@@ -59,6 +59,43 @@ TEST(LeadingNumber, ReadsAsFarAsANumberGoes) {
   EXPECT_EQ(LeadingNumber("9e999"), std::numeric_limits<double>::infinity());
 }
 
+// Exponents of any length: too large fails (ParseNumber) or is infinite (LeadingNumber), too
+// small is zero whatever digits stand before the exponent.
+TEST(NumberText, ExponentsOfAnyLengthNeitherWrapNorOverflow) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::string_view text;
+    std::optional<double> parsed;
+    double leading;
+  };
+  const Case cases[] = {
+      {"1e9223372036854775807", {}, kInfinity},
+      {"1e9223372036854775808", {}, kInfinity},
+      {"1e99999999999999999999", {}, kInfinity},
+      {"-1e99999999999999999999", {}, -kInfinity},
+      {"0.01e99999999999999999999", {}, kInfinity},
+      {"100e9223372036854775806", {}, kInfinity},
+      {"1e-9223372036854775808", 0, 0},
+      {"1e-99999999999999999999", 0, 0},
+      {"0.01e-99999999999999999999", 0, 0},
+      {"-0.01e-99999999999999999999", 0, 0},
+      {"123456789e-99999999999999999999", 0, 0},
+      {"0e99999999999999999999", 0, 0},
+      {"0.000e-99999999999999999999", 0, 0},
+      {"0.001e310", 1e307, 1e307},
+      {"0.1e-323", 0, 0},
+      {"10e308", {}, kInfinity},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("text \"" + std::string(c.text) + "\"");
+    EXPECT_EQ(TryParse(c.text), c.parsed);
+    EXPECT_EQ(LeadingNumber(c.text), c.leading);
+    std::string withD(c.text);
+    withD[withD.find('e')] = 'D';
+    EXPECT_EQ(LeadingNumber(withD), c.leading);
+  }
+}
+
 TEST(RoundTo, HalfwayGoesToEven) {
   struct Case {
     double value;

@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <stdexcept>
@@ -27,13 +26,30 @@ class Converter {
   iconv_t descriptor_;
 };
 
-// Bytes taken by the UTF-8 sequence that starts with this byte; 1 for a stray byte, so a
-// malformed sequence is replaced one byte at a time.
-size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
+// Bytes taken by the well-formed UTF-8 sequence at the start of text; 1 when it is not one
+// (a stray or cut-short byte, an overlong form, a surrogate), so that only that byte is lost.
+size_t SequenceLength(std::string_view text) {
+  const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  size_t length = 1;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 1;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 1;
+  for (size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 1;
+  return length;
 }
 
 }  // namespace
@@ -51,7 +67,7 @@ std::string Windows1256(std::string_view utf8) {
     result.append(chunk.data(), chunk.size() - outLeft);
     if (done != static_cast<size_t>(-1) || errno == E2BIG) continue;
     // EILSEQ (no byte for it, or malformed) and EINVAL (cut short at the end) alike.
-    const size_t skip = std::min(SequenceLength(static_cast<unsigned char>(*in)), inLeft);
+    const size_t skip = SequenceLength(std::string_view(in, inLeft));
     result.push_back('?');
     in += skip;
     inLeft -= skip;

@@ -37,6 +37,54 @@ TEST(Windows1256, MapsEachCharacterToItsByteAndReplacesTheRest) {
   }
 }
 
+// A malformed sequence costs its own bad bytes only; what follows them is kept.
+TEST(Windows1256, KeepsTheTextAfterAnInvalidByte) {
+  struct Case {
+    const char* name;
+    std::string utf8;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"three-byte lead before ascii",
+       "\xE0"
+       "cd",
+       "?cd"},
+      {"four-byte lead before arabic",
+       "\xF0"
+       "اس",
+       "?\xC7\xD3"},
+      {"two-byte lead before ascii",
+       "a\xD8"
+       "b",
+       "a?b"},
+      {"lead and one continuation cut short",
+       "\xE2\x82"
+       "ab",
+       "??ab"},
+      {"overlong form",
+       "\xC0\xAF"
+       "x",
+       "??x"},
+      {"encoded surrogate",
+       "\xED\xA0\x80"
+       "x",
+       "???x"},
+      {"beyond the last code point",
+       "\xF4\x90\x80\x80"
+       "x",
+       "????x"},
+      {"cut short at the end", "س\xF0\x9F\x98", "\xD3???"},
+      {"no byte for it, then invalid",
+       "中\xE0"
+       "a",
+       "??a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Windows1256(c.utf8), c.expected);
+  }
+}
+
 TEST(Windows1256, ConvertsTextLongerThanOneChunk) {
   std::string utf8;
   for (int i = 0; i < 1000; ++i) utf8 += "س×";

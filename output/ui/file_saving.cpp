@@ -1,7 +1,14 @@
 #include "output/ui/file_saving.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <array>
+#include <string>
 
 #include "entry/ui/dialogs.h"
 #include "entry/ui/qt_text.h"
@@ -23,11 +30,109 @@ std::optional<QString> AskSaveTarget(QWidget* parent, const QString& filters,
   return path;
 }
 
-bool WriteFile(const QString& path, const std::function<bool(QIODevice&)>& write,
-               entry::Messages& messages) {
+namespace {
+
+// Every write reached the file: the writer's own, the flush of what is still buffered, and
+// none failed on the way (a failed write is remembered as the device's error).
+bool WrittenWhole(QFileDevice& file, const std::function<bool(QIODevice&)>& write) {
+  return write(file) && file.flush() && file.error() == QFileDevice::NoError;
+}
+
+// Whether the name leads through /proc/self/fd (as /dev/stdout and /dev/fd/N do) to a
+// descriptor the program already holds, such as the file its output is redirected to.
+bool NamesOpenDescriptor(std::string path) {
+  constexpr int kMostLinks = 40;
+  for (int link = 0; link < kMostLinks; ++link) {
+    if (path.starts_with("/proc/self/fd/") || path.starts_with("/dev/fd/")) return true;
+    std::array<char, 4096> target{};
+    const ssize_t length = readlink(path.c_str(), target.data(), target.size() - 1);
+    if (length <= 0) return false;
+    std::string next(target.data(), static_cast<size_t>(length));
+    if (next.front() != '/') next = path.substr(0, path.rfind('/') + 1) + next;
+    path = std::move(next);
+  }
+  return false;
+}
+
+// A device, a pipe, a socket or an open descriptor is written in place, after what it
+// already holds: replacing it would put a regular file where a device stood (as root, even
+// over /dev/null) or cut a redirection off.
+bool WriteInPlace(const QByteArray& path, const std::function<bool(QIODevice&)>& write) {
+  const int descriptor = open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  QFile file;
+  if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    close(descriptor);
+    return false;
+  }
+  const bool written = WrittenWhole(file, write);
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
+}
+
+// Anything else goes through a temporary beside the target, renamed over it only when the
+// whole file is written; until then an existing file stays exactly as it was.
+bool WriteThroughTemporary(const QString& path, const std::function<bool(QIODevice&)>& write) {
   QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && write(file) && file.commit()) return true;
-  messages.ShowMessage(FromQt(QString::fromUtf8("تعذر حفظ الملف:\n%1").arg(path)));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  // QSaveFile renames even when the last buffered bytes could not be written, as on a full
+  // disk; so the flush is checked here and a failure drops the temporary.
+  if (!WrittenWhole(file, write)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The same for a name that Qt cannot spell, by hand and byte for byte.
+bool WriteThroughTemporary(const QByteArray& path, const std::function<bool(QIODevice&)>& write) {
+  struct stat existing {};
+  const bool replacing = stat(path.constData(), &existing) == 0;
+  if (replacing && S_ISDIR(existing.st_mode)) return false;
+  QByteArray temporary = path + ".XXXXXX";
+  const int descriptor = mkstemp(temporary.data());
+  if (descriptor < 0) return false;
+  bool written = false;
+  {
+    QFile file;
+    written = file.open(descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
+              WrittenWhole(file, write);
+  }
+  const mode_t mode = replacing ? existing.st_mode & 07777 : NewFileMode();
+  written = written && fchmod(descriptor, mode) == 0 && fsync(descriptor) == 0;
+  written = close(descriptor) == 0 && written;
+  if (written && rename(temporary.constData(), path.constData()) == 0) return true;
+  unlink(temporary.constData());
+  return false;
+}
+
+}  // namespace
+
+std::optional<QString> FileName::QtName() const {
+  QString name = QFile::decodeName(bytes_);
+  if (QFile::encodeName(name) != bytes_) return std::nullopt;
+  return name;
+}
+
+bool WriteFile(const FileName& path, const std::function<bool(QIODevice&)>& write,
+               entry::Messages& messages) {
+  struct stat target {};
+  const bool exists = stat(path.Bytes().constData(), &target) == 0;
+  const bool inPlace =
+      exists && !S_ISDIR(target.st_mode) &&
+      (!S_ISREG(target.st_mode) || NamesOpenDescriptor(path.Bytes().toStdString()));
+  const std::optional<QString> qtName = path.QtName();
+  const bool written = inPlace  ? WriteInPlace(path.Bytes(), write)
+                       : qtName ? WriteThroughTemporary(*qtName, write)
+                                : WriteThroughTemporary(path.Bytes(), write);
+  if (written) return true;
+  messages.ShowMessage(FromQt(QString::fromUtf8("تعذر حفظ الملف:\n%1").arg(path.Shown())));
   return false;
 }
 

@@ -14,8 +14,8 @@ void SaveGraph(QWidget* parent, const QImage& sheet, entry::Messages& messages) 
       *path, [&sheet](QIODevice& file) { return sheet.save(&file, "BMP"); }, messages);
 }
 
-bool WriteGraphFile(const QString& path, const QImage& sheet, entry::Messages& messages) {
-  const char* format = path.endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
+bool WriteGraphFile(const FileName& path, const QImage& sheet, entry::Messages& messages) {
+  const char* format = path.Shown().endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
   return WriteFile(
       path, [&sheet, format](QIODevice& file) { return sheet.save(&file, format); }, messages);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "entry/core/messages.h"
+#include "output/ui/file_saving.h"
 
 class QImage;
-class QString;
 class QWidget;
 
 namespace zanbar::output::ui {
@@ -14,6 +14,6 @@ void SaveGraph(QWidget* parent, const QImage& sheet, entry::Messages& messages);
 
 // Writes the sheet's picture to the given path: PNG when the name ends in .png, else a
 // Windows bitmap. Tells the pupil when it cannot be written; false when nothing was saved.
-bool WriteGraphFile(const QString& path, const QImage& sheet, entry::Messages& messages);
+bool WriteGraphFile(const FileName& path, const QImage& sheet, entry::Messages& messages);
 
 }  // namespace zanbar::output::ui

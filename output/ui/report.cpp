@@ -73,9 +73,12 @@ std::optional<QString> WriteReportDocument(const QTextDocument& document) {
   file.setAutoRemove(false);
   if (!file.open()) return std::nullopt;  // created for the owner only
   QTextDocumentWriter writer(&file, "odf");
-  const bool written = writer.write(&document) && file.flush();
+  // The writer does not look at every write it makes; a failed one stays as the file's
+  // error, which close() would forget, so it is read before.
+  bool written = writer.write(&document) && file.flush() && file.error() == QFileDevice::NoError;
   file.close();
-  if (!written || file.error() != QFileDevice::NoError) {
+  written = written && file.error() == QFileDevice::NoError;
+  if (!written) {
     file.remove();
     return std::nullopt;
   }

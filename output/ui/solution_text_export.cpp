@@ -15,7 +15,7 @@ void SaveSolutionText(QWidget* parent, const std::string& text, entry::Messages&
   WriteSolutionTextFile(*path, text, messages);
 }
 
-bool WriteSolutionTextFile(const QString& path, const std::string& text,
+bool WriteSolutionTextFile(const FileName& path, const std::string& text,
                            entry::Messages& messages) {
   return WriteFile(
       path,

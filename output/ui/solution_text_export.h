@@ -3,8 +3,8 @@
 #include <string>
 
 #include "entry/core/messages.h"
+#include "output/ui/file_saving.h"
 
-class QString;
 class QWidget;
 
 namespace zanbar::output::ui {
@@ -15,6 +15,7 @@ void SaveSolutionText(QWidget* parent, const std::string& text, entry::Messages&
 
 // Writes the solution text file to the given path, telling the pupil when it cannot be
 // written. False when nothing was saved.
-bool WriteSolutionTextFile(const QString& path, const std::string& text, entry::Messages& messages);
+bool WriteSolutionTextFile(const FileName& path, const std::string& text,
+                           entry::Messages& messages);
 
 }  // namespace zanbar::output::ui

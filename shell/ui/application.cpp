@@ -1,6 +1,8 @@
 #include "shell/ui/application.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "cli/ui/run_command_line.h"
@@ -12,11 +14,27 @@
 
 namespace zanbar::shell {
 
+namespace {
+
+// Qt aborts when no windowing system can be reached; the pupil gets one line and status 2.
+void NoDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+  if (type != QtFatalMsg) return;
+  std::fputs(
+      "zanbar: no display to show the tutor on (is DISPLAY set?); the command line needs "
+      "none: zanbar --help\n",
+      stderr);
+  std::_Exit(2);
+}
+
+}  // namespace
+
 int RunApplication(int argc, char** argv) {
   // With arguments the program is a command-line tool, and some requests need no display.
   if (argc > 1) return cli::RunCommandLine(argc, argv);
   entry::ui::QuietQtConsole();
+  const QtMessageHandler quiet = qInstallMessageHandler(NoDisplay);
   QApplication app(argc, argv);
+  qInstallMessageHandler(quiet);
   entry::ui::ConfigureApplication(app);
   app.setWindowIcon(ui::ToolbarIcon("zanbar"));
   std::unique_ptr<ui::MainWindow> main;

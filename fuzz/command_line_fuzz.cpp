@@ -1,0 +1,41 @@
+// Any argument list through the command line's parser: a request it accepts names a section
+// that offers the verb and carries exactly that section's number of box texts.
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "cli/core/command_line.h"
+#include "fuzz/fuzz_check.h"
+#include "sections/section_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using zanbar::cli::Request;
+  // Arguments are separated by NUL bytes, as they reach main().
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string_view> arguments;
+  for (size_t start = 0; start <= input.size();) {
+    const size_t end = std::min(input.find('\0', start), input.size());
+    arguments.push_back(input.substr(start, end - start));
+    start = end + 1;
+  }
+  const auto parsed = zanbar::cli::ParseArguments(arguments);
+  if (!parsed.request) {
+    FUZZ_REQUIRE(!parsed.error.empty());
+    return 0;
+  }
+  const Request& request = *parsed.request;
+  if (request.kind == Request::Kind::Help || request.kind == Request::Kind::Version) {
+    FUZZ_REQUIRE(arguments.size() == 1);
+    return 0;
+  }
+  const auto* section = zanbar::sections::FindSection(request.section);
+  FUZZ_REQUIRE(section != nullptr);
+  const bool solve = request.kind == Request::Kind::Solve;
+  FUZZ_REQUIRE(!(solve ? section->solveButton : section->graphButton).empty());
+  FUZZ_REQUIRE(request.values.size() == section->boxes.size());
+  FUZZ_REQUIRE(solve ? !request.image : !request.save);
+  const size_t optionWords = (request.save || request.image) ? 2 : 0;
+  FUZZ_REQUIRE(arguments.size() == 2 + request.values.size() + optionWords);
+  return 0;
+}

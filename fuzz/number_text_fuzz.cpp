@@ -1,0 +1,89 @@
+// Any text through the number conversions: no undefined behaviour, and what is written reads
+// back as itself.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "entry/core/number_text.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+using namespace zanbar::entry;
+
+std::optional<double> TryParse(std::string_view text) {
+  try {
+    return ParseNumber(text);
+  } catch (const NumberError&) {
+    return std::nullopt;
+  }
+}
+
+// A written double reads back to a value that is written the same way.
+void CheckWrittenReadsBack(double value) {
+  const std::string written = NumberText(value);
+  const std::optional<double> read = TryParse(written);
+  if (!read) {
+    // Only the largest values, whose 15 digits round up past the double range, read as
+    // too large.
+    FUZZ_REQUIRE(std::abs(value) > 1.79769313486231e308);
+    return;
+  }
+  FUZZ_REQUIRE(NumberText(*read) == written);
+  FUZZ_REQUIRE(LeadingNumber(written) == *read);
+  if (value != 0) FUZZ_REQUIRE(std::abs(*read - value) <= std::abs(value) * 1e-14);
+}
+
+void CheckSingleReadsBack(float value) {
+  const std::string written = NumberText(value);
+  const std::optional<double> read = TryParse(written);
+  FUZZ_REQUIRE(read.has_value());
+  FUZZ_REQUIRE(NumberText(StoreSingle(*read)) == written);
+}
+
+void CheckText(std::string_view text) {
+  const double leading = LeadingNumber(text);
+  FUZZ_REQUIRE(!std::isnan(leading));
+  const std::optional<double> parsed = TryParse(text);
+  if (!parsed) return;
+  FUZZ_REQUIRE(std::isfinite(*parsed));
+  // A whole number text is also a leading number, and the two readings agree.
+  FUZZ_REQUIRE(leading == *parsed);
+  CheckWrittenReadsBack(*parsed);
+  try {
+    CheckSingleReadsBack(StoreSingle(*parsed));
+  } catch (const NumberError&) {
+    FUZZ_REQUIRE(std::abs(*parsed) > 3.4e38);
+  }
+}
+
+// The first bytes taken as a double: every finite value is written and read back.
+void CheckBits(const uint8_t* data, size_t size) {
+  if (size < sizeof(double) + 1) return;
+  double value = 0;
+  std::memcpy(&value, data, sizeof value);
+  if (!std::isfinite(value)) {
+    NumberText(value);
+    return;
+  }
+  CheckWrittenReadsBack(value);
+  const int decimals = data[sizeof(double)] % 16;
+  const double rounded = RoundTo(value, decimals);
+  FUZZ_REQUIRE(std::isfinite(rounded));
+  FUZZ_REQUIRE(std::abs(rounded - value) <=
+               0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + std::abs(value) * 1e-15);
+  float single = 0;
+  std::memcpy(&single, data, sizeof single);
+  if (std::isfinite(single)) CheckSingleReadsBack(single);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CheckText(std::string_view(reinterpret_cast<const char*>(data), size));
+  CheckBits(data, size);
+  return 0;
+}

@@ -293,7 +293,7 @@ bool CoverRoots(const UPoly& t, const std::vector<RootBox>& roots,
 class OneUnknownJudge {
  public:
   // The equation lhs = rhs, with the fixed values put in, must leave only `unknown`.
-  OneUnknownJudge(Unknown unknown, Poly lhs, Poly rhs, Fixed fixed)
+  OneUnknownJudge(Unknown unknown, const Poly& lhs, const Poly& rhs, Fixed fixed)
       : unknown_(unknown),
         fixed_(std::move(fixed)),
         lhs_(Fix(lhs, fixed_)),
@@ -562,7 +562,7 @@ class Judge {
 
 class OneUnknownSection : public Judge {
  public:
-  OneUnknownSection(Poly lhs, Poly rhs) : judge_(Unknown::X, std::move(lhs), std::move(rhs), {}) {}
+  OneUnknownSection(const Poly& lhs, const Poly& rhs) : judge_(Unknown::X, lhs, rhs, {}) {}
   Verdict Statement(const ParsedLine& line, const check::Statement& s) override {
     return judge_.Judge(line, s);
   }

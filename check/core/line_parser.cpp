@@ -593,13 +593,13 @@ ParsedLine Parse(const std::u32string& text) {
 
 }  // namespace
 
-ParsedLine ParseLine(std::string_view text) {
+ParsedLine ParseLine(std::string_view line) {
   try {
-    return Parse(Decode(text));
+    return Parse(Decode(line));
   } catch (const Unreadable& unreadable) {
-    ParsedLine line;
-    line.unreadableAt = unreadable.position;
-    return line;
+    ParsedLine parsed;
+    parsed.unreadableAt = unreadable.position;
+    return parsed;
   }
 }
 

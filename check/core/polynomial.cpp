@@ -25,7 +25,7 @@ UPoly Remainder(UPoly a, const UPoly& b) {
     const int shift = Degree(a) - db;
     const Rational factor = a.back() / b.back();
     for (int i = 0; i <= db; ++i)
-      a[static_cast<size_t>(i + shift)] -= factor * b[static_cast<size_t>(i)];
+      a[static_cast<size_t>(i) + static_cast<size_t>(shift)] -= factor * b[static_cast<size_t>(i)];
     a = Trimmed(std::move(a));
     if (a.empty()) break;
   }
@@ -223,7 +223,8 @@ UPoly Quotient(const UPoly& a, const UPoly& b) {
     const Rational factor = rest.back() / b.back();
     quotient[static_cast<size_t>(shift)] = factor;
     for (int i = 0; i <= db; ++i)
-      rest[static_cast<size_t>(i + shift)] -= factor * b[static_cast<size_t>(i)];
+      rest[static_cast<size_t>(i) + static_cast<size_t>(shift)] -=
+          factor * b[static_cast<size_t>(i)];
     rest = Trimmed(std::move(rest));
   }
   return Trimmed(quotient);
@@ -267,7 +268,8 @@ std::vector<Rational> RationalRoots(const UPoly& p) {
   if (Degree(p) != 2) return {};
   const Rational discriminant = p[1] * p[1] - 4 * p[2] * p[0];
   if (discriminant < 0) return {};
-  const mpz_class num = discriminant.get_num(), den = discriminant.get_den();
+  const mpz_class& num = discriminant.get_num();
+  const mpz_class& den = discriminant.get_den();
   if (!mpz_perfect_square_p(num.get_mpz_t()) || !mpz_perfect_square_p(den.get_mpz_t())) return {};
   const Rational root(sqrt(num), sqrt(den));
   Rational r1 = (-p[1] - root) / (2 * p[2]), r2 = (-p[1] + root) / (2 * p[2]);

@@ -1,5 +1,6 @@
 // Any argument list through the command line's parser: a request it accepts names a section
-// that offers the verb and carries exactly that section's number of box texts.
+// that offers the verb (solve, graph or check) and carries exactly that section's number of
+// box texts.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -31,6 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const auto* section = zanbar::sections::FindSection(request.section);
   FUZZ_REQUIRE(section != nullptr);
+  if (request.kind == Request::Kind::Check) {
+    // Checking a pupil's working is offered where the section has a worked solution.
+    FUZZ_REQUIRE(!section->solveButton.empty());
+    FUZZ_REQUIRE(request.values.size() == section->boxes.size());
+    FUZZ_REQUIRE(!request.save && !request.image);
+    FUZZ_REQUIRE(arguments.size() == 2 + request.values.size());
+    return 0;
+  }
   const bool solve = request.kind == Request::Kind::Solve;
   FUZZ_REQUIRE(!(solve ? section->solveButton : section->graphButton).empty());
   FUZZ_REQUIRE(request.values.size() == section->boxes.size());

@@ -18,6 +18,7 @@ int RunApplication(int argc, char** argv) {
   entry::ui::QuietQtConsole();
   QApplication app(argc, argv);
   entry::ui::ConfigureApplication(app);
+  entry::ui::InstallQtArabicTranslations(app);
   app.setWindowIcon(ui::ToolbarIcon("zanbar"));
   std::unique_ptr<ui::MainWindow> main;
   ui::IntroWindow intro;

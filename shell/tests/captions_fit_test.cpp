@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -37,24 +38,22 @@ QRect Difference(const QImage& a, const QImage& b) {
 }
 
 // Where a label's text puts ink, in the label's coordinates, whether or not the label cuts it
-// off: a copy of the label with room all round paints it with and without its text.
+// off: its text drawn as the label draws it, in its font, direction and alignment within its
+// contents, but without clipping, on a picture with room all round.
 QRect LabelInk(const QLabel& label) {
-  QLabel copy(label.parentWidget());
-  copy.setObjectName(label.objectName());
-  copy.setFont(label.font());
-  copy.setLayoutDirection(label.layoutDirection());
-  copy.setAlignment(label.alignment());
-  copy.setTextFormat(label.textFormat());
-  copy.setWordWrap(label.wordWrap());
-  copy.setIndent(label.indent());
-  copy.setMargin(label.margin());
-  copy.setPalette(label.palette());
-  const QMargins margins = label.contentsMargins();
-  copy.setContentsMargins(margins + QMargins(Spill, Spill, Spill, Spill));
-  copy.resize(label.size() + QSize(2 * Spill, 2 * Spill));
-  const QImage blank = copy.grab().toImage();
-  copy.setText(label.text());
-  const QImage written = copy.grab().toImage();
+  const QRect contents = label.contentsRect();
+  const Qt::LayoutDirection textDirection =
+      label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const int alignment = QStyle::visualAlignment(textDirection, label.alignment());
+  QImage blank(label.size() + QSize(2 * Spill, 2 * Spill), QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  QImage written = blank;
+  QPainter painter(&written);
+  painter.setFont(label.font());
+  painter.setLayoutDirection(label.layoutDirection());
+  painter.setPen(Qt::black);
+  painter.drawText(contents.translated(Spill, Spill), alignment | Qt::TextDontClip, label.text());
+  painter.end();
   return Difference(blank, written).translated(-Spill, -Spill);
 }
 
@@ -113,11 +112,11 @@ void ExpectCaptionsFit(const QWidget& window) {
     const std::string what = Describe(*label, label->text());
     const QRect ink = LabelInk(*label);
     if (ink.isEmpty()) continue;  // only spaces
-    // A tall mark such as the hamza of "أ" may rise above the line the label sets its text on,
-    // so the label's whole rectangle is what counts.
-    EXPECT_TRUE(InView(*label, label->rect()).contains(ink))
+    // The label clips its text to its contents.
+    EXPECT_TRUE(InView(*label, label->contentsRect()).contains(ink))
         << what << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
-        << ink.height() << " in " << label->width() << "x" << label->height();
+        << ink.height() << " in " << label->contentsRect().x() << "," << label->contentsRect().y()
+        << " " << label->contentsRect().width() << "x" << label->contentsRect().height();
     ExpectClearOfNeighbours(*label, ink, what);
   }
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {

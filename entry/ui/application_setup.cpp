@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "entry/core/messages.h"
 #include "entry/ui/qt_text.h"
@@ -14,6 +16,16 @@ void RegisterFontSubstitutes() {
   QFont::insertSubstitutions("Tahoma", {"Noto Sans Arabic", "DejaVu Sans"});
   QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Noto Sans Arabic"});
   QFont::insertSubstitutions("Arial", {"DejaVu Sans", "Noto Sans Arabic"});
+}
+
+bool InstallQtArabicTranslations(QApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QStringLiteral("qtbase_ar"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QApplication::installTranslator(translator);
 }
 
 void ConfigureApplication(QApplication& app) {

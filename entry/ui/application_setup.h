@@ -7,6 +7,10 @@ namespace zanbar::entry::ui {
 // The installed fonts behind the window fonts' designed names.
 void RegisterFontSubstitutes();
 
+// Qt's own Arabic texts for the standard buttons and dialogs (Yes, No, OK, Cancel, the file
+// and colour dialogs). False when the translations are not installed.
+bool InstallQtArabicTranslations(QApplication& app);
+
 // Right-to-left layout, the font substitutes, the application's name and font.
 void ConfigureApplication(QApplication& app);
 

@@ -11,7 +11,10 @@ namespace zanbar::entry::ui {
 // names run wider than the designs allowed for.
 void CondenseToFit(QWidget& widget, const QString& text, int room);
 
-// The same for a label's own text and width.
+// Fits a label's own text inside the label, its window and clear of the boxes and buttons
+// overlapping it: the font is condensed and then made smaller as far as needed (to seven
+// tenths of its size), and the text is set in the middle of the room left. A later text
+// starts again from the label's first font and margins.
 void CondenseToFit(QLabel& label);
 
 }  // namespace zanbar::entry::ui

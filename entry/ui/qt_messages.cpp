@@ -1,15 +1,37 @@
 #include "entry/ui/qt_messages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 
 #include "entry/ui/qt_text.h"
 
 namespace zanbar::entry::ui {
+namespace {
+
+// Room beside the title in the desktop's title bar: its icon and its buttons.
+constexpr int TitleBarRoom = 120;
+
+// A message box sizes itself to its text and buttons, so a short message would cut its title
+// down to its first and last letters; a spacer across the box keeps the whole title in view.
+void WidenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  titleFont.setBold(true);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 void QtMessages::ShowMessage(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, ToQt(ApplicationTitle), ToQt(text), QMessageBox::Ok,
                   parent_);
+  WidenForTitle(box);
   box.exec();
 }
 
@@ -19,6 +41,7 @@ bool QtMessages::AskYesNo(std::string_view text, std::string_view title) {
   box.setLayoutDirection(Qt::RightToLeft);
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  WidenForTitle(box);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -51,7 +51,14 @@ StripWindow::StripWindow(QWidget* parent)
 
 const entry::ui::WindowDesign& StripWindow::Design() {
   static const entry::ui::WindowDesign design{
-      .name = "frmlabel", .width = 11500, .height = 400, .top = 0, .left = 0, .frameless = true};
+      .name = "frmlabel",
+      .width = 11500,
+      .height = 400,
+      .top = 0,
+      .left = 0,
+      .frameless = true,
+      // Kept to its height along the top, out of the way of the sheet and the entry window.
+      .clipsContent = true};
   return design;
 }
 

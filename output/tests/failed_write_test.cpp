@@ -102,14 +102,15 @@ const Writer writers[] = {
        testing::ScriptedDialogs dialogs;
        dialogs.fileName = path;
        dialogs.overwrite = true;
-       SaveSolutionText(nullptr, std::string(testing::SampleSolution), messages);
+       SaveSolutionText(
+           nullptr, [] { return std::string(testing::SampleSolution); }, messages);
      }},
     {"SaveGraphCommand",
      [](const QString& path, entry::Messages& messages) {
        testing::ScriptedDialogs dialogs;
        dialogs.fileName = path;
        dialogs.overwrite = true;
-       SaveGraph(nullptr, Sheet(), messages);
+       SaveGraph(nullptr, Sheet, messages);
      }},
     {"SolutionTextFile",
      [](const QString& path, entry::Messages& messages) {

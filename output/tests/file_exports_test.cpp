@@ -37,13 +37,13 @@ QImage MarkedSheet() {
   return sheet;
 }
 
-// One export as the tests drive it: what its dialog offers, how to run it and what a file
-// it wrote must hold.
+// One export as the tests drive it: what its dialog offers, how to run it (counting the reads
+// of the window it saves) and what a file it wrote must hold.
 struct Export {
   const char* name;
   QString filters;
   QString extension;
-  std::function<void(entry::Messages&)> run;
+  std::function<void(entry::Messages&, int& reads)> run;
   std::function<void(const QString& path)> checkWritten;
 };
 
@@ -51,8 +51,14 @@ void PrintTo(const Export& exporter, std::ostream* out) { *out << exporter.name;
 
 const Export exports[] = {
     {"SolutionText", "Text (*.txt);;word documents (*.doc)", "TXT",
-     [](entry::Messages& messages) {
-       SaveSolutionText(nullptr, std::string(testing::SampleSolution), messages);
+     [](entry::Messages& messages, int& reads) {
+       SaveSolutionText(
+           nullptr,
+           [&reads] {
+             ++reads;
+             return std::string(testing::SampleSolution);
+           },
+           messages);
      },
      [](const QString& path) {
        const std::string expected =
@@ -61,7 +67,15 @@ const Export exports[] = {
        EXPECT_EQ(ReadFile(path).toStdString(), expected);
      }},
     {"Graph", " bmp (*.bmp)", "bmp",
-     [](entry::Messages& messages) { SaveGraph(nullptr, MarkedSheet(), messages); },
+     [](entry::Messages& messages, int& reads) {
+       SaveGraph(
+           nullptr,
+           [&reads] {
+             ++reads;
+             return MarkedSheet();
+           },
+           messages);
+     },
      [](const QString& path) {
        EXPECT_TRUE(ReadFile(path).startsWith("BM"));
        const QImage saved(path, "BMP");
@@ -113,10 +127,14 @@ TEST_P(FileExport, AsksThenWritesOrLeavesTheFolderAsItWas) {
     if (c.typed) dialogs.fileName = folder.filePath(c.typed);
     dialogs.overwrite = c.overwrite;
     entry::testing::RecordingMessages messages;
+    int reads = 0;
 
-    exporter.run(messages);
+    exporter.run(messages, reads);
 
     ASSERT_EQ(dialogs.requests.size(), 1u);
+    // The window is read only for a confirmed name: reading it could open it.
+    const bool confirmed = c.typed && (c.before == Before::Nothing || c.overwrite);
+    EXPECT_EQ(reads, confirmed ? 1 : 0);
     EXPECT_EQ(dialogs.requests[0].filters, exporter.filters);
     EXPECT_EQ(dialogs.requests[0].defaultSuffix, exporter.extension);
     const std::vector<QString> asked =
@@ -152,7 +170,8 @@ TEST(SaveSolutionText, BlankTextWritesOneSpaceAndCrLf) {
   dialogs.fileName = folder.filePath("blank");
   entry::testing::RecordingMessages messages;
 
-  SaveSolutionText(nullptr, " ", messages);
+  SaveSolutionText(
+      nullptr, [] { return std::string(" "); }, messages);
 
   EXPECT_EQ(ReadFile(folder.filePath("blank.TXT")), " \r\n");
   EXPECT_TRUE(messages.shown.empty());

@@ -219,6 +219,42 @@ TEST_P(UnwritableReport, KeepsTheSolutionWindowAndSaysTheDocumentWasNotMade) {
 
 INSTANTIATE_TEST_SUITE_P(TemporaryFolder, UnwritableReport, ::testing::Values("missing", "file"));
 
+// The desktop's answer to which application opens OpenDocument text, given by a stand-in
+// xdg-mime alone on the search path; nullptr: no xdg-mime at all.
+TEST(OpenWithDesktopApplication, OpensOnlyWhenTheDesktopNamesAnApplication) {
+  struct Case {
+    const char* name;
+    const char* application;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"no application for the type", "", false},
+      {"a word processor", "writer.desktop", true},
+      {"nothing to ask", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    if (c.application) {
+      QFile script(folder.filePath("xdg-mime"));
+      ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+      script.write(QByteArray("#!/bin/sh\necho ") + c.application + "\n");
+      script.close();
+      script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder.path()));
+    OpenRecorder recorder;
+    const QUrl document = QUrl::fromLocalFile(folder.filePath("report.odt"));
+
+    const bool opened = OpenWithDesktopApplication(document);
+
+    qputenv("PATH", savedPath);
+    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(recorder.opened, c.opens ? std::vector<QUrl>{document} : std::vector<QUrl>{});
+  }
+}
+
 }  // namespace
 }  // namespace zanbar::output::ui
 

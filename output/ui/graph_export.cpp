@@ -7,9 +7,11 @@
 
 namespace zanbar::output::ui {
 
-void SaveGraph(QWidget* parent, const QImage& sheet, entry::Messages& messages) {
+void SaveGraph(QWidget* parent, const std::function<QImage()>& readSheet,
+               entry::Messages& messages) {
   const std::optional<QString> path = AskSaveTarget(parent, QStringLiteral(" bmp (*.bmp)"), "bmp");
   if (!path) return;
+  const QImage sheet = readSheet();
   WriteFile(
       *path, [&sheet](QIODevice& file) { return sheet.save(&file, "BMP"); }, messages);
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <QImage>
+#include <functional>
+
 #include "entry/core/messages.h"
 #include "output/ui/file_saving.h"
 
-class QImage;
 class QWidget;
 
 namespace zanbar::output::ui {
 
-// Saves the graph sheet's picture as a Windows bitmap at its own size. Tells the pupil when
-// the file cannot be written.
-void SaveGraph(QWidget* parent, const QImage& sheet, entry::Messages& messages);
+// Saves the graph sheet's picture as a Windows bitmap at its own size. The sheet is read only
+// once the pupil has confirmed a name, since reading it may open the sheet window. Tells the
+// pupil when the file cannot be written.
+void SaveGraph(QWidget* parent, const std::function<QImage()>& readSheet,
+               entry::Messages& messages);
 
 // Writes the sheet's picture to the given path: PNG when the name ends in .png, else a
 // Windows bitmap. Tells the pupil when it cannot be written; false when nothing was saved.

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextBlockFormat>
@@ -49,6 +50,21 @@ void InsertPicture(QTextCursor& cursor, const QImage& sheet) {
 }
 
 }  // namespace
+
+bool OpenWithDesktopApplication(const QUrl& document) {
+  // The desktop's opener starts, and so reports success, even when no application takes the
+  // type and nothing opens; so ask first which application would.
+  const QString mimeQuery = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (!mimeQuery.isEmpty()) {
+    QProcess query;
+    query.start(mimeQuery, {QStringLiteral("query"), QStringLiteral("default"),
+                            QStringLiteral("application/vnd.oasis.opendocument.text")});
+    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
+        query.readAllStandardOutput().trimmed().isEmpty())
+      return false;
+  }
+  return QDesktopServices::openUrl(document);
+}
 
 std::unique_ptr<QTextDocument> BuildReportDocument(std::string_view text, const QImage& sheet) {
   auto document = std::make_unique<QTextDocument>();

@@ -19,6 +19,10 @@ namespace zanbar::output::ui {
 // Opens a document in the desktop's application for it; false when nothing opened it.
 using DocumentOpener = std::function<bool(const QUrl&)>;
 
+// Opens the report document with the desktop's application for OpenDocument text; false when
+// the desktop names none for that type or cannot start it.
+bool OpenWithDesktopApplication(const QUrl& document);
+
 // The report: the solution text (a paragraph for each line), the heading "الحل البياني",
 // its row of asterisks on the next line, a blank paragraph, then the graph picture.
 std::unique_ptr<QTextDocument> BuildReportDocument(std::string_view text, const QImage& sheet);
@@ -34,6 +38,6 @@ std::optional<QString> WriteReportDocument(const QTextDocument& document);
 // stays, and the pupil is told what failed and where the document was saved.
 void SendReport(const std::string& text, const QImage& sheet,
                 const std::function<void()>& unloadSolutionWindow, entry::Messages& messages,
-                const DocumentOpener& open = &QDesktopServices::openUrl);
+                const DocumentOpener& open = &OpenWithDesktopApplication);
 
 }  // namespace zanbar::output::ui

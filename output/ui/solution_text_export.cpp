@@ -8,11 +8,12 @@
 
 namespace zanbar::output::ui {
 
-void SaveSolutionText(QWidget* parent, const std::string& text, entry::Messages& messages) {
+void SaveSolutionText(QWidget* parent, const std::function<std::string()>& readText,
+                      entry::Messages& messages) {
   const std::optional<QString> path =
       AskSaveTarget(parent, QStringLiteral("Text (*.txt);;word documents (*.doc)"), "TXT");
   if (!path) return;
-  WriteSolutionTextFile(*path, text, messages);
+  WriteSolutionTextFile(*path, readText(), messages);
 }
 
 bool WriteSolutionTextFile(const FileName& path, const std::string& text,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "entry/core/messages.h"
@@ -10,8 +11,10 @@ class QWidget;
 namespace zanbar::output::ui {
 
 // Saves the solution text as a windows-1256 text file ending in CR LF, whichever type the
-// pupil picks in the dialog. Tells the pupil when the file cannot be written.
-void SaveSolutionText(QWidget* parent, const std::string& text, entry::Messages& messages);
+// pupil picks in the dialog. The text is read only once the pupil has confirmed a name, since
+// reading it may open the solution window. Tells the pupil when the file cannot be written.
+void SaveSolutionText(QWidget* parent, const std::function<std::string()>& readText,
+                      entry::Messages& messages);
 
 // Writes the solution text file to the given path, telling the pupil when it cannot be
 // written. False when nothing was saved.

@@ -64,7 +64,9 @@ void MenuSwitch(const SectionRow& section, SwitchPort& port) {
   port.ShowEntry(section);
   if (section.usesSheet) port.ShowSheet();
   CloseOthers(section, port);
-  if (!section.menuWritesFirst) WriteCommands(port, section.menuWrites);
+  // The windows just closed may have written flags of their own as they unloaded (the
+  // ordered pair enables the report): the section's row has the last word, as in the chooser.
+  WriteCommands(port, section.menuWrites);
   WriteCaptions(section, port);
 }
 

@@ -45,5 +45,25 @@ TEST(IntroWindow, DesignedSizeCentredOnTheScreen) {
   EXPECT_EQ(entry::ui::FromQt(intro.windowTitle()), "زنبار فى الرياضيات");
 }
 
+// The faint symbols keep clear of the title, the gold line, the subtitle and each other, and
+// stay inside the picture.
+TEST(IntroPicture, SymbolsKeepClearOfTheTexts) {
+  const IntroPictureLayout layout = LayOutIntroPicture();
+  ASSERT_EQ(layout.symbols.size(), 10u);
+  const QRect picture(0, 0, 400, 223);
+  EXPECT_TRUE(picture.contains(layout.title));
+  EXPECT_TRUE(picture.contains(layout.subtitle));
+  for (size_t i = 0; i < layout.symbols.size(); ++i) {
+    const auto& symbol = layout.symbols[i];
+    SCOPED_TRACE(entry::ui::FromQt(symbol.text));
+    const QRect ink = symbol.ink.adjusted(-2, -2, 2, 2);
+    EXPECT_TRUE(picture.contains(symbol.ink));
+    EXPECT_FALSE(ink.intersects(layout.title));
+    EXPECT_FALSE(ink.intersects(layout.line));
+    EXPECT_FALSE(ink.intersects(layout.subtitle));
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(ink.intersects(layout.symbols[j].ink));
+  }
+}
+
 }  // namespace
 }  // namespace zanbar::shell::ui

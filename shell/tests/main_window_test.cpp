@@ -8,7 +8,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -16,6 +18,7 @@
 #include "entry/ui/qt_text.h"
 #include "graph/ui/sheet_window.h"
 #include "graph/ui/strip_window.h"
+#include "output/tests/scripted_dialogs.h"
 #include "sections/common/ui/entry_window.h"
 #include "shell/ui/chooser_window.h"
 
@@ -158,12 +161,15 @@ TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
   EXPECT_TRUE(window.IsLoaded(WindowId::Linear2Window));
   EXPECT_FALSE(window.IsLoaded(WindowId::LinearWindow));
-  // Ctrl+Y would be a box's redo and Ctrl+C its copy: the menu items win.
+  // Ctrl+Y would be a box's redo: the menu item wins.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_TRUE(window.IsLoaded(WindowId::QuadraticWindow));
   window.SectionPorts().sheet.Line(0, 3, 58, 3);
   EXPECT_EQ(SheetPixel(100, 48), qRgb(0, 0, 0));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  // Away from a text box Ctrl+C is the clear command.
+  auto* solve = window.Entry(WindowId::QuadraticWindow)->Control("Command1");
+  solve->setFocus();
+  QTest::keyClick(solve, Qt::Key_C, Qt::ControlModifier);
   EXPECT_NE(SheetPixel(100, 48), qRgb(0, 0, 0));
   // A disabled item leaves the key to the box: Ctrl+C copies in the one-unknown section.
   window.RunMenuItem("mnuone");
@@ -173,6 +179,76 @@ TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
   box->selectAll();
   QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "42");
+}
+
+// Copy, paste and cut are the box's own while a text box has the focus; elsewhere Ctrl+C
+// clears the sheet and Ctrl+V and Ctrl+X switch the section.
+TEST_F(MainWindowTest, ClipboardKeysStayWithATextBoxAndRunTheMenuElsewhere) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    bool inBox;
+    const char* boxText;    // the box's text afterwards
+    const char* clipboard;  // the clipboard's text afterwards
+    WindowId section;       // the section open afterwards
+    bool sheetCleared;
+  };
+  const Case cases[] = {
+      {"copy in a box", Qt::Key_C, true, "42", "42", WindowId::QuadraticWindow, false},
+      {"paste in a box", Qt::Key_V, true, "7", "7", WindowId::QuadraticWindow, false},
+      {"cut in a box", Qt::Key_X, true, "", "42", WindowId::QuadraticWindow, false},
+      {"Ctrl+C on a button", Qt::Key_C, false, "42", "7", WindowId::QuadraticWindow, true},
+      {"Ctrl+V on a button", Qt::Key_V, false, "42", "7", WindowId::LinearWindow, true},
+      {"Ctrl+X on a button", Qt::Key_X, false, "42", "7", WindowId::SystemWindow, true},
+  };
+  ClickChooser("Command5");
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.RunMenuItem("mnutr");
+    QPointer<QLineEdit> box = Box(WindowId::QuadraticWindow, "Text1");
+    box->setText("42");
+    box->selectAll();
+    QApplication::clipboard()->setText("7");
+    window.SectionPorts().sheet.Line(0, 3, 58, 3);
+    QWidget* target = box;
+    if (!c.inBox) target = window.Entry(WindowId::QuadraticWindow)->Control("Command1");
+    target->setFocus();
+
+    QTest::keyClick(target, c.key, Qt::ControlModifier);
+
+    EXPECT_TRUE(window.IsLoaded(c.section));
+    if (c.section == WindowId::QuadraticWindow) {
+      ASSERT_FALSE(box.isNull());
+      EXPECT_EQ(FromQt(box->text()), c.boxText);
+    }
+    EXPECT_EQ(FromQt(QApplication::clipboard()->text()), c.clipboard);
+    if (window.IsLoaded(WindowId::SheetWindow)) {
+      EXPECT_EQ(SheetPixel(100, 48) != qRgb(0, 0, 0), c.sheetCleared);
+    }
+  }
+}
+
+// The exports ask first: a cancelled dialog opens neither the solution window nor the sheet.
+TEST_F(MainWindowTest, CancelledExportsOpenNoWindow) {
+  ClickChooser("Command2");
+  output::testing::ScriptedDialogs dialogs;
+  for (const char* item : {"mnusavetext", "mnuimage"}) {
+    SCOPED_TRACE(item);
+    window.RunMenuItem(item);
+    EXPECT_FALSE(window.IsLoaded(WindowId::SolutionWindow));
+    EXPECT_FALSE(window.IsLoaded(WindowId::SheetWindow));
+  }
+  EXPECT_EQ(dialogs.requests.size(), 2u);
+  // A confirmed name reads the window, opening it with its initial content.
+  QTemporaryDir folder;
+  dialogs.fileName = folder.filePath("solution");
+  window.RunMenuItem("mnusavetext");
+  EXPECT_TRUE(window.IsLoaded(WindowId::SolutionWindow));
+  QFile saved(folder.filePath("solution.TXT"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), " \r\n");
 }
 
 TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {

@@ -36,6 +36,7 @@ int RunApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(quiet);
   entry::ui::ConfigureApplication(app);
+  entry::ui::InstallQtArabicTranslations(app);
   app.setWindowIcon(ui::ToolbarIcon("zanbar"));
   std::unique_ptr<ui::MainWindow> main;
   ui::IntroWindow intro;

@@ -16,8 +16,16 @@ namespace {
 using entry::ui::Px;
 using entry::ui::ToQt;
 
+QFont SymbolFont() { return QFont("DejaVu Sans", 22); }
+QFont TitleFont() { return QFont("Traditional Arabic", 28, QFont::Bold); }
+QFont SubtitleFont() { return QFont("Traditional Arabic", 14); }
+const QRect TitleArea(0, 50, 400, 90);
+const QRect SubtitleArea(0, 155, 400, 50);
+QString Subtitle() { return QString::fromUtf8("المعادلات خطوة بخطوة، جبريا وبيانيا"); }
+
 // The introductory picture, 400 × 223: the title over a night-blue sky of symbols.
 QPixmap IntroPicture() {
+  const IntroPictureLayout layout = LayOutIntroPicture();
   QPixmap picture(400, 223);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -26,26 +34,42 @@ QPixmap IntroPicture() {
   sky.setColorAt(1, QColor(64, 24, 96));
   painter.fillRect(picture.rect(), sky);
   painter.setPen(QColor(255, 255, 255, 60));
-  QFont symbols("DejaVu Sans", 22);
-  painter.setFont(symbols);
-  const char* marks[] = {"x²", "+", "=", "√", "÷", "×", "y", "π", "−", "∑"};
-  for (int i = 0; i < 10; ++i)
-    painter.drawText(QPointF(20 + (i * 37) % 370, 40 + (i * 53) % 170), marks[i]);
+  painter.setFont(SymbolFont());
+  for (const auto& symbol : layout.symbols) painter.drawText(symbol.baseline, symbol.text);
   painter.setPen(QPen(QColor(250, 200, 80), 2));
-  painter.drawLine(40, 150, 360, 150);
-  QFont title("Traditional Arabic", 28, QFont::Bold);
-  painter.setFont(title);
+  painter.drawLine(layout.line.left(), layout.line.center().y(), layout.line.right(),
+                   layout.line.center().y());
+  painter.setFont(TitleFont());
   painter.setPen(QColor(255, 230, 150));
-  painter.drawText(QRect(0, 50, 400, 90), Qt::AlignCenter, ToQt(entry::ApplicationTitle));
-  QFont subtitle("Traditional Arabic", 14);
-  painter.setFont(subtitle);
+  painter.drawText(TitleArea, Qt::AlignCenter, ToQt(entry::ApplicationTitle));
+  painter.setFont(SubtitleFont());
   painter.setPen(Qt::white);
-  painter.drawText(QRect(0, 155, 400, 50), Qt::AlignCenter,
-                   QString::fromUtf8("المعادلات خطوة بخطوة، جبريا وبيانيا"));
+  painter.drawText(SubtitleArea, Qt::AlignCenter, Subtitle());
   return picture;
 }
 
 }  // namespace
+
+IntroPictureLayout LayOutIntroPicture() {
+  IntroPictureLayout layout;
+  layout.title = QFontMetrics(TitleFont())
+                     .boundingRect(TitleArea, Qt::AlignCenter, ToQt(entry::ApplicationTitle));
+  layout.line = QRect(40, 149, 321, 3);
+  layout.subtitle =
+      QFontMetrics(SubtitleFont()).boundingRect(SubtitleArea, Qt::AlignCenter, Subtitle());
+  // In the margins round the texts: along the top, down both sides and in the lower corners.
+  const std::pair<const char*, QPoint> symbols[] = {
+      {"x²", {18, 42}},  {"+", {120, 38}}, {"=", {30, 110}}, {"√", {350, 100}}, {"÷", {220, 40}},
+      {"×", {365, 185}}, {"y", {40, 180}}, {"π", {300, 42}}, {"−", {24, 214}},  {"∑", {330, 40}},
+  };
+  const QFontMetrics metrics(SymbolFont());
+  for (const auto& [text, baseline] : symbols) {
+    const QString mark = QString::fromUtf8(text);
+    layout.symbols.push_back(
+        {mark, baseline, metrics.tightBoundingRect(mark).translated(baseline)});
+  }
+  return layout;
+}
 
 IntroWindow::IntroWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {

@@ -7,7 +7,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include "check/ui/check_window.h"
@@ -39,6 +41,11 @@ using entry::ui::ToQt;
 
 constexpr std::string_view kExitQuestion = "هل تريد الخروج من برنامج زنبار فى حل المعادلات؟";
 constexpr std::string_view kExitTitle = "زنبار فى حل المعادلات";
+
+bool IsTextBox(const QWidget& widget) {
+  return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QTextEdit*>(&widget) ||
+         qobject_cast<const QPlainTextEdit*>(&widget);
+}
 
 }  // namespace
 
@@ -162,10 +169,12 @@ void MainWindow::Run(const MenuRow& row) {
       AskExit();
       break;
     case MenuCommand::SaveGraph:
-      output::ui::SaveGraph(this, Sheet().Canvas().Image(), *messages_);
+      output::ui::SaveGraph(
+          this, [this] { return Sheet().Canvas().Image(); }, *messages_);
       break;
     case MenuCommand::SaveText:
-      output::ui::SaveSolutionText(this, Solution().Text(), *messages_);
+      output::ui::SaveSolutionText(
+          this, [this] { return Solution().Text(); }, *messages_);
       break;
     case MenuCommand::Report: {
       const std::string text = Solution().Text();
@@ -426,12 +435,19 @@ void MainWindow::AskExit() {
 }
 
 // The menus' shortcuts act in every child window, even over a text box's own keys such as
-// Ctrl+C or Ctrl+V, as long as the menu item is enabled.
+// Ctrl+Y, as long as the menu item is enabled; but in a text box copy, paste and cut stay the
+// box's own, or Ctrl+V would switch the section and lose what the pupil typed.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::ShortcutOverride) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (IsTextBox(*widget) &&
+      (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
+       key->matches(QKeySequence::Cut))) {
+    key->accept();
+    return true;
+  }
   const QKeySequence pressed(key->keyCombination());
   for (const auto& [name, action] : menuActions_)
     if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)

@@ -47,10 +47,10 @@ void AddMakerInvitation(QWidget& window, const std::function<void()>& openMakerP
   bold.setBold(true);
   invitation->setFont(bold);
   invitation->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  entry::ui::CondenseToFit(*invitation);
   auto* maker = new QPushButton(ToQt(kMakerName), &window);
   maker->setObjectName("Command1");
   maker->setGeometry(Px(120), Px(2400), Px(1695), Px(375));
+  entry::ui::CondenseToFit(*invitation);  // clear of the button
   QObject::connect(maker, &QPushButton::clicked, &window, openMakerPage);
 }
 

@@ -58,6 +58,42 @@ TEST(EntryWindow, BuildsEveryControlAsDesigned) {
   }
 }
 
+// Preview and result boxes read right to left whatever they hold, so the pair's x stands on
+// the right as in the strip's "(س ، ص)"; the handlers read back exactly what they wrote.
+TEST(EntryWindow, LockedBoxesReadRightToLeftWithTheirTextUntouched) {
+  for (const auto& section : shell::Sections()) {
+    testing::FakePorts fakes;
+    EntryWindow window(section.makeForm(), fakes.ports);
+    window.resize(400, 600);
+    window.show();
+    for (const auto& control : window.Form().Design().controls) {
+      if (control.kind != ControlKind::LockedBox) continue;
+      SCOPED_TRACE(std::string(window.Form().Design().name) + " " + std::string(control.name));
+      auto* box = qobject_cast<QLineEdit*>(window.Control(control.name));
+      for (const char* text : {"\n(3،-2)", "{(2،  1)}", "2س+(1)ص=5"}) {
+        window.SetText(control.name, text);
+        EXPECT_EQ(window.Text(control.name), text);
+        // The start of the text lies at its right end.
+        EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - 6, box->height() / 2)), 0);
+      }
+    }
+  }
+}
+
+// Controls that name no font of their own take the window's, bold included: the ordered
+// pair's value boxes are in its bold window font.
+TEST(EntryWindow, ControlsWithoutAFontTakeTheWindowsBoldFont) {
+  testing::FakePorts fakes;
+  EntryWindow window(shell::SectionOfWindow(shell::WindowId::PairWindow)->makeForm(), fakes.ports);
+  for (const char* name : {"Text1", "Text2"}) {
+    SCOPED_TRACE(name);
+    const QFont font = window.Control(name)->font();
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(font.pointSizeF(), 12);
+    EXPECT_EQ(font.family(), window.font().family());
+  }
+}
+
 TEST(EntryWindow, TypingRunsTheChangeHandlerAndTheKeyFilter) {
   testing::FakePorts fakes;
   EntryWindow window(shell::SectionOfWindow(shell::WindowId::PairWindow)->makeForm(), fakes.ports);

@@ -1,5 +1,6 @@
 #include "sections/common/ui/entry_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,9 @@ using entry::ControlKind;
 using entry::ui::Px;
 using entry::ui::ToQt;
 
+// A control that names no font takes the window's font whole, bold included.
 QFont MakeFont(const entry::FontDesign& spec, const QFont& base) {
+  if (spec.family.empty() && spec.points <= 0 && !spec.bold) return base;
   QFont font = base;
   if (!spec.family.empty()) font.setFamily(ToQt(spec.family));
   if (spec.points > 0) font.setPointSizeF(spec.points);
@@ -38,6 +41,14 @@ Qt::Alignment ToQtAlign(entry::Align align) {
   return Qt::AlignLeading | Qt::AlignVCenter;
 }
 
+// A box takes its reading direction from its first letter, and a preview such as "(3،-2)"
+// has none, so it would read left to right. The direction key sets the box right to left for
+// good without touching its text, which the handlers read back exactly as they wrote it.
+void ReadRightToLeft(QLineEdit& box) {
+  QKeyEvent rightToLeft(QEvent::KeyPress, Qt::Key_Direction_R, Qt::NoModifier);
+  QCoreApplication::sendEvent(&box, &rightToLeft);
+}
+
 bool IsBox(ControlKind kind) {
   return kind == ControlKind::TextBox || kind == ControlKind::LockedBox;
 }
@@ -56,17 +67,9 @@ void Colour(QWidget* widget, const entry::ControlDesign& spec) {
   widget->setPalette(palette);
 }
 
-// The installed fonts run wider than the designed ones: a caption is condensed to fit, and a
-// label that still does not fit grows towards the left, where its right-aligned text ends.
-void FitCaption(QWidget& widget, const QString& text) {
-  const bool isButton = qobject_cast<QPushButton*>(&widget) != nullptr;
-  const int room = widget.width() - (isButton ? 8 : 0);
-  entry::ui::CondenseToFit(widget, text, room);
-  const int needed = QFontMetrics(widget.font()).horizontalAdvance(text);
-  if (!isButton && needed > room) {
-    const int extra = std::min(needed - room, widget.x());
-    widget.setGeometry(widget.x() - extra, widget.y(), widget.width() + extra, widget.height());
-  }
+// The installed fonts run wider than the designed ones: a button's caption is condensed to fit.
+void FitButtonCaption(QPushButton& button) {
+  entry::ui::CondenseToFit(button, button.text().trimmed(), button.width() - 8);
 }
 
 }  // namespace
@@ -87,6 +90,9 @@ void EntryWindow::Build() {
   const auto& spec = form_->Design();
   setFont(MakeFont(spec.font, font()));
   for (const auto& control : spec.controls) controls_.emplace(control.name, MakeControl(control));
+  // A label keeps clear of the boxes and buttons beside it, so it is fitted once all stand.
+  for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    entry::ui::CondenseToFit(*label);
   QWidget* previous = nullptr;
   for (auto name : spec.tabOrder) {
     QWidget* current = Control(name);
@@ -102,6 +108,7 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& spec) {
     auto* box = new QLineEdit(text, this);
     box->setReadOnly(spec.kind == ControlKind::LockedBox);
     box->setAlignment(ToQtAlign(spec.align));
+    if (spec.kind == ControlKind::LockedBox) ReadRightToLeft(*box);
     box->installEventFilter(this);
     const std::string name(spec.name);
     connect(box, &QLineEdit::textChanged, this, [this, name] { form_->TextChanged(*this, name); });
@@ -132,7 +139,7 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& spec) {
   widget->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
   if (!spec.toolTip.empty()) widget->setToolTip(ToQt(spec.toolTip));
   Colour(widget, spec);
-  if (!IsBox(spec.kind)) FitCaption(*widget, text.trimmed());
+  if (auto* button = qobject_cast<QPushButton*>(widget)) FitButtonCaption(*button);
   return widget;
 }
 

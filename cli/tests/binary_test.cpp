@@ -1,60 +1,17 @@
 // Runs the real program as a teacher's script would and checks its streams and status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/tests/zanbar_process.h"
+
 namespace {
 
-struct Outcome {
-  std::string out, err;
-  int status = -1;
-};
+using zanbar::cli::testing::Slurp;
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class ZanbarBinary : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zanbar-cli-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  Outcome Zanbar(const std::vector<std::string>& arguments) {
-    const auto out = dir_ / "out", err = dir_ / "err";
-    const pid_t child = fork();
-    if (child == 0) {
-      std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY)};
-      for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-      argv.push_back(nullptr);
-      // No display: solve must not need one, and graph draws offscreen by itself.
-      unsetenv("DISPLAY");
-      unsetenv("QT_QPA_PLATFORM");
-      if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
-      execv(ZANBAR_BINARY, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-  }
-
-  std::filesystem::path dir_;
-};
+class ZanbarBinary : public zanbar::cli::testing::ZanbarProcess {};
 
 TEST_F(ZanbarBinary, SolvePrintsTheWorkedSolution) {
   const auto run = Zanbar({"solve", "linear", "2", "0", "6"});

@@ -1,61 +1,19 @@
 // Runs the real program on two equations as a teacher's script would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/tests/zanbar_process.h"
+
 namespace {
+
+using zanbar::cli::testing::Slurp;
 
 constexpr const char* kCheck = "يجب التأكد من ادخال البيانات بصورة سليمة\n";
 
-struct Outcome {
-  std::string out, err;
-  int status = -1;
-};
-
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class SystemCommand : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zanbar-system-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  Outcome Zanbar(const std::vector<std::string>& arguments) {
-    const auto out = dir_ / "out", err = dir_ / "err";
-    const pid_t child = fork();
-    if (child == 0) {
-      std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY)};
-      for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-      argv.push_back(nullptr);
-      unsetenv("DISPLAY");
-      unsetenv("QT_QPA_PLATFORM");
-      if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
-      execv(ZANBAR_BINARY, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-  }
-
-  std::filesystem::path dir_;
-};
+class SystemCommand : public zanbar::cli::testing::ZanbarProcess {};
 
 struct Case {
   std::vector<std::string> arguments;

@@ -8,6 +8,7 @@
 #include "check/tests/solution_fixtures.h"
 #include "entry/tests/recording_messages.h"
 #include "graph/core/sheet_ops.h"
+#include "output/core/solution_lines.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/section_table.h"
 
@@ -115,13 +116,7 @@ Lines ProgramSolution(const char* section, const Lines& boxes) {
   graph::SheetRecorder sheet;
   const auto outcome = sections::RunSectionCommand(*sections::FindSection(section),
                                                    sections::Verb::Solve, boxes, messages, sheet);
-  Lines lines;
-  const std::string& text = outcome.solutionText;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
+  return output::SplitLines(outcome.solutionText);
 }
 
 TEST(CheckWorking, TheProgramsOwnOneUnknownSolutionsReadBack) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "entry/core/number_text.h"
+#include "output/core/solution_lines.h"
 #include "sections/linear2/core/linear2_design.h"
 #include "sections/linear2/core/linear2_messages.h"
 
@@ -20,15 +21,6 @@ constexpr std::string_view kHeading = "   حل المعادلة";
 constexpr std::string_view kStars = "********************";
 constexpr std::string_view kDividingBy = "بالقسمة على";
 constexpr std::string_view kOneSolutionIs = "  اذا احد حلول المعادلة هو : ";
-
-std::string Join(const Lines& lines) {
-  std::string text;
-  for (const auto& line : lines) {
-    if (!text.empty()) text += "\r\n";
-    text += line;
-  }
-  return text;
-}
 
 std::string Spaces(size_t count) { return std::string(count, ' '); }
 
@@ -114,7 +106,7 @@ bool Command2_Click(entry::FormPort& form, Ports& ports) {
     } else {
       AddAssumedXLines(form, a, b, c, x, lines);
     }
-    ports.solution.SetText(Join(lines));
+    ports.solution.SetText(output::JoinLines(lines));
     return true;
   } catch (const entry::NumberError&) {
     ports.messages.ShowMessage(kCheckData);

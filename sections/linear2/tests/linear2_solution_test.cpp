@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "output/core/solution_lines.h"
 #include "sections/common/tests/section_window.h"
 #include "sections/linear2/core/linear2_design.h"
 #include "sections/linear2/core/linear2_form.h"
@@ -36,15 +37,6 @@ std::string YConstantSentence(const std::string& y) {
 
 std::string Spaces(size_t count) { return std::string(count, ' '); }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
 struct Boxes {
   std::string a, b, c, x;
 };
@@ -67,12 +59,13 @@ Outcome Solve(const Boxes& boxes) {
   window.fakes.solution.text = "previous";
   const bool completed = window.Click(kSolveButton);
   const auto& solution = window.fakes.solution;
-  return {completed,
-          window.fakes.messages.shown,
-          solution.shown,
-          solution.text == "previous" ? std::vector<std::string>{} : Lines(solution.text),
-          window.Text(kAssumedXBox),
-          window.model.Visible(kPreviewBox)};
+  return {
+      completed,
+      window.fakes.messages.shown,
+      solution.shown,
+      solution.text == "previous" ? std::vector<std::string>{} : output::SplitLines(solution.text),
+      window.Text(kAssumedXBox),
+      window.model.Visible(kPreviewBox)};
 }
 
 struct Case {
@@ -241,7 +234,7 @@ TEST(Linear2Solution, EachPressRewritesTheWholeTextAndLeavesTheGraphAlone) {
   EXPECT_TRUE(window.Click(kSolveButton));
   window.Type(kCoefficientB, "1");
   EXPECT_TRUE(window.Click(kSolveButton));
-  const auto lines = Lines(window.fakes.solution.text);
+  const auto lines = output::SplitLines(window.fakes.solution.text);
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[2], "س+ص=4");
   // The first press wrote x = 4 into the box; the second assumes it.

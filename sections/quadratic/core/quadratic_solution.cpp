@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "entry/core/number_text.h"
+#include "output/core/solution_lines.h"
 #include "sections/quadratic/core/quadratic_design.h"
 
 namespace zanbar::sections::quadratic {
@@ -12,15 +13,6 @@ namespace {
 using entry::CheckedDouble;
 using entry::NumberText;
 using entry::RoundTo;
-
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const auto& line : lines) {
-    if (!text.empty()) text += "\r\n";
-    text += line;
-  }
-  return text;
-}
 
 const std::string kHeading = "  حل المعادلة";  // "solving the equation"
 const std::string kStars = "     ********************";
@@ -59,35 +51,39 @@ SquareRoots RootsOfConstant(const Coefficients& k) {
 }  // namespace
 
 std::string TwoRootsOfMonic(const Coefficients& k, double r1, double r2) {
-  return Lines({kHeading, "   " + Equation(k), kStars, kSolutionMark, "    بما أن  " + Equation(k),
-                "اذا  " + Factors(r1, r2),
-                "اذا  س+(" + NumberText(-r1) + ")=0       أو   س+(" + NumberText(-r2) + ")=0",
-                Roots(r1, r2), SetOfTwo(NumberText(r1), NumberText(r2))});
+  return output::JoinLines(
+      {kHeading, "   " + Equation(k), kStars, kSolutionMark, "    بما أن  " + Equation(k),
+       "اذا  " + Factors(r1, r2),
+       "اذا  س+(" + NumberText(-r1) + ")=0       أو   س+(" + NumberText(-r2) + ")=0", Roots(r1, r2),
+       SetOfTwo(NumberText(r1), NumberText(r2))});
 }
 
 std::string EqualRoots(const Coefficients& k, double r1, double r2) {
-  return Lines({kHeading, "   " + Equation(k), kStars, kSolutionMark, kSince + Equation(k),
-                "اذا" + Factors(r1, r2),
-                "اذا  س+(" + NumberText(-r1) + ")=0       أو   س+(" + NumberText(-r2) + ")=0",
-                Roots(r1, r2), kSetOpen + NumberText(r1) + "}"});
+  return output::JoinLines(
+      {kHeading, "   " + Equation(k), kStars, kSolutionMark, kSince + Equation(k),
+       "اذا" + Factors(r1, r2),
+       "اذا  س+(" + NumberText(-r1) + ")=0       أو   س+(" + NumberText(-r2) + ")=0", Roots(r1, r2),
+       kSetOpen + NumberText(r1) + "}"});
 }
 
 std::string DividedByA(const Coefficients& k, double r1, double r2) {
   const double p = Rounded(k.b / k.a), q = Rounded(k.c / k.a);
-  return Lines({kHeading, "   " + EquationWithA(k), kStars, kSince + EquationWithA(k),
-                "اذا   بالقسمة على" + NumberText(k.a),
-                "  اذا  س2+(" + NumberText(p) + ")س+(" + NumberText(q) + ")=0", Factors(r1, r2),
-                Roots(r1, r2), SetOfTwo(NumberText(r1), NumberText(r2))});
+  return output::JoinLines({kHeading, "   " + EquationWithA(k), kStars, kSince + EquationWithA(k),
+                            "اذا   بالقسمة على" + NumberText(k.a),
+                            "  اذا  س2+(" + NumberText(p) + ")س+(" + NumberText(q) + ")=0",
+                            Factors(r1, r2), Roots(r1, r2),
+                            SetOfTwo(NumberText(r1), NumberText(r2))});
 }
 
 std::string SquareEqualsConstant(const Coefficients& k) {
   const auto [quotient, s1, s2] = RootsOfConstant(k);
   const std::string equation = NumberText(k.a) + "س2" + NumberText(k.c) + "=0";
-  return Lines({kHeading, "   " + equation, kStars, kSince + equation,
-                "   اذا" + NumberText(k.a) + "س2=" + NumberText(-k.c),
-                "   بالقسمة على " + NumberText(k.a), "   اذا  س2=" + NumberText(quotient),
-                kSquareRoot, "   اذا  س=" + NumberText(s1) + "    أوس=" + NumberText(s2),
-                SetOfTwo(NumberText(s1), NumberText(s2))});
+  return output::JoinLines({kHeading, "   " + equation, kStars, kSince + equation,
+                            "   اذا" + NumberText(k.a) + "س2=" + NumberText(-k.c),
+                            "   بالقسمة على " + NumberText(k.a),
+                            "   اذا  س2=" + NumberText(quotient), kSquareRoot,
+                            "   اذا  س=" + NumberText(s1) + "    أوس=" + NumberText(s2),
+                            SetOfTwo(NumberText(s1), NumberText(s2))});
 }
 
 // The roots come from the unrounded quotient, as for a ≠ 1: the root of the rounded one
@@ -95,33 +91,35 @@ std::string SquareEqualsConstant(const Coefficients& k) {
 std::string MonicSquareEqualsConstant(const Coefficients& k) {
   const auto [quotient, s1, s2] = RootsOfConstant(k);
   const std::string equation = "س2" + NumberText(k.c) + "=0";
-  return Lines({kHeading, "   " + equation, kStars, kSince + equation,
-                "   اذا  س2=" + NumberText(quotient), kSquareRoot,
-                "   اذا  س=" + NumberText(s1) + "    أو  س=" + NumberText(s2),
-                SetOfTwo(NumberText(s1), NumberText(s2))});
+  return output::JoinLines({kHeading, "   " + equation, kStars, kSince + equation,
+                            "   اذا  س2=" + NumberText(quotient), kSquareRoot,
+                            "   اذا  س=" + NumberText(s1) + "    أو  س=" + NumberText(s2),
+                            SetOfTwo(NumberText(s1), NumberText(s2))});
 }
 
 std::string CommonFactorX(const Coefficients& k) {
   const double p = Rounded(k.b / k.a), m = Rounded(-k.b / k.a);
   const std::string equation = NumberText(k.a) + "س2+(" + NumberText(k.b) + ")س=0";
-  return Lines({kHeading, "   " + equation, kStars, kSince + equation,
-                "اذا     بالقسمة على " + NumberText(k.a), "   اذا   س2+(" + NumberText(p) + ")س=0",
-                "   اذا   س(س+(" + NumberText(p) + "))=0",
-                "   اذا   س=0     أو  س=" + NumberText(m), SetOfTwo("0", NumberText(m))});
+  return output::JoinLines(
+      {kHeading, "   " + equation, kStars, kSince + equation,
+       "اذا     بالقسمة على " + NumberText(k.a), "   اذا   س2+(" + NumberText(p) + ")س=0",
+       "   اذا   س(س+(" + NumberText(p) + "))=0", "   اذا   س=0     أو  س=" + NumberText(m),
+       SetOfTwo("0", NumberText(m))});
 }
 
 std::string MonicCommonFactorX(const Coefficients& k) {
   const double m = Rounded(-k.b / k.a);
   const std::string equation = "س2+(" + NumberText(k.b) + ")س=0";
-  return Lines({kHeading, "   " + equation, kStars, kSince + equation,
-                "   اذا   س(س+(" + NumberText(k.b) + "))=0",
-                "   اذا   س=0     أو  س=" + NumberText(m), SetOfTwo("0", NumberText(m))});
+  return output::JoinLines({kHeading, "   " + equation, kStars, kSince + equation,
+                            "   اذا   س(س+(" + NumberText(k.b) + "))=0",
+                            "   اذا   س=0     أو  س=" + NumberText(m),
+                            SetOfTwo("0", NumberText(m))});
 }
 
 std::string SquareIsZero(const Coefficients& k) {
   const std::string equation = NumberText(k.a) + "س2=0";
-  return Lines({kHeading, "   " + equation, kStars, kSolutionMark, kSince + equation,
-                "اذا     بالقسمة على " + NumberText(k.a), "اذا  س=0", kSetOpen + "0}"});
+  return output::JoinLines({kHeading, "   " + equation, kStars, kSolutionMark, kSince + equation,
+                            "اذا     بالقسمة على " + NumberText(k.a), "اذا  س=0", kSetOpen + "0}"});
 }
 
 bool Command2_Click(entry::FormPort& form, Ports& ports) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "entry/core/number_text.h"
+#include "output/core/solution_lines.h"
 #include "sections/system/core/elimination_texts.h"
 #include "sections/system/core/line_meeting.h"
 #include "sections/system/core/read_coefficients.h"
@@ -20,7 +21,7 @@ constexpr std::string_view kParallelText = "لا يوجد حل و يمثلهما
 // a1 = 0 and b2 = 0: the first equation gives y, the second x.
 std::string FirstGivesYText(const Coefficients& s) {
   const double y = Quotient(s.c1, s.b1), x = Quotient(s.c2, s.a2);
-  return Join(
+  return output::JoinLines(
       {std::string(kHeading), Line({"  ", Written(s.b1), "ص=", Written(s.c1), "-------(1)"}),
        Line({"  ", Written(s.a2), "س=", Written(s.c2), "-------(2)"}), std::string(kInFirst),
        Line({kDividingBy, Written(s.b1), "      اذا ص=", Rounded(y)}), std::string(kInSecond),
@@ -31,7 +32,7 @@ std::string FirstGivesYText(const Coefficients& s) {
 // b1 = 0 and a2 = 0: the first equation gives x, the second y.
 std::string FirstGivesXText(const Coefficients& s) {
   const double x = Quotient(s.c1, s.a1), y = Quotient(s.c2, s.b2);
-  return Join(
+  return output::JoinLines(
       {std::string(kHeading), Line({"  ", Written(s.a1), "س=", Written(s.c1), "-------(1)"}),
        Line({Written(s.b2), "ص=", Written(s.c2), "-------(2)"}), std::string(kInFirst),
        Line({kDividingBy, Written(s.a1), "      اذا  س=", Rounded(x)}), std::string(kInSecond),
@@ -45,14 +46,15 @@ std::string YFromFirstText(const Coefficients& s) {
   const double p = s.b2 * y;
   const double x = Quotient(s.c2 - p, s.a2);
   const std::string a2 = Written(s.a2), c2 = Written(s.c2);
-  return Join({std::string(kHeading),
-               Line({"  ", Written(s.b1), "ص=", Written(s.c1), "-------(1)"}), SecondEquation(s),
-               std::string(kInFirst), Line({kDividingBy, Written(s.b1), "      اذاص=", Rounded(y)}),
-               "بالتعويض فى المعادلة الثانية ينتج أن",
-               Line({a2, "س+(", Written(s.b2), ")×(", Rounded(y), ")=", c2}),
-               Line({a2, "س+(", Rounded(p), ")=", c2}),
-               Line({a2, "س=", c2, "+(", Rounded(-p), ")"}), Line({a2, "س=", Rounded(s.c2 - p)}),
-               Line({"س=", Rounded(x)}), SolutionSet(Rounded(x), Rounded(y))});
+  return output::JoinLines(
+      {std::string(kHeading), Line({"  ", Written(s.b1), "ص=", Written(s.c1), "-------(1)"}),
+       SecondEquation(s), std::string(kInFirst),
+       Line({kDividingBy, Written(s.b1), "      اذاص=", Rounded(y)}),
+       "بالتعويض فى المعادلة الثانية ينتج أن",
+       Line({a2, "س+(", Written(s.b2), ")×(", Rounded(y), ")=", c2}),
+       Line({a2, "س+(", Rounded(p), ")=", c2}), Line({a2, "س=", c2, "+(", Rounded(-p), ")"}),
+       Line({a2, "س=", Rounded(s.c2 - p)}), Line({"س=", Rounded(x)}),
+       SolutionSet(Rounded(x), Rounded(y))});
 }
 
 // a2 = 0: y from the second equation, substituted into the first; p, c1 − p and x are held
@@ -63,16 +65,16 @@ std::string YFromSecondText(const Coefficients& s) {
   const float q = entry::StoreSingle(s.c1 - p);
   const float x = entry::StoreSingle(Quotient(s.c1 - p, s.a1));
   const std::string a1 = Written(s.a1), c1 = Written(s.c1);
-  return Join({std::string(kHeading), FirstEquation(s),
-               Line({"  ", Written(s.b2), "ص=", Written(s.c2), "-------(2)"}),
-               std::string(kInSecond),
-               Line({kDividingBy, Written(s.b2), "      اذاص=", Rounded(y)}),
-               "بالتعويض فى المعادلة الاولى ينتج أن",
-               Line({" ", a1, "س+(", Written(s.b1), ")×(", Rounded(y), ")=", c1}),
-               Line({" اذا ", a1, "س+(", Rounded(p), ")=", c1}),
-               Line({"  اذا ", a1, "س=", c1, "+(", Rounded(-p), ")"}),
-               Line({" اذا ", a1, "س=", Rounded(q)}), Line({" اذا س=", Rounded(x)}),
-               SolutionSet(Rounded(x), Rounded(y))});
+  return output::JoinLines({std::string(kHeading), FirstEquation(s),
+                            Line({"  ", Written(s.b2), "ص=", Written(s.c2), "-------(2)"}),
+                            std::string(kInSecond),
+                            Line({kDividingBy, Written(s.b2), "      اذاص=", Rounded(y)}),
+                            "بالتعويض فى المعادلة الاولى ينتج أن",
+                            Line({" ", a1, "س+(", Written(s.b1), ")×(", Rounded(y), ")=", c1}),
+                            Line({" اذا ", a1, "س+(", Rounded(p), ")=", c1}),
+                            Line({"  اذا ", a1, "س=", c1, "+(", Rounded(-p), ")"}),
+                            Line({" اذا ", a1, "س=", Rounded(q)}), Line({" اذا س=", Rounded(x)}),
+                            SolutionSet(Rounded(x), Rounded(y))});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "entry/core/number_text.h"
+#include "output/core/solution_lines.h"
 #include "sections/system/core/solution_lines.h"
 
 namespace zanbar::sections::system {
@@ -52,7 +53,7 @@ std::string AddingText(const Coefficients& s) {
   const double x = XFromShownValue(s, e.y);
   AppendDivisionByA1(lines, s, x);
   lines.push_back(SolutionSet(Rounded(x), Rounded(e.y)));
-  return Join(lines);
+  return output::JoinLines(lines);
 }
 
 std::string FirstTimesMinusA2Text(const Coefficients& s) {
@@ -69,7 +70,7 @@ std::string FirstTimesMinusA2Text(const Coefficients& s) {
   AppendAdding(lines, e);
   AppendBackSubstitution(lines, s, e.y, false);
   lines.push_back(SolutionSet(Rounded(XFromShownValue(s, e.y)), Rounded(e.y)));
-  return Join(lines);
+  return output::JoinLines(lines);
 }
 
 std::string BothMultipliedText(const Coefficients& s) {
@@ -90,7 +91,7 @@ std::string BothMultipliedText(const Coefficients& s) {
   const double x = XFromShownValue(s, e.y);
   AppendDivisionByA1(lines, s, x);
   lines.push_back(SolutionSet(Rounded(x), Rounded(e.y)));
-  return Join(lines);
+  return output::JoinLines(lines);
 }
 
 }  // namespace zanbar::sections::system

@@ -10,15 +10,6 @@ std::string Line(std::initializer_list<std::string_view> pieces) {
   return line;
 }
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) {
-    if (&line != &lines.front()) text += "\r\n";
-    text += line;
-  }
-  return text;
-}
-
 std::string Written(double value) { return entry::NumberText(entry::CheckedDouble(value)); }
 
 std::string Written(float value) { return entry::NumberText(entry::StoreSingle(value)); }

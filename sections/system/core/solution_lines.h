@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "sections/system/core/section_state.h"
 
@@ -11,8 +10,6 @@ namespace zanbar::sections::system {
 
 // The pieces of a worked-solution line, joined with nothing in between.
 std::string Line(std::initializer_list<std::string_view> pieces);
-// Lines separated by CR LF, none after the last.
-std::string Join(const std::vector<std::string>& lines);
 
 // A number as the texts write it; throws NumberError when the value overflowed.
 std::string Written(double value);

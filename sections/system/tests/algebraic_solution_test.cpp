@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "output/core/solution_lines.h"
 #include "sections/common/tests/section_window.h"
 #include "sections/system/core/line_meeting.h"
 #include "sections/system/core/system_design.h"
@@ -25,15 +26,6 @@ constexpr const char* kCoincident =
 constexpr const char* kParallel = "لا يوجد حل و يمثلهما بيانيا خطين مستقيمين متوازيين";
 constexpr const char* kAdding = "_________________  بالجمع ";
 constexpr const char* kSubstituteY = "بالتعويض عن ص فى المعادلة الاولى ينتج أن";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
 
 std::string Name(const Texts& t) {
   std::string name;
@@ -55,8 +47,9 @@ Outcome Solve(const Texts& texts) {
   w.fakes.solution.text = "earlier";
   const bool completed = w.Click(kSolveButton);
   const auto& solution = w.fakes.solution;
-  return {completed, w.fakes.messages.shown, solution.shown,
-          solution.text == "earlier" ? std::vector<std::string>{} : Lines(solution.text)};
+  return {
+      completed, w.fakes.messages.shown, solution.shown,
+      solution.text == "earlier" ? std::vector<std::string>{} : output::SplitLines(solution.text)};
 }
 
 struct TextCase {

@@ -1,5 +1,6 @@
 // Any text through the number conversions: no undefined behaviour, and what is written reads
 // back as itself.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -37,11 +38,33 @@ void CheckWrittenReadsBack(double value) {
   if (value != 0) FUZZ_REQUIRE(std::abs(*read - value) <= std::abs(value) * 1e-14);
 }
 
+// Seven digits do not tell every single apart, so a single's text need not read back as the
+// same single (1.0000004E+28 is written "1E+28", which reads back as 9.999999E+27). What they
+// do guarantee: the text is the single rounded in its seventh digit, the single read back lies
+// within that rounding plus half a unit in its own last place, and a second round trip, from
+// the single read back, keeps within the same bounds.
+void CheckSingleText(float value, double read) {
+  const double magnitude = std::abs(static_cast<double>(value));
+  FUZZ_REQUIRE(std::abs(read - value) <= 5e-7 * std::abs(read) * (1 + 1e-9));
+  const float stored = StoreSingle(read);
+  const double halfUnit = std::max(
+      static_cast<double>(std::nextafter(std::abs(stored), INFINITY) - std::abs(stored)) / 2,
+      0x1p-150);
+  FUZZ_REQUIRE(std::abs(static_cast<double>(stored) - read) <= halfUnit);
+  FUZZ_REQUIRE(std::abs(static_cast<double>(stored) - value) <=
+               5e-7 * magnitude * 1.01 + 2 * halfUnit);
+}
+
 void CheckSingleReadsBack(float value) {
   const std::string written = NumberText(value);
   const std::optional<double> read = TryParse(written);
   FUZZ_REQUIRE(read.has_value());
-  FUZZ_REQUIRE(NumberText(StoreSingle(*read)) == written);
+  CheckSingleText(value, *read);
+  const float stored = StoreSingle(*read);
+  const std::string second = NumberText(stored);
+  const std::optional<double> readAgain = TryParse(second);
+  FUZZ_REQUIRE(readAgain.has_value());
+  CheckSingleText(stored, *readAgain);
 }
 
 void CheckText(std::string_view text) {

@@ -7,7 +7,8 @@
 
 namespace zanbar::sections {
 
-// Every section, in the order of the sections menu. Adding a section is adding one row.
+// Every section, in the order of the sections menu. Adding a section is one folder, which
+// defines its row, and one line here (with its include).
 std::span<const Section> AllSections();
 const Section* FindSection(std::string_view command);
 

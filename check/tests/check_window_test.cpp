@@ -14,7 +14,8 @@
 #include "entry/ui/qt_text.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
-#include "shell/core/switch_table.h"
+#include "sections/section_table.h"
+#include "shell/core/window_id.h"
 #include "shell/ui/main_window.h"
 
 namespace zanbar::check::ui {
@@ -85,12 +86,11 @@ TEST(CheckWindow, OpenedFromTheSectionAndClosedByASwitch) {
   main.resize(1024, 740);
   main.show();
   main.Load();
-  const auto& sections = shell::Sections();
-  const auto linear = std::find_if(sections.begin(), sections.end(), [](const auto& row) {
-    return row.section->command == "linear";
-  });
+  const auto& sections = sections::AllSections();
+  const auto linear = std::find_if(sections.begin(), sections.end(),
+                                   [](const auto& row) { return row.command == "linear"; });
   main.Choose(*linear, false);
-  auto* entry = main.Entry(linear->entryWindow);
+  auto* entry = main.Entry(shell::EntryWindowOf(*linear));
   ASSERT_NE(entry, nullptr);
   entry->SetText("Text1", "2");
   entry->SetText("Text2", "0");
@@ -113,7 +113,7 @@ TEST(CheckWindow, OpenedFromTheSectionAndClosedByASwitch) {
   EXPECT_FALSE(window->Report().finished);
 
   const auto pair = std::find_if(sections.begin(), sections.end(),
-                                 [](const auto& row) { return row.section->command == "pair"; });
+                                 [](const auto& row) { return row.command == "pair"; });
   main.Choose(*pair, true);
   EXPECT_FALSE(main.IsLoaded(shell::WindowId::CheckWindow));
   main.ShowCheckWindow();  // no algebraic section open: the pupil is told so

@@ -7,8 +7,9 @@ namespace {
 
 using entry::CommandItem;
 
-void AddSectionItems(std::vector<MenuRow>& rows, std::string_view menu, SectionGroup group) {
-  for (const auto& section : Sections())
+void AddSectionItems(std::vector<MenuRow>& rows, std::string_view menu,
+                     sections::ChooserGroup group) {
+  for (const auto& section : sections::AllSections())
     if (section.group == group)
       rows.push_back({.name = section.menuItem,
                       .menu = menu,
@@ -73,9 +74,9 @@ std::vector<MenuRow> MakeRows() {
        .command = MenuCommand::CheckSolution},
       {.name = "mnuaksam", .caption = "الاقسام", .isMenu = true, .flag = CommandItem::SectionsMenu},
   };
-  AddSectionItems(rows, "mnuaksam", SectionGroup::Main);
+  AddSectionItems(rows, "mnuaksam", sections::ChooserGroup::Main);
   rows.push_back({.name = "mnuasas", .menu = "mnuaksam", .caption = "اساسيات", .isMenu = true});
-  AddSectionItems(rows, "mnuasas", SectionGroup::Fundamentals);
+  AddSectionItems(rows, "mnuasas", sections::ChooserGroup::Fundamentals);
   const std::vector<MenuRow> rest = {
       {.name = "mnutnsek", .caption = "تنسيق", .isMenu = true, .flag = CommandItem::FormatMenu},
       {.name = "mnusetb",

@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "entry/core/command_item.h"
-#include "shell/core/switch_table.h"
+#include "sections/section_table.h"
+#include "shell/core/window_id.h"
 
 namespace zanbar::shell {
 
@@ -36,7 +37,7 @@ struct MenuRow {
   std::string_view shortcut{};               // QKeySequence's portable form; empty for none
   std::optional<entry::CommandItem> flag{};  // its switched enabled flag, if any
   MenuCommand command = MenuCommand::None;
-  const SectionRow* section = nullptr;  // the section a ChooseSection item switches to
+  const sections::Section* section = nullptr;  // the section a ChooseSection item switches to
   // The toolbar button that runs the same command, with an enabled flag of its own.
   std::string_view toolbarKey{};  // also names its icon; empty for none
   std::string_view toolTip{};

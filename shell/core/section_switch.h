@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/switch_table.h"
+#include "sections/section_table.h"
+#include "shell/core/window_id.h"
 
 namespace zanbar::shell {
 
@@ -14,27 +15,27 @@ class SwitchPort {
   virtual void UnloadChooser() = 0;
   virtual void ShowStrip() = 0;
   // Shows the section's entry window, loading it (and running its load) when needed.
-  virtual void ShowEntry(const SectionRow& section) = 0;
+  virtual void ShowEntry(const sections::Section& section) = 0;
   virtual void ShowSheet() = 0;
   // Places the sheet window (twips), loading and showing it when needed.
   virtual void PlaceSheet(int top, int left) = 0;
   // Unloads a window; a window that is not loaded stays so.
   virtual void Unload(WindowId window) = 0;
   virtual void SetCommand(entry::CommandItem item, bool enabled) = 0;
-  virtual void DisableEntryControl(const SectionRow& section, std::string_view control) = 0;
+  virtual void DisableEntryControl(const sections::Section& section, std::string_view control) = 0;
   virtual void ClearSheet() = 0;
-  virtual void ClearEntryBoxes(const SectionRow& section) = 0;
+  virtual void ClearEntryBoxes(const sections::Section& section) = 0;
   virtual void SetStripCaption(std::string_view caption) = 0;
   virtual void SetSheetCaption(std::string_view caption) = 0;
 };
 
 // The windows a switch to the section closes, in the order it closes them.
-std::vector<WindowId> WindowsClosedBy(const SectionRow& section);
+std::vector<WindowId> WindowsClosedBy(const sections::Section& section);
 
 // A section chosen in the chooser: fresh boxes, top menus enabled.
-void ChooserSwitch(const SectionRow& section, SwitchPort& port);
+void ChooserSwitch(const sections::Section& section, SwitchPort& port);
 
 // A section chosen in the sections menu: the boxes of an open window stay.
-void MenuSwitch(const SectionRow& section, SwitchPort& port);
+void MenuSwitch(const sections::Section& section, SwitchPort& port);
 
 }  // namespace zanbar::shell

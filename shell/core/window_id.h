@@ -2,16 +2,16 @@
 
 #include <string_view>
 
+namespace zanbar::sections {
+struct Section;
+}
+
 namespace zanbar::shell {
 
-// The main window's child windows.
+// The main window's child windows: the fixed ones, then one entry window for each row of the
+// section table, in its order.
 enum class WindowId {
   ChooserWindow,
-  LinearWindow,
-  Linear2Window,
-  SystemWindow,
-  QuadraticWindow,
-  PairWindow,
   SheetWindow,
   StripWindow,
   SolutionWindow,
@@ -20,8 +20,15 @@ enum class WindowId {
   ExercisesWindow,
   AboutWindow,
   CheckWindow,
+  FirstEntryWindow,
 };
 
+// A section's entry window; the section is a row of the section table.
+WindowId EntryWindowOf(const sections::Section& section);
+// The section whose entry window this is; null for the fixed windows.
+const sections::Section* SectionOfWindow(WindowId window);
+
+// The window's object name, as the designs name it ("frmnew", "frmone", ...).
 std::string_view WindowName(WindowId window);
 
 }  // namespace zanbar::shell

@@ -16,7 +16,8 @@
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
 #include "sections/common/ui/entry_window.h"
-#include "shell/core/switch_table.h"
+#include "sections/section_table.h"
+#include "shell/core/window_id.h"
 #include "shell/ui/intro_window.h"
 #include "shell/ui/main_window.h"
 
@@ -174,28 +175,28 @@ TEST_F(CaptionsFitTest, EverySectionsWindowsShowWholeCaptions) {
   ExpectLoadedWindowsFit();
   main.RunMenuItem("mnusetb");
   main.RunMenuItem("mnuinfo");
-  for (const auto& section : Sections()) {
+  for (const auto& section : sections::AllSections()) {
     SCOPED_TRACE(std::string(section.menuItem));
     main.RunMenuItem(section.menuItem);
     main.SectionPorts().solution.Show();
-    ASSERT_NE(main.Entry(section.entryWindow), nullptr);
+    ASSERT_NE(main.Entry(EntryWindowOf(section)), nullptr);
     // The quick-help and exercise pictures.
-    for (QPushButton* button : main.Entry(section.entryWindow)->findChildren<QPushButton*>())
+    for (QPushButton* button : main.Entry(EntryWindowOf(section))->findChildren<QPushButton*>())
       if (button->text() == QString::fromUtf8("م") || button->text() == QString::fromUtf8("ت"))
         button->click();
-    ExpectCaptionsFit(*main.Entry(section.entryWindow));
+    ExpectCaptionsFit(*main.Entry(EntryWindowOf(section)));
     ExpectLoadedWindowsFit();
   }
 }
 
 // The strip keeps to its 400 twips along the top, clear of the sheet and the entry window.
 TEST_F(CaptionsFitTest, StripStaysAboveTheSheetAndTheEntryWindow) {
-  for (const auto& section : Sections()) {
+  for (const auto& section : sections::AllSections()) {
     SCOPED_TRACE(std::string(section.menuItem));
     main.RunMenuItem(section.menuItem);
     const QRect strip = main.Frame(WindowId::StripWindow)->geometry();
     EXPECT_EQ(strip.height(), entry::ui::Px(400));
-    EXPECT_LT(strip.bottom(), main.Frame(section.entryWindow)->geometry().top());
+    EXPECT_LT(strip.bottom(), main.Frame(EntryWindowOf(section))->geometry().top());
     if (auto* sheet = main.Frame(WindowId::SheetWindow)) {
       EXPECT_LT(strip.bottom(), sheet->geometry().top());
     }

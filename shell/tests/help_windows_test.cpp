@@ -63,8 +63,8 @@ class HelpWindowsTest : public ::testing::Test {
   void ShowPicture(entry::PictureWindow kind, std::string_view file) {
     window.SectionPorts().host.ShowPicture(kind, file);
   }
-  void ClickEntryButton(const SectionRow& section, std::string_view button) {
-    QTest::mouseClick(window.Entry(section.entryWindow)->Control(button), Qt::LeftButton);
+  void ClickEntryButton(const sections::Section& section, std::string_view button) {
+    QTest::mouseClick(window.Entry(EntryWindowOf(section))->Control(button), Qt::LeftButton);
   }
   static QImage Shipped(const QString& file) {
     return QImageReader(entry::ui::ProgramFile(FromQt(file))).read();
@@ -77,7 +77,7 @@ class HelpWindowsTest : public ::testing::Test {
 
 // Each section's two buttons show its pictures, and the next section's switch closes them.
 TEST_F(HelpWindowsTest, PictureButtonsShowTheSectionsPicturesUntilTheNextSwitch) {
-  for (const auto& section : Sections()) {
+  for (const auto& section : sections::AllSections()) {
     SCOPED_TRACE(std::string(section.menuItem));
     window.Choose(section, true);
     EXPECT_FALSE(window.IsLoaded(WindowId::QuickHelpWindow));
@@ -100,7 +100,7 @@ TEST_F(HelpWindowsTest, PictureButtonsShowTheSectionsPicturesUntilTheNextSwitch)
 }
 
 TEST_F(HelpWindowsTest, ASecondPressReplacesThePictureInTheSameWindow) {
-  window.Choose(Sections().front(), false);
+  window.Choose(sections::AllSections().front(), false);
   ShowPicture(Kind::QuickHelp, "one1.gif");
   QMdiSubWindow* first = window.Frame(WindowId::QuickHelpWindow);
   ShowPicture(Kind::QuickHelp, "one1.gif");
@@ -157,11 +157,11 @@ TEST_F(HelpWindowsTest, WindowsAsDesigned) {
 TEST_F(HelpWindowsTest, SwitchClosesThePictureWindowsAndLeavesTheAboutWindow) {
   for (const bool fromMenu : {false, true}) {
     SCOPED_TRACE(fromMenu ? "menu" : "chooser");
-    window.Choose(Sections()[1], fromMenu);
+    window.Choose(sections::AllSections()[1], fromMenu);
     ShowPicture(Kind::QuickHelp, "one21.gif");
     ShowPicture(Kind::Exercises, "one22.gif");
     window.RunMenuItem("mnuinfo");
-    window.Choose(Sections()[3], fromMenu);
+    window.Choose(sections::AllSections()[3], fromMenu);
     EXPECT_FALSE(window.IsLoaded(WindowId::QuickHelpWindow));
     EXPECT_FALSE(window.IsLoaded(WindowId::ExercisesWindow));
     EXPECT_TRUE(window.IsLoaded(WindowId::AboutWindow));
@@ -192,7 +192,7 @@ TEST_F(HelpWindowsTest, AboutWindowShowsItsPicturesAndEveryLineWhole) {
 
 // Every web command hands one address to the browser on each press.
 TEST_F(HelpWindowsTest, HelpAndWebCommandsOpenTheirPages) {
-  window.Choose(Sections().front(), false);
+  window.Choose(sections::AllSections().front(), false);
   ShowPicture(Kind::Exercises, "one2.gif");
   window.RunMenuItem("mnuinfo");
   const QUrl helpPage = QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile));
@@ -234,10 +234,10 @@ TEST_F(HelpWindowsTest, HelpAndWebCommandsOpenTheirPages) {
 }
 
 TEST_F(HelpWindowsTest, F1OpensTheHelpPage) {
-  window.Choose(Sections().front(), false);
+  window.Choose(sections::AllSections().front(), false);
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.Entry(Sections().front().entryWindow)->Control("Text1")->setFocus();
+  window.Entry(EntryWindowOf(sections::AllSections().front()))->Control("Text1")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   ASSERT_EQ(pages.opened.size(), 1u);
   EXPECT_EQ(pages.opened[0], QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile)));

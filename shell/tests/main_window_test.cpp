@@ -20,10 +20,17 @@
 #include "graph/ui/strip_window.h"
 #include "output/tests/scripted_dialogs.h"
 #include "sections/common/ui/entry_window.h"
+#include "shell/tests/section_windows.h"
 #include "shell/ui/chooser_window.h"
 
 namespace zanbar::shell::ui {
 namespace {
+
+using test::Linear2Window;
+using test::LinearWindow;
+using test::PairWindow;
+using test::QuadraticWindow;
+using test::SystemWindow;
 
 using entry::CommandItem;
 using entry::ui::FromQt;
@@ -133,9 +140,9 @@ TEST_F(MainWindowTest, AfterStartOnlyTheFileMenuAndNewWork) {
 TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
   ClickChooser("Command4");
   EXPECT_FALSE(window.IsLoaded(WindowId::ChooserWindow));
-  ASSERT_TRUE(window.IsLoaded(WindowId::SystemWindow));
+  ASSERT_TRUE(window.IsLoaded(SystemWindow()));
   ASSERT_TRUE(window.IsLoaded(WindowId::SheetWindow));
-  EXPECT_EQ(window.Frame(WindowId::SystemWindow)->pos(), QPoint(570, 27));
+  EXPECT_EQ(window.Frame(SystemWindow())->pos(), QPoint(570, 27));
   EXPECT_EQ(window.Frame(WindowId::SheetWindow)->pos(), QPoint(113, 27));
   EXPECT_EQ(window.Frame(WindowId::SheetWindow)->size(), QSize(453, 453));
   EXPECT_EQ(FromQt(window.Frame(WindowId::SheetWindow)->windowTitle()),
@@ -146,34 +153,34 @@ TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
   for (const char* on : {"mnuthrir", "mnuaksam", "mnutnsek", "mnuhelp", "mnuimage"})
     EXPECT_TRUE(window.MenuAction(on)->isEnabled()) << on;
   // The chooser emptied the boxes; typing builds the preview from the raw texts.
-  QTest::keyClicks(Box(WindowId::SystemWindow, "Text1"), "2");
-  QTest::keyClicks(Box(WindowId::SystemWindow, "Text2"), "1");
-  QTest::keyClicks(Box(WindowId::SystemWindow, "Text3"), "5");
-  EXPECT_EQ(FromQt(Box(WindowId::SystemWindow, "Text7")->text()), "2س+(1)ص=5");
-  EXPECT_EQ(FromQt(Box(WindowId::SystemWindow, "Text8")->text()), "س+()ص=");
+  QTest::keyClicks(Box(SystemWindow(), "Text1"), "2");
+  QTest::keyClicks(Box(SystemWindow(), "Text2"), "1");
+  QTest::keyClicks(Box(SystemWindow(), "Text3"), "5");
+  EXPECT_EQ(FromQt(Box(SystemWindow(), "Text7")->text()), "2س+(1)ص=5");
+  EXPECT_EQ(FromQt(Box(SystemWindow(), "Text8")->text()), "س+()ص=");
 }
 
 TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
   ClickChooser("Command2");
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  Box(WindowId::LinearWindow, "Text1")->setFocus();
+  Box(LinearWindow(), "Text1")->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
-  EXPECT_TRUE(window.IsLoaded(WindowId::Linear2Window));
-  EXPECT_FALSE(window.IsLoaded(WindowId::LinearWindow));
+  EXPECT_TRUE(window.IsLoaded(Linear2Window()));
+  EXPECT_FALSE(window.IsLoaded(LinearWindow()));
   // Ctrl+Y would be a box's redo: the menu item wins.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_TRUE(window.IsLoaded(WindowId::QuadraticWindow));
+  EXPECT_TRUE(window.IsLoaded(QuadraticWindow()));
   window.SectionPorts().sheet.Line(0, 3, 58, 3);
   EXPECT_EQ(SheetPixel(100, 48), qRgb(0, 0, 0));
   // Away from a text box Ctrl+C is the clear command.
-  auto* solve = window.Entry(WindowId::QuadraticWindow)->Control("Command1");
+  auto* solve = window.Entry(QuadraticWindow())->Control("Command1");
   solve->setFocus();
   QTest::keyClick(solve, Qt::Key_C, Qt::ControlModifier);
   EXPECT_NE(SheetPixel(100, 48), qRgb(0, 0, 0));
   // A disabled item leaves the key to the box: Ctrl+C copies in the one-unknown section.
   window.RunMenuItem("mnuone");
-  auto* box = Box(WindowId::LinearWindow, "Text1");
+  auto* box = Box(LinearWindow(), "Text1");
   box->setFocus();
   box->setText("42");
   box->selectAll();
@@ -194,12 +201,12 @@ TEST_F(MainWindowTest, ClipboardKeysStayWithATextBoxAndRunTheMenuElsewhere) {
     bool sheetCleared;
   };
   const Case cases[] = {
-      {"copy in a box", Qt::Key_C, true, "42", "42", WindowId::QuadraticWindow, false},
-      {"paste in a box", Qt::Key_V, true, "7", "7", WindowId::QuadraticWindow, false},
-      {"cut in a box", Qt::Key_X, true, "", "42", WindowId::QuadraticWindow, false},
-      {"Ctrl+C on a button", Qt::Key_C, false, "42", "7", WindowId::QuadraticWindow, true},
-      {"Ctrl+V on a button", Qt::Key_V, false, "42", "7", WindowId::LinearWindow, true},
-      {"Ctrl+X on a button", Qt::Key_X, false, "42", "7", WindowId::SystemWindow, true},
+      {"copy in a box", Qt::Key_C, true, "42", "42", QuadraticWindow(), false},
+      {"paste in a box", Qt::Key_V, true, "7", "7", QuadraticWindow(), false},
+      {"cut in a box", Qt::Key_X, true, "", "42", QuadraticWindow(), false},
+      {"Ctrl+C on a button", Qt::Key_C, false, "42", "7", QuadraticWindow(), true},
+      {"Ctrl+V on a button", Qt::Key_V, false, "42", "7", LinearWindow(), true},
+      {"Ctrl+X on a button", Qt::Key_X, false, "42", "7", SystemWindow(), true},
   };
   ClickChooser("Command5");
   QApplication::setActiveWindow(&window);
@@ -207,19 +214,19 @@ TEST_F(MainWindowTest, ClipboardKeysStayWithATextBoxAndRunTheMenuElsewhere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window.RunMenuItem("mnutr");
-    QPointer<QLineEdit> box = Box(WindowId::QuadraticWindow, "Text1");
+    QPointer<QLineEdit> box = Box(QuadraticWindow(), "Text1");
     box->setText("42");
     box->selectAll();
     QApplication::clipboard()->setText("7");
     window.SectionPorts().sheet.Line(0, 3, 58, 3);
     QWidget* target = box;
-    if (!c.inBox) target = window.Entry(WindowId::QuadraticWindow)->Control("Command1");
+    if (!c.inBox) target = window.Entry(QuadraticWindow())->Control("Command1");
     target->setFocus();
 
     QTest::keyClick(target, c.key, Qt::ControlModifier);
 
     EXPECT_TRUE(window.IsLoaded(c.section));
-    if (c.section == WindowId::QuadraticWindow) {
+    if (c.section == QuadraticWindow()) {
       ASSERT_FALSE(box.isNull());
       EXPECT_EQ(FromQt(box->text()), c.boxText);
     }
@@ -258,7 +265,7 @@ TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
   // Closing the chooser with its close box changes nothing else.
   window.Frame(WindowId::ChooserWindow)->close();
   EXPECT_FALSE(window.IsLoaded(WindowId::ChooserWindow));
-  EXPECT_TRUE(window.IsLoaded(WindowId::SystemWindow));
+  EXPECT_TRUE(window.IsLoaded(SystemWindow()));
 
   window.RunMenuItem("mnusetb");
   ASSERT_TRUE(window.IsLoaded(WindowId::GraphSettingsWindow));
@@ -271,12 +278,12 @@ TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
 
 TEST_F(MainWindowTest, ExitQuestionOnCloseNoKeepsEverythingYesEnds) {
   ClickChooser("Command2");
-  QTest::keyClicks(Box(WindowId::LinearWindow, "Text1"), "4");
+  QTest::keyClicks(Box(LinearWindow(), "Text1"), "4");
   messages.answers = {false};
   EXPECT_FALSE(window.close());
   EXPECT_EQ(messages.asked, std::vector<std::string>{kExitQuestion});
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(FromQt(Box(WindowId::LinearWindow, "Text1")->text()), "4");
+  EXPECT_EQ(FromQt(Box(LinearWindow(), "Text1")->text()), "4");
 
   messages.answers = {true};
   window.RunMenuItem("mnuexit");
@@ -308,7 +315,7 @@ TEST_F(MainWindowTest, ClearCommandAndAFreshSheetAfterTheOneUnknownSection) {
   // The one-unknown section closes the sheet; back in a graph section the pen is black again.
   window.RunMenuItem("mnuone");
   EXPECT_FALSE(window.IsLoaded(WindowId::SheetWindow));
-  EXPECT_TRUE(window.IsLoaded(WindowId::LinearWindow));
+  EXPECT_TRUE(window.IsLoaded(LinearWindow()));
   window.RunMenuItem("mnutr");
   sheet.Line(0, 50.0 / 16, 58, 50.0 / 16);
   EXPECT_EQ(SheetPixel(100, 50), qRgb(0, 0, 0));
@@ -317,15 +324,15 @@ TEST_F(MainWindowTest, ClearCommandAndAFreshSheetAfterTheOneUnknownSection) {
 TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
   ClickChooser("Command1");
   EXPECT_FALSE(window.ToolbarAction("cls")->isEnabled());
-  auto* x = Box(WindowId::PairWindow, "Text1");
+  auto* x = Box(PairWindow(), "Text1");
   x->clear();
   QTest::keyClicks(x, "a3+/");
   EXPECT_EQ(FromQt(x->text()), "3");
-  auto* y = Box(WindowId::PairWindow, "Text2");
+  auto* y = Box(PairWindow(), "Text2");
   y->clear();
   QTest::keyClicks(y, "-2");
-  EXPECT_EQ(FromQt(Box(WindowId::PairWindow, "Text6")->text()), "\n(3،-2)");
-  auto* plot = window.Entry(WindowId::PairWindow)->Control("Command1");
+  EXPECT_EQ(FromQt(Box(PairWindow(), "Text6")->text()), "\n(3،-2)");
+  auto* plot = window.Entry(PairWindow())->Control("Command1");
   QTest::mouseClick(qobject_cast<QPushButton*>(plot), Qt::LeftButton);
   EXPECT_TRUE(messages.shown.empty());
   // The dot at (3, −2): sheet (38.5, 17.5), pixel (308, 280).
@@ -334,13 +341,12 @@ TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
 
 TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
   ClickChooser("Command2");
-  QTest::keyClicks(Box(WindowId::LinearWindow, "Text1"), "2");
-  QTest::keyClicks(Box(WindowId::LinearWindow, "Text2"), "0");
-  QTest::keyClicks(Box(WindowId::LinearWindow, "Text3"), "6");
-  EXPECT_EQ(FromQt(Box(WindowId::LinearWindow, "Text6")->text()), "2س=6");
-  QTest::mouseClick(
-      qobject_cast<QPushButton*>(window.Entry(WindowId::LinearWindow)->Control("Command1")),
-      Qt::LeftButton);
+  QTest::keyClicks(Box(LinearWindow(), "Text1"), "2");
+  QTest::keyClicks(Box(LinearWindow(), "Text2"), "0");
+  QTest::keyClicks(Box(LinearWindow(), "Text3"), "6");
+  EXPECT_EQ(FromQt(Box(LinearWindow(), "Text6")->text()), "2س=6");
+  QTest::mouseClick(qobject_cast<QPushButton*>(window.Entry(LinearWindow())->Control("Command1")),
+                    Qt::LeftButton);
   ASSERT_TRUE(window.IsLoaded(WindowId::SolutionWindow));
   EXPECT_EQ(window.SectionPorts().solution.Text(),
             "حل المعادلة 2س=6\r\n**************************\r\nبما ان  2س=6\r\nبالقسمة على2\r\n"

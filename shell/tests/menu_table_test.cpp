@@ -50,7 +50,7 @@ TEST(MenuTable, RowsBuildAWholeMenuBar) {
 }
 
 TEST(MenuTable, EverySectionHasItsMenuItem) {
-  for (const auto& section : Sections()) {
+  for (const auto& section : sections::AllSections()) {
     const auto* row = FindMenuRow(section.menuItem);
     ASSERT_NE(row, nullptr) << section.menuItem;
     EXPECT_EQ(row->section, &section);

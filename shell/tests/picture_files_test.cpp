@@ -2,13 +2,15 @@
 
 #include <string>
 
-#include "shell/core/switch_table.h"
+#include "sections/section_table.h"
+#include "shell/core/window_id.h"
+#include "shell/tests/section_windows.h"
 
 namespace zanbar::shell {
 namespace {
 
 struct PictureButtons {
-  WindowId section;
+  std::string_view section;  // its command word
   const char* quickHelpButton;
   const char* quickHelpFile;
   const char* exercisesButton;
@@ -16,19 +18,19 @@ struct PictureButtons {
 };
 
 constexpr PictureButtons kPictureButtons[] = {
-    {WindowId::LinearWindow, "Command2", "one1.gif", "Command4", "one2.gif"},
-    {WindowId::Linear2Window, "Command6", "one21.gif", "Command5", "one22.gif"},
-    {WindowId::SystemWindow, "Command6", "two1.gif", "Command5", "two2.gif"},
-    {WindowId::QuadraticWindow, "Command5", "tr1.gif", "Command4", "tr2.gif"},
-    {WindowId::PairWindow, "Command2", "shbka1.gif", "Command4", "shbka2.gif"},
+    {sections::linear::kCommand, "Command2", "one1.gif", "Command4", "one2.gif"},
+    {sections::linear2::kCommand, "Command6", "one21.gif", "Command5", "one22.gif"},
+    {sections::system::kCommand, "Command6", "two1.gif", "Command5", "two2.gif"},
+    {sections::quadratic::kCommand, "Command5", "tr1.gif", "Command4", "tr2.gif"},
+    {sections::pair::kCommand, "Command2", "shbka1.gif", "Command4", "shbka2.gif"},
 };
 
 // Every section's "م" and "ت" buttons, and no other button, name the section's pictures.
 TEST(PictureButtons, EachSectionShowsItsOwnHelpAndExercisePictures) {
-  ASSERT_EQ(Sections().size(), std::size(kPictureButtons));
+  ASSERT_EQ(sections::AllSections().size(), std::size(kPictureButtons));
   for (const auto& row : kPictureButtons) {
-    SCOPED_TRACE(std::string(WindowName(row.section)));
-    const SectionRow* section = SectionOfWindow(row.section);
+    SCOPED_TRACE(std::string(row.section));
+    const sections::Section* section = sections::FindSection(row.section);
     ASSERT_NE(section, nullptr);
     const auto form = section->makeForm();
     int pictureButtons = 0;

@@ -12,9 +12,16 @@
 #include "graph/core/sheet_ops.h"
 #include "sections/common/core/headless_section.h"
 #include "shell/core/command_state.h"
+#include "shell/tests/section_windows.h"
 
 namespace zanbar::shell {
 namespace {
+
+using test::Linear2Window;
+using test::LinearWindow;
+using test::PairWindow;
+using test::QuadraticWindow;
+using test::SystemWindow;
 
 using entry::CommandItem;
 
@@ -26,8 +33,8 @@ class FakeMainWindow : public SwitchPort, public sections::Host {
 
   void UnloadChooser() override { Unload(WindowId::ChooserWindow); }
   void ShowStrip() override { Show(WindowId::StripWindow); }
-  void ShowEntry(const SectionRow& section) override {
-    const auto window = section.entryWindow;
+  void ShowEntry(const sections::Section& section) override {
+    const auto window = EntryWindowOf(section);
     Show(window);
     if (windows.count(window)) return;
     auto& entry = windows[window] =
@@ -54,16 +61,16 @@ class FakeMainWindow : public SwitchPort, public sections::Host {
   }
   void ShowPicture(entry::PictureWindow, std::string_view) override {}
   void ShowCheckWindow() override {}
-  void DisableEntryControl(const SectionRow& section, std::string_view control) override {
-    windows.at(section.entryWindow)->Model().SetEnabled(control, false);
+  void DisableEntryControl(const sections::Section& section, std::string_view control) override {
+    windows.at(EntryWindowOf(section))->Model().SetEnabled(control, false);
   }
   void ClearSheet() override {
     Show(WindowId::SheetWindow);
     log.push_back("clear sheet");
   }
-  void ClearEntryBoxes(const SectionRow& section) override {
+  void ClearEntryBoxes(const sections::Section& section) override {
     log.push_back("clear boxes");
-    entry::ClearTextBoxes(windows.at(section.entryWindow)->Model());
+    entry::ClearTextBoxes(windows.at(EntryWindowOf(section))->Model());
   }
   void SetStripCaption(std::string_view caption) override {
     Show(WindowId::StripWindow);
@@ -99,7 +106,7 @@ class FakeMainWindow : public SwitchPort, public sections::Host {
   std::string strip, sheetCaption;
 };
 
-const SectionRow& Section(WindowId window) { return *SectionOfWindow(window); }
+const sections::Section& Section(WindowId window) { return *SectionOfWindow(window); }
 
 struct Step {
   WindowId section;
@@ -135,55 +142,55 @@ TEST(SectionSwitch, FlagsAndWindowsFromEachStartingState) {
   const Case cases[] = {
       {"start", {}, "000001111000000", {W::ChooserWindow}},
       {"chooser one",
-       {{W::LinearWindow, false}},
+       {{LinearWindow(), false}},
        "111101000010011",
-       {W::StripWindow, W::LinearWindow}},
-      {"chooser two", {{W::SystemWindow, false}}, "111111111111111", with(W::SystemWindow)},
-      {"chooser one2", {{W::Linear2Window, false}}, "111111111111111", with(W::Linear2Window)},
+       {W::StripWindow, LinearWindow()}},
+      {"chooser two", {{SystemWindow(), false}}, "111111111111111", with(SystemWindow())},
+      {"chooser one2", {{Linear2Window(), false}}, "111111111111111", with(Linear2Window())},
       {"chooser quadratic",
-       {{W::QuadraticWindow, false}},
+       {{QuadraticWindow(), false}},
        "111111111111111",
-       with(W::QuadraticWindow)},
+       with(QuadraticWindow())},
       // The pair keeps "cls", "help", "zanbar" and mnuimage off from the start.
-      {"chooser pair", {{W::PairWindow, false}}, "111100011100000", with(W::PairWindow)},
+      {"chooser pair", {{PairWindow(), false}}, "111100011100000", with(PairWindow())},
       {"two, menu pair",
-       {{W::SystemWindow, false}, {W::PairWindow, true}},
+       {{SystemWindow(), false}, {PairWindow(), true}},
        "111110011100111",
-       with(W::PairWindow)},
+       with(PairWindow())},
       // Leaving the pair runs its unload, which enables the report and the text export again.
       {"pair, chooser two",
-       {{W::PairWindow, false}, {W::SystemWindow, false}},
+       {{PairWindow(), false}, {SystemWindow(), false}},
        "111111111111111",
-       with(W::SystemWindow)},
+       with(SystemWindow())},
       {"two, menu one",
-       {{W::SystemWindow, false}, {W::LinearWindow, true}},
+       {{SystemWindow(), false}, {LinearWindow(), true}},
        "111101000010011",
-       {W::StripWindow, W::LinearWindow}},
+       {W::StripWindow, LinearWindow()}},
       // The pair's unload enables the report; the one-unknown row turns it off again.
       {"pair, menu one",
-       {{W::PairWindow, false}, {W::LinearWindow, true}},
+       {{PairWindow(), false}, {LinearWindow(), true}},
        "111101000010011",
-       {W::StripWindow, W::LinearWindow}},
+       {W::StripWindow, LinearWindow()}},
       {"one, menu pair, menu one",
-       {{W::LinearWindow, false}, {W::PairWindow, true}, {W::LinearWindow, true}},
+       {{LinearWindow(), false}, {PairWindow(), true}, {LinearWindow(), true}},
        "111101000010011",
-       {W::StripWindow, W::LinearWindow}},
+       {W::StripWindow, LinearWindow()}},
       {"pair, menu two",
-       {{W::PairWindow, false}, {W::SystemWindow, true}},
+       {{PairWindow(), false}, {SystemWindow(), true}},
        "111111111111111",
-       with(W::SystemWindow)},
+       with(SystemWindow())},
       {"pair, menu one, menu pair",
-       {{W::PairWindow, false}, {W::LinearWindow, true}, {W::PairWindow, true}},
+       {{PairWindow(), false}, {LinearWindow(), true}, {PairWindow(), true}},
        "111110010100111",
-       with(W::PairWindow)},
+       with(PairWindow())},
       {"one, menu quadratic",
-       {{W::LinearWindow, false}, {W::QuadraticWindow, true}},
+       {{LinearWindow(), false}, {QuadraticWindow(), true}},
        "111111111111111",
-       with(W::QuadraticWindow)},
+       with(QuadraticWindow())},
       {"one, chooser pair",
-       {{W::LinearWindow, false}, {W::PairWindow, false}},
+       {{LinearWindow(), false}, {PairWindow(), false}},
        "111100000100011",
-       with(W::PairWindow)},
+       with(PairWindow())},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,16 +202,16 @@ TEST(SectionSwitch, FlagsAndWindowsFromEachStartingState) {
 }
 
 TEST(SectionSwitch, ClosesSolutionAndPictureWindowsAndNamesStripAndSheet) {
-  for (const auto& section : Sections()) {
+  for (const auto& section : sections::AllSections()) {
     SCOPED_TRACE(std::string(section.menuItem));
     for (bool fromMenu : {false, true}) {
       FakeMainWindow shell;
-      Switch(shell, {{WindowId::SystemWindow, false}});
+      Switch(shell, {{SystemWindow(), false}});
       for (auto window :
            {WindowId::SolutionWindow, WindowId::QuickHelpWindow, WindowId::ExercisesWindow,
             WindowId::GraphSettingsWindow, WindowId::AboutWindow})
         shell.Show(window);
-      Switch(shell, {{section.entryWindow, fromMenu}});
+      Switch(shell, {{EntryWindowOf(section), fromMenu}});
       for (auto window :
            {WindowId::SolutionWindow, WindowId::QuickHelpWindow, WindowId::ExercisesWindow})
         EXPECT_FALSE(shell.loaded.count(window)) << WindowName(window);
@@ -214,9 +221,8 @@ TEST(SectionSwitch, ClosesSolutionAndPictureWindowsAndNamesStripAndSheet) {
         EXPECT_TRUE(shell.loaded.count(window)) << WindowName(window);
       EXPECT_EQ(shell.loaded.count(WindowId::SheetWindow), section.usesSheet ? 1u : 0u);
       EXPECT_EQ(shell.strip, section.stripCaption);
-      EXPECT_EQ(shell.sheetCaption, section.usesSheet
-                                        ? section.sheetCaption
-                                        : Section(WindowId::SystemWindow).sheetCaption);
+      EXPECT_EQ(shell.sheetCaption,
+                section.usesSheet ? section.sheetCaption : Section(SystemWindow()).sheetCaption);
     }
   }
 }
@@ -225,13 +231,13 @@ TEST(SectionSwitch, ChooserEmptiesTheBoxesAgainAndTheMenuKeepsThem) {
   for (bool fromMenu : {false, true}) {
     SCOPED_TRACE(fromMenu ? "menu" : "chooser");
     FakeMainWindow shell;
-    Switch(shell, {{WindowId::LinearWindow, false}});
-    auto& model = shell.windows.at(WindowId::LinearWindow)->Model();
+    Switch(shell, {{LinearWindow(), false}});
+    auto& model = shell.windows.at(LinearWindow())->Model();
     // The chooser cleared the fresh window: the preview of three empty boxes.
     EXPECT_EQ(model.Text("Text1"), "");
     EXPECT_EQ(model.Text("Text6"), "س+()=");
     model.SetText("Text1", "2");
-    Switch(shell, {{WindowId::LinearWindow, fromMenu}});
+    Switch(shell, {{LinearWindow(), fromMenu}});
     EXPECT_EQ(model.Text("Text1"), fromMenu ? "2" : "");
   }
 }
@@ -243,20 +249,20 @@ TEST(SectionSwitch, StepOrderOfEachSection) {
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {WindowId::SystemWindow,
+      {SystemWindow(),
        false,
        {"unload frmnew", "load frmlabel", "load frmtwo", "load Frmback", "clear sheet",
         "clear boxes", "strip caption", "sheet caption"}},
       // The one-unknown strip appears only when its caption is written.
-      {WindowId::LinearWindow,
+      {LinearWindow(),
        false,
        {"unload frmnew", "load frmone", "clear boxes", "load frmlabel", "strip caption"}},
       // The pair writes its captions before clearing.
-      {WindowId::PairWindow,
+      {PairWindow(),
        false,
        {"unload frmnew", "load frmlabel", "load frmshbka", "load Frmback", "strip caption",
         "sheet caption", "clear sheet", "clear boxes"}},
-      {WindowId::QuadraticWindow,
+      {QuadraticWindow(),
        true,
        {"load Frmback", "clear sheet", "place sheet 400,1700", "load frmtr", "load frmlabel",
         "strip caption", "sheet caption"}},
@@ -271,13 +277,13 @@ TEST(SectionSwitch, StepOrderOfEachSection) {
 
 TEST(SectionSwitch, OnlyTheChooserDisablesTheTwoUnknownProjections) {
   FakeMainWindow shell;
-  Switch(shell, {{WindowId::Linear2Window, false}});
-  auto& model = shell.windows.at(WindowId::Linear2Window)->Model();
+  Switch(shell, {{Linear2Window(), false}});
+  auto& model = shell.windows.at(Linear2Window())->Model();
   EXPECT_FALSE(model.Enabled("Command3"));
   model.SetEnabled("Command3", true);
-  Switch(shell, {{WindowId::Linear2Window, true}});
+  Switch(shell, {{Linear2Window(), true}});
   EXPECT_TRUE(model.Enabled("Command3"));
-  Switch(shell, {{WindowId::Linear2Window, false}});
+  Switch(shell, {{Linear2Window(), false}});
   EXPECT_FALSE(model.Enabled("Command3"));
 }
 

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 #include "entry/ui/qt_text.h"
-#include "shell/core/switch_table.h"
+#include "sections/section_table.h"
+#include "shell/core/window_id.h"
 #include "shell/tools/text_picture.h"
 
 namespace zanbar::shell {
@@ -18,7 +19,7 @@ const QDir kAssets(ZANBAR_ASSETS);
 // The pictures the sections' buttons name, as shipped.
 QStringList ButtonPictures() {
   QStringList files;
-  for (const auto& section : Sections())
+  for (const auto& section : sections::AllSections())
     for (const auto& control : section.makeForm()->Design().controls)
       if (control.picture != entry::PictureWindow::None)
         files.append(entry::ui::ToQt(control.pictureFile));

@@ -29,8 +29,8 @@ ChooserWindow::ChooserWindow(QWidget* parent) : QWidget(parent) {
   auto* main = MakeFrame(this, "Frame2", "الاقسام الرئيسية", {240, 120, 4215, 2655});
   auto* fundamentals = MakeFrame(this, "Frame1", " أساسيات", {240, 2880, 4215, 1335});
   QWidget* previous = nullptr;
-  for (const auto& section : Sections()) {
-    auto* frame = section.group == SectionGroup::Main ? main : fundamentals;
+  for (const auto& section : sections::AllSections()) {
+    auto* frame = section.group == sections::ChooserGroup::Main ? main : fundamentals;
     auto* button = new QPushButton(ToQt(section.chooserCaption), frame);
     button->setObjectName(ToQt(section.chooserButton));
     button->setGeometry(Px(360), Px(section.chooserTop), Px(3495), Px(375));

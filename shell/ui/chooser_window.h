@@ -3,7 +3,8 @@
 #include <QWidget>
 
 #include "entry/ui/window_design.h"
-#include "shell/core/switch_table.h"
+#include "sections/section_table.h"
+#include "shell/core/window_id.h"
 
 namespace zanbar::shell::ui {
 
@@ -16,7 +17,7 @@ class ChooserWindow : public QWidget {
   static entry::ui::WindowDesign Design(int screenWidthTwips);
 
  signals:
-  void Chosen(const zanbar::shell::SectionRow* section);
+  void Chosen(const zanbar::sections::Section* section);
 };
 
 }  // namespace zanbar::shell::ui

@@ -293,7 +293,7 @@ ChooserWindow& MainWindow::Chooser() {
     return *static_cast<ChooserWindow*>(frame->widget());
   auto* chooser = new ChooserWindow;
   connect(chooser, &ChooserWindow::Chosen, this,
-          [this](const SectionRow* section) { Choose(*section, false); });
+          [this](const sections::Section* section) { Choose(*section, false); });
   const int screenWidth = screen() ? screen()->geometry().width() : area_->width();
   windows_.Open(WindowId::ChooserWindow, chooser,
                 ChooserWindow::Design(screenWidth * entry::ui::TwipsPerPixel));
@@ -304,10 +304,10 @@ sections::ui::EntryWindow* MainWindow::Entry(WindowId window) const {
   return windows_.Content<sections::ui::EntryWindow>(window);
 }
 
-void MainWindow::Choose(const SectionRow& section, bool fromMenu) {
+void MainWindow::Choose(const sections::Section& section, bool fromMenu) {
   // The check window belongs to the section whose equation it checks.
   if (auto* frame = Frame(WindowId::CheckWindow)) {
-    const auto kind = check::SectionOfCommand(section.section->command);
+    const auto kind = check::SectionOfCommand(section.command);
     if (!kind || static_cast<check::ui::CheckWindow*>(frame->widget())->Section() != *kind)
       Unload(WindowId::CheckWindow);
   }
@@ -317,28 +317,28 @@ void MainWindow::Choose(const SectionRow& section, bool fromMenu) {
     ChooserSwitch(section, *this);
   }
   // The pupil types at once: the entry window is active with its first box focused.
-  if (auto* entry = Entry(section.entryWindow)) {
-    area_->setActiveSubWindow(Frame(section.entryWindow));
+  if (auto* entry = Entry(EntryWindowOf(section))) {
+    area_->setActiveSubWindow(Frame(EntryWindowOf(section)));
     if (const auto& tabOrder = entry->Form().Design().tabOrder; !tabOrder.empty())
       entry->Control(tabOrder.front())->setFocus();
   }
 }
 
-const SectionRow* MainWindow::OpenSection() const {
-  for (const auto& section : Sections())
-    if (Entry(section.entryWindow)) return &section;
+const sections::Section* MainWindow::OpenSection() const {
+  for (const auto& section : sections::AllSections())
+    if (Entry(EntryWindowOf(section))) return &section;
   return nullptr;
 }
 
 void MainWindow::ShowCheckWindow() {
-  const SectionRow* row = OpenSection();
-  const auto kind = row ? check::SectionOfCommand(row->section->command) : std::nullopt;
+  const sections::Section* row = OpenSection();
+  const auto kind = row ? check::SectionOfCommand(row->command) : std::nullopt;
   if (!kind) {
     messages_->ShowMessage("عفوا.. التحقق من الحل متاح فى اقسام المعادلات فقط");
     return;
   }
   std::vector<std::string> boxes;
-  for (auto box : row->section->boxes) boxes.push_back(Entry(row->entryWindow)->Text(box));
+  for (auto box : row->boxes) boxes.push_back(Entry(EntryWindowOf(*row))->Text(box));
   auto& window = Touch<check::ui::CheckWindow>(WindowId::CheckWindow, [&] {
     auto* made = new check::ui::CheckWindow(*kind, boxes);
     connect(made, &check::ui::CheckWindow::ShowSolutionRequested, this,
@@ -352,10 +352,10 @@ void MainWindow::ShowCheckWindow() {
 
 // The section's own worked solution, in the solution window beside the pupil's.
 void MainWindow::ShowProgramSolution() {
-  const SectionRow* row = OpenSection();
-  if (!row || row->section->solveButton.empty()) return;
-  auto* entry = Entry(row->entryWindow);
-  sections::ClickButton(entry->Form(), *entry, row->section->solveButton, *ports_);
+  const sections::Section* row = OpenSection();
+  if (!row || row->solveButton.empty()) return;
+  auto* entry = Entry(EntryWindowOf(*row));
+  sections::ClickButton(entry->Form(), *entry, row->solveButton, *ports_);
   auto* solution = Frame(WindowId::SolutionWindow);
   auto* check = Frame(WindowId::CheckWindow);
   if (!solution || !check) return;
@@ -393,13 +393,13 @@ void MainWindow::OpenMakerPage() { OpenInBrowser(QUrl(ToQt(kMakerPage)), *messag
 void MainWindow::UnloadChooser() { Unload(WindowId::ChooserWindow); }
 void MainWindow::ShowStrip() { Strip(); }
 
-void MainWindow::ShowEntry(const SectionRow& section) {
-  if (auto* frame = Frame(section.entryWindow)) {
+void MainWindow::ShowEntry(const sections::Section& section) {
+  if (auto* frame = Frame(EntryWindowOf(section))) {
     frame->raise();
     return;
   }
   auto* window = new sections::ui::EntryWindow(section.makeForm(), *ports_);
-  windows_.Open(section.entryWindow, window, window->Design());
+  windows_.Open(EntryWindowOf(section), window, window->Design());
   window->Load();
 }
 
@@ -410,14 +410,14 @@ void MainWindow::PlaceSheet(int top, int left) {
   Frame(WindowId::SheetWindow)->move(Px(left), Px(top));
 }
 
-void MainWindow::DisableEntryControl(const SectionRow& section, std::string_view control) {
-  if (auto* entry = Entry(section.entryWindow)) entry->SetEnabled(control, false);
+void MainWindow::DisableEntryControl(const sections::Section& section, std::string_view control) {
+  if (auto* entry = Entry(EntryWindowOf(section))) entry->SetEnabled(control, false);
 }
 
 void MainWindow::ClearSheet() { Sheet().Canvas().Clear(); }
 
-void MainWindow::ClearEntryBoxes(const SectionRow& section) {
-  if (auto* entry = Entry(section.entryWindow)) entry::ClearTextBoxes(*entry);
+void MainWindow::ClearEntryBoxes(const sections::Section& section) {
+  if (auto* entry = Entry(EntryWindowOf(section))) entry::ClearTextBoxes(*entry);
 }
 
 void MainWindow::SetStripCaption(std::string_view caption) { Strip().SetGeneralForm(caption); }

@@ -66,7 +66,7 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   sections::ui::EntryWindow* Entry(WindowId window) const;
 
   sections::Ports& SectionPorts() { return *ports_; }
-  void Choose(const SectionRow& section, bool fromMenu);
+  void Choose(const sections::Section& section, bool fromMenu);
 
   // "تحقق من حلي" for the open algebraic section: the check window, loaded on first touch,
   // with the section's boxes as they are now. A menu row may run it as well as the button.
@@ -89,7 +89,7 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   template <typename Window>
   Window& Touch(WindowId window, const std::function<Window*()>& make);
   void WindowUnloaded(WindowId window, QWidget& content);
-  const SectionRow* OpenSection() const;
+  const sections::Section* OpenSection() const;
   void ShowProgramSolution();
   void AskExit();
   void ShowAbout();
@@ -103,12 +103,12 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   // SwitchPort
   void UnloadChooser() override;
   void ShowStrip() override;
-  void ShowEntry(const SectionRow& section) override;
+  void ShowEntry(const sections::Section& section) override;
   void ShowSheet() override;
   void PlaceSheet(int top, int left) override;
-  void DisableEntryControl(const SectionRow& section, std::string_view control) override;
+  void DisableEntryControl(const sections::Section& section, std::string_view control) override;
   void ClearSheet() override;
-  void ClearEntryBoxes(const SectionRow& section) override;
+  void ClearEntryBoxes(const sections::Section& section) override;
   void SetStripCaption(std::string_view caption) override;
   void SetSheetCaption(std::string_view caption) override;
 

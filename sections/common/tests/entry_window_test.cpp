@@ -11,7 +11,9 @@
 
 #include "entry/ui/qt_text.h"
 #include "sections/common/tests/fake_ports.h"
-#include "shell/core/switch_table.h"
+#include "sections/linear/core/linear_section.h"
+#include "sections/pair/core/pair_section.h"
+#include "sections/section_table.h"
 
 namespace zanbar::sections::ui {
 namespace {
@@ -23,7 +25,7 @@ using entry::ui::Px;
 // Every section's window, built from its design: each control at its place with its text,
 // the preview and result boxes locked, the tab order as designed.
 TEST(EntryWindow, BuildsEveryControlAsDesigned) {
-  for (const auto& section : shell::Sections()) {
+  for (const auto& section : AllSections()) {
     testing::FakePorts fakes;
     EntryWindow window(section.makeForm(), fakes.ports);
     const auto& spec = window.Form().Design();
@@ -61,7 +63,7 @@ TEST(EntryWindow, BuildsEveryControlAsDesigned) {
 // Preview and result boxes read right to left whatever they hold, so the pair's x stands on
 // the right as in the strip's "(س ، ص)"; the handlers read back exactly what they wrote.
 TEST(EntryWindow, LockedBoxesReadRightToLeftWithTheirTextUntouched) {
-  for (const auto& section : shell::Sections()) {
+  for (const auto& section : AllSections()) {
     testing::FakePorts fakes;
     EntryWindow window(section.makeForm(), fakes.ports);
     window.resize(400, 600);
@@ -84,7 +86,7 @@ TEST(EntryWindow, LockedBoxesReadRightToLeftWithTheirTextUntouched) {
 // pair's value boxes are in its bold window font.
 TEST(EntryWindow, ControlsWithoutAFontTakeTheWindowsBoldFont) {
   testing::FakePorts fakes;
-  EntryWindow window(shell::SectionOfWindow(shell::WindowId::PairWindow)->makeForm(), fakes.ports);
+  EntryWindow window(FindSection(pair::kCommand)->makeForm(), fakes.ports);
   for (const char* name : {"Text1", "Text2"}) {
     SCOPED_TRACE(name);
     const QFont font = window.Control(name)->font();
@@ -96,7 +98,7 @@ TEST(EntryWindow, ControlsWithoutAFontTakeTheWindowsBoldFont) {
 
 TEST(EntryWindow, TypingRunsTheChangeHandlerAndTheKeyFilter) {
   testing::FakePorts fakes;
-  EntryWindow window(shell::SectionOfWindow(shell::WindowId::PairWindow)->makeForm(), fakes.ports);
+  EntryWindow window(FindSection(pair::kCommand)->makeForm(), fakes.ports);
   window.Load();
   auto* x = qobject_cast<QLineEdit*>(window.Control("Text1"));
   x->clear();
@@ -118,8 +120,7 @@ TEST(EntryWindow, TypingRunsTheChangeHandlerAndTheKeyFilter) {
 
 TEST(EntryWindow, ButtonsReachTheirHandlers) {
   testing::FakePorts fakes;
-  EntryWindow window(shell::SectionOfWindow(shell::WindowId::LinearWindow)->makeForm(),
-                     fakes.ports);
+  EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);
   window.SetText("Text1", "4");
   QTest::mouseClick(qobject_cast<QPushButton*>(window.Control("Command3")), Qt::LeftButton);
   EXPECT_EQ(window.Text("Text1"), "");

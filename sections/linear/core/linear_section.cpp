@@ -1,0 +1,39 @@
+#include "sections/linear/core/linear_section.h"
+
+#include <array>
+
+#include "sections/linear/core/linear_design.h"
+#include "sections/linear/core/linear_form.h"
+
+namespace zanbar::sections::linear {
+namespace {
+
+constexpr std::array<std::string_view, 3> kBoxes = {kCoefficientA, kCoefficientB, kCoefficientC};
+
+}  // namespace
+
+Section LinearSection() {
+  return {
+      .command = kCommand,
+      .makeForm = MakeForm<LinearForm>,
+      .design = EntryDesign,
+      .boxes = kBoxes,
+      .valueNames = "A B C",
+      .solveButton = kSolveButton,
+      .solveSummary = "the one-unknown algebraic solution",
+      .menuItem = "mnuone",
+      .menuCaption = "حل معادلة الدرجة الاولى فى مجهول واحد",
+      .menuShortcut = "Ctrl+V",
+      .chooserButton = "Command2",
+      .chooserCaption = " حل معادلة الدرجة الاولى فى مجهول واحد",
+      .chooserTop = 240,
+      .stripCaption = "الصورة العامة هى أس+ب=ج",
+      .sheetCaption = "",
+      .chooserWrites = LoadCommandWrites,
+      .menuWrites = LoadCommandWrites,
+      .stripOnCaption = true,
+      .menuWritesFirst = true,
+  };
+}
+
+}  // namespace zanbar::sections::linear

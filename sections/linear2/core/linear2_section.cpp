@@ -1,0 +1,44 @@
+#include "sections/linear2/core/linear2_section.h"
+
+#include <array>
+
+#include "sections/linear2/core/linear2_design.h"
+#include "sections/linear2/core/linear2_form.h"
+
+namespace zanbar::sections::linear2 {
+namespace {
+
+constexpr std::array<std::string_view, 4> kBoxes = {kCoefficientA, kCoefficientB, kCoefficientC,
+                                                    kAssumedXBox};
+
+}  // namespace
+
+Section Linear2Section() {
+  return {
+      .command = kCommand,
+      .makeForm = MakeForm<Linear2Form>,
+      .design = EntryDesign,
+      .boxes = kBoxes,
+      .valueNames = "A B C X",
+      .solveButton = kSolveButton,
+      .solveSummary = "one solution of A x + B y = C from the assumed x X",
+      .graphButton = kGraphButton,
+      .graphSummary = "the line A x + B y = C, then the projections at x = X",
+      .projectionsButton = kProjectionsButton,
+      .resultBox = kAssumedXBox,
+      .menuItem = "mnuone2",
+      .menuCaption = "حل معادلة الدرجة الاولى فى مجهولين",
+      .menuShortcut = "Ctrl+W",
+      .chooserButton = "Command3",
+      .chooserCaption = " حل معادلة الدرجة الاولى فى مجهولين",
+      .chooserTop = 720,
+      .usesSheet = true,
+      .stripCaption = "الصورة العامة هى أس + ب ص=ج",
+      .sheetCaption = "حل معادلة الدرجة الاولى فى مجهولين  ",
+      .chooserWrites = GraphSectionCommands,
+      .menuWrites = GraphSectionCommands,
+      .chooserDisables = kProjectionsButton,
+  };
+}
+
+}  // namespace zanbar::sections::linear2

@@ -1,0 +1,41 @@
+#include "sections/quadratic/core/quadratic_section.h"
+
+#include <array>
+
+#include "sections/quadratic/core/quadratic_design.h"
+#include "sections/quadratic/core/quadratic_form.h"
+
+namespace zanbar::sections::quadratic {
+namespace {
+
+constexpr std::array<std::string_view, 3> kBoxes = {kCoefficientA, kCoefficientB, kCoefficientC};
+
+}  // namespace
+
+Section QuadraticSection() {
+  return {
+      .command = kCommand,
+      .makeForm = MakeForm<QuadraticForm>,
+      .design = EntryDesign,
+      .boxes = kBoxes,
+      .valueNames = "A B C",
+      .solveButton = kSolveButton,
+      .solveSummary = "the quadratic's worked solution",
+      .graphButton = kGraphButton,
+      .graphSummary = "draw the parabola, print its solution set",
+      .resultBox = kResultBox,
+      .menuItem = "mnutr",
+      .menuCaption = "حل معادلة الدرجة الثانية فى مجهول واحد",
+      .menuShortcut = "Ctrl+Y",
+      .chooserButton = "Command5",
+      .chooserCaption = " حل معادلة الدرجة الثانية فى مجهول واحد",
+      .chooserTop = 1680,
+      .usesSheet = true,
+      .stripCaption = "الصورة العامة هى أس2 + ب س +ج=0",
+      .sheetCaption = "حل معادلة الدرجة الثانية فى مجهول واحد",
+      .chooserWrites = GraphSectionCommands,
+      .menuWrites = GraphSectionCommands,
+  };
+}
+
+}  // namespace zanbar::sections::quadratic

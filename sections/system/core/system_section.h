@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "sections/common/core/section.h"
+
+namespace zanbar::sections::system {
+
+// Its word on the command line.
+inline constexpr std::string_view kCommand = "system";
+
+// The two-equation section's row in the section table.
+Section SystemSection();
+
+}  // namespace zanbar::sections::system

@@ -11,6 +11,7 @@
 #include "entry/ui/quiet_console.h"
 #include "graph/core/sheet_ops.h"
 #include "graph/ui/sheet_canvas.h"
+#include "output/core/solution_lines.h"
 #include "output/ui/graph_export.h"
 #include "output/ui/solution_text_export.h"
 #include "sections/common/core/headless_section.h"
@@ -31,15 +32,7 @@ class StreamMessages : public entry::Messages {
 
 // The window's text with its CR LF line ends as LF.
 void PrintText(const std::string& text) {
-  std::string lines;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 2, "\r\n") == 0) {
-      lines += '\n';
-      ++i;
-    } else {
-      lines += text[i];
-    }
-  }
+  const std::string lines = output::LineFeedText(text);
   // Out before anything the command writes to a file, which may be this same stream.
   std::cout << lines << '\n' << std::flush;
 }

@@ -7,6 +7,13 @@ namespace zanbar::entry {
 // The program's title, shown on message boxes that name no title of their own.
 inline constexpr std::string_view ApplicationTitle = "زنبار فى الرياضيات";
 
+// Messages several sections show.
+// "Make sure the data were entered correctly": a box that holds no number, or a result out of
+// range.
+inline constexpr std::string_view kCheckTheData = "يجب التأكد من ادخال البيانات بصورة سليمة";
+// "No equation can be formed": both unknowns' coefficients are zero.
+inline constexpr std::string_view kNoEquation = "لا يمكن تكوين معادلة";
+
 // The two kinds of modal message box. The windows, the command line and the tests each
 // provide their own.
 class Messages {

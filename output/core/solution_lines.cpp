@@ -20,4 +20,11 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
+std::string LineFeedText(std::string_view text) {
+  const std::vector<std::string> lines = SplitLines(text);
+  std::string joined = lines.front();
+  for (size_t i = 1; i < lines.size(); ++i) joined.append("\n").append(lines[i]);
+  return joined;
+}
+
 }  // namespace zanbar::output

@@ -13,6 +13,7 @@
 #include <QTextImageFormat>
 
 #include "entry/ui/qt_text.h"
+#include "output/core/solution_lines.h"
 
 namespace zanbar::output::ui {
 namespace {
@@ -23,9 +24,7 @@ using entry::ui::ToQt;
 const QString SheetPictureName = QStringLiteral("sheet.png");
 
 void InsertLines(QTextCursor& cursor, std::string_view text) {
-  QString lines = ToQt(text);
-  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  cursor.insertText(lines);  // each line feed starts a paragraph
+  cursor.insertText(ToQt(LineFeedText(text)));  // each line feed starts a paragraph
 }
 
 // The row of asterisks goes on a paragraph of its own: the OpenDocument writer puts a

@@ -6,6 +6,7 @@
 
 #include "entry/core/number_text.h"
 #include "entry/ui/qt_text.h"
+#include "output/core/solution_lines.h"
 
 namespace zanbar::output::ui {
 namespace {
@@ -51,9 +52,7 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent), text4_(MakeTe
 
 void SolutionWindow::SetText(std::string_view text) {
   text_ = text;
-  QString shown = entry::ui::ToQt(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text4_->setPlainText(shown);
+  text4_->setPlainText(entry::ui::ToQt(LineFeedText(text)));
   FormatLines(*text4_);
 }
 

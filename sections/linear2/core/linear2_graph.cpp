@@ -1,10 +1,10 @@
 #include "sections/linear2/core/linear2_graph.h"
 
+#include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "graph/core/palette.h"
 #include "graph/core/sheet_geometry.h"
 #include "sections/linear2/core/linear2_design.h"
-#include "sections/linear2/core/linear2_messages.h"
 
 namespace zanbar::sections::linear2 {
 namespace {
@@ -74,7 +74,7 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
   try {
     const double a = entry::ParseNumber(t1), b = entry::ParseNumber(t2);
     if (a == 0 && b == 0) {
-      ports.messages.ShowMessage(kNoEquation);
+      ports.messages.ShowMessage(entry::kNoEquation);
       form.SetVisible(kPreviewBox, false);
       return false;
     }
@@ -91,7 +91,7 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
     }
     return true;
   } catch (const entry::NumberError&) {
-    ports.messages.ShowMessage(kCheckData);
+    ports.messages.ShowMessage(entry::kCheckTheData);
     return false;
   }
 }
@@ -108,7 +108,7 @@ bool DrawProjections(entry::FormPort& form, Ports& ports, int paletteIndex,
     const double a = entry::ParseNumber(form.Text(kCoefficientA));
     const double b = entry::ParseNumber(form.Text(kCoefficientB));
     if (a == 0 && b == 0) {
-      ports.messages.ShowMessage(kNoEquation);
+      ports.messages.ShowMessage(entry::kNoEquation);
       form.SetVisible(kPreviewBox, false);
       ports.messages.ShowMessage(kEnterNumbers);
       return false;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
 #include "sections/linear2/core/linear2_design.h"
-#include "sections/linear2/core/linear2_messages.h"
 
 namespace zanbar::sections::linear2 {
 namespace {
@@ -85,7 +85,7 @@ bool Command2_Click(entry::FormPort& form, Ports& ports) {
     const double a = entry::ParseNumber(form.Text(kCoefficientA));
     const double b = entry::ParseNumber(form.Text(kCoefficientB));
     if (a == 0 && b == 0) {
-      ports.messages.ShowMessage(kNoEquation);
+      ports.messages.ShowMessage(entry::kNoEquation);
       form.SetVisible(kPreviewBox, false);
       return false;
     }
@@ -109,7 +109,7 @@ bool Command2_Click(entry::FormPort& form, Ports& ports) {
     ports.solution.SetText(output::JoinLines(lines));
     return true;
   } catch (const entry::NumberError&) {
-    ports.messages.ShowMessage(kCheckData);
+    ports.messages.ShowMessage(entry::kCheckTheData);
     return false;
   }
 }

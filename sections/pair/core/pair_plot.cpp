@@ -1,5 +1,6 @@
 #include "sections/pair/core/pair_plot.h"
 
+#include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "graph/core/palette.h"
 #include "graph/core/sheet_geometry.h"
@@ -9,7 +10,6 @@ namespace zanbar::sections::pair {
 namespace {
 
 constexpr std::string_view kEnterBoth = "يجب ادخال قيم س ، ص";
-constexpr std::string_view kCheckData = "يجب التأكد من ادخال البيانات بصورة سليمة";
 
 // The first bound broken, in the order x above, x below, y above, y below; empty when none.
 std::string_view RangeMessage(float x, float y) {
@@ -26,7 +26,7 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
   const std::string t1 = form.Text(kCoordinateX), t2 = form.Text(kCoordinateY);
   if (t1 == entry::BlankMark || t2 == entry::BlankMark) {
     ports.messages.ShowMessage(kEnterBoth);
-    ports.messages.ShowMessage(kCheckData);
+    ports.messages.ShowMessage(entry::kCheckTheData);
     return false;
   }
   float x = 0, y = 0;
@@ -34,7 +34,7 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
     x = entry::StoreSingle(entry::ParseNumber(t1));
     y = entry::StoreSingle(entry::ParseNumber(t2));
   } catch (const entry::NumberError&) {
-    ports.messages.ShowMessage(kCheckData);
+    ports.messages.ShowMessage(entry::kCheckTheData);
     return false;
   }
   if (const auto message = RangeMessage(x, y); !message.empty()) {

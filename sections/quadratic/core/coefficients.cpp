@@ -1,5 +1,6 @@
 #include "sections/quadratic/core/coefficients.h"
 
+#include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "sections/quadratic/core/quadratic_design.h"
 
@@ -9,7 +10,7 @@ bool ReportBlankCoefficient(entry::FormPort& form, entry::Messages& messages) {
   for (auto box : {kCoefficientA, kCoefficientB, kCoefficientC}) {
     if (form.Text(box) == entry::BlankMark) {
       messages.ShowMessage(kEnterConstants);
-      messages.ShowMessage(kCheckData);
+      messages.ShowMessage(entry::kCheckTheData);
       return true;
     }
   }

@@ -9,7 +9,6 @@ namespace zanbar::sections::quadratic {
 
 // Texts both solutions share.
 inline constexpr std::string_view kEnterConstants = "يجب ادخال قيم الثوابت";
-inline constexpr std::string_view kCheckData = "يجب التأكد من ادخال البيانات بصورة سليمة";
 inline constexpr std::string_view kEmptySet = "مجموعة خالية";  // "empty set"
 
 struct Coefficients {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "entry/core/command_item.h"
+#include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "graph/core/sheet_geometry.h"
 #include "sections/quadratic/core/quadratic_design.h"
@@ -79,7 +80,7 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
     form.SetText(kResultBox, GraphSolutionSet(k));
     return true;
   } catch (const entry::NumberError&) {
-    ports.messages.ShowMessage(kCheckData);
+    ports.messages.ShowMessage(entry::kCheckTheData);
     return false;
   }
 }

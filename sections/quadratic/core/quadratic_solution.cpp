@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
 #include "sections/quadratic/core/quadratic_design.h"
@@ -152,7 +153,7 @@ bool Command2_Click(entry::FormPort& form, Ports& ports) {
     if (b == 0 && c == 0) solution.SetText(SquareIsZero(k));
     return true;
   } catch (const entry::NumberError&) {
-    ports.messages.ShowMessage(kCheckData);
+    ports.messages.ShowMessage(entry::kCheckTheData);
     return false;
   }
 }

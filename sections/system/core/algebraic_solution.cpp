@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
 #include "sections/system/core/elimination_texts.h"
@@ -132,7 +133,7 @@ bool Command2_Click(entry::FormPort& form, SectionState& state, Ports& ports) {
     // Only the typed "0" and "0" count here; other zeros fail later, in a division.
     if (form.Text(kCoefficientA2) == "0" && form.Text(kCoefficientB2) == "0") {
       ports.messages.ShowMessage(kSecondCannotBeFormed);
-      ports.messages.ShowMessage(kCheckTheData);
+      ports.messages.ShowMessage(entry::kCheckTheData);
       return false;
     }
     ReadCoefficients(form, state);
@@ -140,7 +141,7 @@ bool Command2_Click(entry::FormPort& form, SectionState& state, Ports& ports) {
     ports.solution.SetText(SolutionText(state.System()));
     return true;
   } catch (const entry::NumberError&) {
-    ports.messages.ShowMessage(kCheckTheData);
+    ports.messages.ShowMessage(entry::kCheckTheData);
     return false;
   }
 }

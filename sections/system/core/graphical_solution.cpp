@@ -1,5 +1,6 @@
 #include "sections/system/core/graphical_solution.h"
 
+#include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "graph/core/palette.h"
 #include "graph/core/sheet_geometry.h"
@@ -35,7 +36,6 @@ constexpr std::string_view kParallel = "الخطان متوازيان";
 constexpr std::string_view kPointOffSheet =
     "عفوا... لا يمكن ظهور نقطة التقاطع على الرسم نظرا لصغر مساحة الشبكة البيانية";
 
-constexpr std::string_view kNoEquation = "لا يمكن تكوين معادلة";
 constexpr std::string_view kNoVariables = "لا يمكن التمثيل البيانى لعدم وجود متغيرات";
 constexpr std::string_view kEnterNumbers = "يجب ادخال ارقام";
 constexpr std::string_view kEveryPointSolves = "كل نقطة على الخط المستقيم تكون حل للمعادلتين";
@@ -115,7 +115,7 @@ bool Command1_Click(entry::FormPort& form, SectionState& state, Ports& ports) {
     const double b2 = ParseNumber(form.Text(kCoefficientB2));
     if (a2 == 0 && b2 == 0) {
       ports.messages.ShowMessage(kSecondCannotBeFormed);
-      ports.messages.ShowMessage(kCheckTheData);
+      ports.messages.ShowMessage(entry::kCheckTheData);
       return false;
     }
     ports.host.SetCommand(entry::CommandItem::ReportButton, true);
@@ -129,7 +129,7 @@ bool Command1_Click(entry::FormPort& form, SectionState& state, Ports& ports) {
     WriteOutcome(form, state, ports);
     return true;
   } catch (const entry::NumberError&) {
-    ports.messages.ShowMessage(kCheckTheData);
+    ports.messages.ShowMessage(entry::kCheckTheData);
     return false;
   }
 }
@@ -140,7 +140,7 @@ bool DrawProjections(const entry::FormPort& form, const SectionState& state, Por
     const double a1 = ParseNumber(form.Text(kCoefficientA1));
     const double b1 = ParseNumber(form.Text(kCoefficientB1));
     if (a1 == 0 && b1 == 0) {
-      ports.messages.ShowMessage(kNoEquation);
+      ports.messages.ShowMessage(entry::kNoEquation);
       return false;
     }
     const double a2 = ParseNumber(form.Text(kCoefficientA2));

@@ -7,7 +7,5 @@ namespace zanbar::sections::system {
 // The first equation is 0·x + 0·y.
 inline constexpr std::string_view kFirstCannotBeFormed = "لا يمكن تكوين المعادلة الاولى";
 inline constexpr std::string_view kSecondCannotBeFormed = "لا يمكن تكوين المعادلة الثانية";
-// "Make sure the data were entered correctly": the solutions' error branch.
-inline constexpr std::string_view kCheckTheData = "يجب التأكد من ادخال البيانات بصورة سليمة";
 
 }  // namespace zanbar::sections::system

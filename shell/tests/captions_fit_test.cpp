@@ -29,12 +29,12 @@ using entry::ui::FromQt;
 // Room around a caption's control for ink that would be cut off.
 constexpr int Spill = 40;
 
-// The pixels where two pictures of the same size differ.
-QRect Difference(const QImage& a, const QImage& b) {
+// The pixels where a picture differs from the blank one of the same size.
+QRect Difference(const QImage& blank, const QImage& written) {
   QRect differing;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+  for (int y = 0; y < blank.height(); ++y)
+    for (int x = 0; x < blank.width(); ++x)
+      if (blank.pixel(x, y) != written.pixel(x, y)) differing |= QRect(x, y, 1, 1);
   return differing;
 }
 
@@ -152,14 +152,13 @@ class CaptionsFitTest : public ::testing::Test {
     main.Load();
   }
 
-  void ExpectLoadedWindowsFit() {
-    for (auto id : {WindowId::ChooserWindow, WindowId::StripWindow, WindowId::SheetWindow,
-                    WindowId::SolutionWindow, WindowId::GraphSettingsWindow, WindowId::AboutWindow,
-                    WindowId::QuickHelpWindow, WindowId::ExercisesWindow})
-      if (auto* frame = main.Frame(id)) {
-        SCOPED_TRACE(std::string(WindowName(id)));
-        ExpectCaptionsFit(*frame->widget());
-      }
+  void ExpectWindowsFit(const std::vector<WindowId>& windows) {
+    for (auto window : windows) {
+      SCOPED_TRACE(std::string(WindowName(window)));
+      auto* frame = main.Frame(window);
+      ASSERT_NE(frame, nullptr);
+      ExpectCaptionsFit(*frame->widget());
+    }
   }
 
   entry::testing::RecordingMessages messages;
@@ -172,7 +171,7 @@ TEST(IntroCaptionsFit, ButtonsShowWholeCaptions) {
 }
 
 TEST_F(CaptionsFitTest, EverySectionsWindowsShowWholeCaptions) {
-  ExpectLoadedWindowsFit();
+  ExpectWindowsFit({WindowId::ChooserWindow});
   main.RunMenuItem("mnusetb");
   main.RunMenuItem("mnuinfo");
   for (const auto& section : sections::AllSections()) {
@@ -185,7 +184,14 @@ TEST_F(CaptionsFitTest, EverySectionsWindowsShowWholeCaptions) {
       if (button->text() == QString::fromUtf8("م") || button->text() == QString::fromUtf8("ت"))
         button->click();
     ExpectCaptionsFit(*main.Entry(EntryWindowOf(section)));
-    ExpectLoadedWindowsFit();
+    // The sections menu leaves the chooser, the settings and the about window open.
+    std::vector<WindowId> open = {WindowId::ChooserWindow,  WindowId::StripWindow,
+                                  WindowId::SolutionWindow, WindowId::GraphSettingsWindow,
+                                  WindowId::AboutWindow,    WindowId::QuickHelpWindow,
+                                  WindowId::ExercisesWindow};
+    if (section.usesSheet) open.push_back(WindowId::SheetWindow);
+    EXPECT_EQ(main.IsLoaded(WindowId::SheetWindow), section.usesSheet);
+    ExpectWindowsFit(open);
   }
 }
 
@@ -196,9 +202,13 @@ TEST_F(CaptionsFitTest, StripStaysAboveTheSheetAndTheEntryWindow) {
     main.RunMenuItem(section.menuItem);
     const QRect strip = main.Frame(WindowId::StripWindow)->geometry();
     EXPECT_EQ(strip.height(), entry::ui::Px(400));
-    EXPECT_LT(strip.bottom(), main.Frame(EntryWindowOf(section))->geometry().top());
-    if (auto* sheet = main.Frame(WindowId::SheetWindow)) {
-      EXPECT_LT(strip.bottom(), sheet->geometry().top());
+    std::vector<WindowId> below = {EntryWindowOf(section)};
+    if (section.usesSheet) below.push_back(WindowId::SheetWindow);
+    for (auto window : below) {
+      SCOPED_TRACE(std::string(WindowName(window)));
+      auto* frame = main.Frame(window);
+      ASSERT_NE(frame, nullptr);
+      EXPECT_LT(strip.bottom(), frame->geometry().top());
     }
   }
 }

@@ -267,22 +267,26 @@ TEST_F(HelpWindowsTest, UnreadablePictureLeavesAnEmptyWindowAndAMessage) {
 
 TEST(OpenInBrowser, SaysSoWhenNoBrowserStarts) {
   const QUrl page("https://zanbar.example.org/");
-  for (const bool started : {true, false}) {
-    SCOPED_TRACE(started ? "started" : "no browser");
+  const struct {
+    const char* name;
+    bool started;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"started", true, {}},
+      {"no browser",
+       false,
+       {"عفوا.. تعذر فتح متصفح الانترنت لعرض الصفحة:\nhttps://zanbar.example.org/"}},
+  };
+  for (const auto& browser : cases) {
+    SCOPED_TRACE(browser.name);
     entry::testing::RecordingMessages messages;
     std::vector<QUrl> tried;
     OpenInBrowser(page, messages, [&](const QUrl& url) {
       tried.push_back(url);
-      return started;
+      return browser.started;
     });
     EXPECT_EQ(tried, std::vector<QUrl>{page});
-    if (started) {
-      EXPECT_TRUE(messages.shown.empty());
-    } else {
-      EXPECT_EQ(messages.shown,
-                std::vector<std::string>{"عفوا.. تعذر فتح متصفح الانترنت لعرض الصفحة:\n"
-                                         "https://zanbar.example.org/"});
-    }
+    EXPECT_EQ(messages.shown, browser.shown);
   }
 }
 

@@ -21,17 +21,17 @@ TEST(IntroWindow, OkAcceptsAndCancelRejects) {
   };
   const Case cases[] = {{"Command1", "موافق", QDialog::Accepted, 1},
                         {"Command2", "الغاء الامر", QDialog::Rejected, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.button);
+  for (const auto& press : cases) {
+    SCOPED_TRACE(press.button);
     IntroWindow intro;
     QSignalSpy accepted(&intro, &IntroWindow::Accepted);
     intro.show();
-    auto* button = intro.findChild<QPushButton*>(c.button);
+    auto* button = intro.findChild<QPushButton*>(press.button);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(entry::ui::FromQt(button->text()), c.caption);
+    EXPECT_EQ(entry::ui::FromQt(button->text()), press.caption);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(intro.result(), c.result);
-    EXPECT_EQ(accepted.count(), c.accepted);
+    EXPECT_EQ(intro.result(), press.result);
+    EXPECT_EQ(accepted.count(), press.accepted);
     EXPECT_FALSE(intro.isVisible());
   }
 }
@@ -53,15 +53,16 @@ TEST(IntroPicture, SymbolsKeepClearOfTheTexts) {
   const QRect picture(0, 0, 400, 223);
   EXPECT_TRUE(picture.contains(layout.title));
   EXPECT_TRUE(picture.contains(layout.subtitle));
-  for (size_t i = 0; i < layout.symbols.size(); ++i) {
-    const auto& symbol = layout.symbols[i];
+  for (size_t placed = 0; placed < layout.symbols.size(); ++placed) {
+    const auto& symbol = layout.symbols[placed];
     SCOPED_TRACE(entry::ui::FromQt(symbol.text));
     const QRect ink = symbol.ink.adjusted(-2, -2, 2, 2);
     EXPECT_TRUE(picture.contains(symbol.ink));
     EXPECT_FALSE(ink.intersects(layout.title));
     EXPECT_FALSE(ink.intersects(layout.line));
     EXPECT_FALSE(ink.intersects(layout.subtitle));
-    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(ink.intersects(layout.symbols[j].ink));
+    for (size_t earlier = 0; earlier < placed; ++earlier)
+      EXPECT_FALSE(ink.intersects(layout.symbols[earlier].ink));
   }
 }
 

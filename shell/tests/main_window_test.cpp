@@ -8,11 +8,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <optional>
+#include <ostream>
+#include <string>
 
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
@@ -87,15 +89,16 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
   };
   const auto tops = window.menuBar()->actions();
   ASSERT_EQ(tops.size(), static_cast<qsizetype>(menus.size()));
-  for (size_t m = 0; m < menus.size(); ++m) {
-    SCOPED_TRACE(menus[m].first);
-    EXPECT_EQ(FromQt(tops[m]->text()), menus[m].first);
-    const auto items = tops[m]->menu()->actions();
-    ASSERT_EQ(items.size(), static_cast<qsizetype>(menus[m].second.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-      EXPECT_EQ(FromQt(items[i]->objectName()), menus[m].second[i].name);
-      EXPECT_EQ(FromQt(items[i]->text()), menus[m].second[i].caption);
-      EXPECT_EQ(items[i]->shortcut(), QKeySequence(menus[m].second[i].shortcut));
+  for (size_t menu = 0; menu < menus.size(); ++menu) {
+    const auto& [caption, expected] = menus[menu];
+    SCOPED_TRACE(caption);
+    EXPECT_EQ(FromQt(tops[menu]->text()), caption);
+    const auto items = tops[menu]->menu()->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(expected.size()));
+    for (size_t item = 0; item < expected.size(); ++item) {
+      EXPECT_EQ(FromQt(items[item]->objectName()), expected[item].name);
+      EXPECT_EQ(FromQt(items[item]->text()), expected[item].caption);
+      EXPECT_EQ(items[item]->shortcut(), QKeySequence(expected[item].shortcut));
     }
   }
   const auto fundamentals = window.MenuAction("mnuasas")->menu()->actions();
@@ -118,10 +121,11 @@ TEST_F(MainWindowTest, ToolbarOnTheRightWithSevenButtons) {
       {"zanbar", "موقع زنبار فى الرياضيات"}};
   const auto actions = toolbar->actions();
   ASSERT_EQ(actions.size(), static_cast<qsizetype>(buttons.size()));
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    EXPECT_EQ(FromQt(actions[i]->objectName()), buttons[i].first);
-    EXPECT_EQ(FromQt(actions[i]->toolTip()), buttons[i].second);
-    EXPECT_FALSE(actions[i]->icon().isNull());
+  for (size_t button = 0; button < buttons.size(); ++button) {
+    SCOPED_TRACE(buttons[button].first);
+    EXPECT_EQ(FromQt(actions[button]->objectName()), buttons[button].first);
+    EXPECT_EQ(FromQt(actions[button]->toolTip()), buttons[button].second);
+    EXPECT_FALSE(actions[button]->icon().isNull());
   }
 }
 
@@ -188,52 +192,64 @@ TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
   EXPECT_EQ(QApplication::clipboard()->text(), "42");
 }
 
+// What became of the line drawn across the sheet.
+enum class SheetAfter { Drawn, Cleared, Closed };
+
+std::ostream& operator<<(std::ostream& out, SheetAfter sheet) {
+  constexpr const char* kNames[] = {"drawn", "cleared", "closed"};
+  return out << kNames[static_cast<int>(sheet)];
+}
+
 // Copy, paste and cut are the box's own while a text box has the focus; elsewhere Ctrl+C
-// clears the sheet and Ctrl+V and Ctrl+X switch the section.
+// clears the sheet and Ctrl+V and Ctrl+X switch the section. The one-unknown section has no
+// sheet: Ctrl+V closes it.
 TEST_F(MainWindowTest, ClipboardKeysStayWithATextBoxAndRunTheMenuElsewhere) {
   struct Case {
     const char* name;
     Qt::Key key;
     bool inBox;
-    const char* boxText;    // the box's text afterwards
-    const char* clipboard;  // the clipboard's text afterwards
-    WindowId section;       // the section open afterwards
-    bool sheetCleared;
+    std::optional<std::string> boxText;  // the box's text afterwards; none once unloaded
+    const char* clipboard;               // the clipboard's text afterwards
+    WindowId section;                    // the section open afterwards
+    SheetAfter sheet;
   };
   const Case cases[] = {
-      {"copy in a box", Qt::Key_C, true, "42", "42", QuadraticWindow(), false},
-      {"paste in a box", Qt::Key_V, true, "7", "7", QuadraticWindow(), false},
-      {"cut in a box", Qt::Key_X, true, "", "42", QuadraticWindow(), false},
-      {"Ctrl+C on a button", Qt::Key_C, false, "42", "7", QuadraticWindow(), true},
-      {"Ctrl+V on a button", Qt::Key_V, false, "42", "7", LinearWindow(), true},
-      {"Ctrl+X on a button", Qt::Key_X, false, "42", "7", SystemWindow(), true},
+      {"copy in a box", Qt::Key_C, true, "42", "42", QuadraticWindow(), SheetAfter::Drawn},
+      {"paste in a box", Qt::Key_V, true, "7", "7", QuadraticWindow(), SheetAfter::Drawn},
+      {"cut in a box", Qt::Key_X, true, "", "42", QuadraticWindow(), SheetAfter::Drawn},
+      {"Ctrl+C on a button", Qt::Key_C, false, "42", "7", QuadraticWindow(), SheetAfter::Cleared},
+      {"Ctrl+V on a button", Qt::Key_V, false, std::nullopt, "7", LinearWindow(),
+       SheetAfter::Closed},
+      {"Ctrl+X on a button", Qt::Key_X, false, std::nullopt, "7", SystemWindow(),
+       SheetAfter::Cleared},
   };
   ClickChooser("Command5");
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
     window.RunMenuItem("mnutr");
-    QPointer<QLineEdit> box = Box(QuadraticWindow(), "Text1");
+    QLineEdit* box = Box(QuadraticWindow(), "Text1");
     box->setText("42");
     box->selectAll();
     QApplication::clipboard()->setText("7");
     window.SectionPorts().sheet.Line(0, 3, 58, 3);
     QWidget* target = box;
-    if (!c.inBox) target = window.Entry(QuadraticWindow())->Control("Command1");
+    if (!row.inBox) target = window.Entry(QuadraticWindow())->Control("Command1");
     target->setFocus();
 
-    QTest::keyClick(target, c.key, Qt::ControlModifier);
+    QTest::keyClick(target, row.key, Qt::ControlModifier);
 
-    EXPECT_TRUE(window.IsLoaded(c.section));
-    if (c.section == QuadraticWindow()) {
-      ASSERT_FALSE(box.isNull());
-      EXPECT_EQ(FromQt(box->text()), c.boxText);
-    }
-    EXPECT_EQ(FromQt(QApplication::clipboard()->text()), c.clipboard);
-    if (window.IsLoaded(WindowId::SheetWindow)) {
-      EXPECT_EQ(SheetPixel(100, 48) != qRgb(0, 0, 0), c.sheetCleared);
-    }
+    EXPECT_TRUE(window.IsLoaded(row.section));
+    const auto* quadratic = window.Entry(QuadraticWindow());
+    const auto boxText = quadratic ? std::optional(quadratic->Text("Text1")) : std::nullopt;
+    EXPECT_EQ(boxText, row.boxText);
+    EXPECT_EQ(FromQt(QApplication::clipboard()->text()), row.clipboard);
+    // Reading a pixel would load the sheet: ask first whether it is there.
+    const SheetAfter sheet = !window.IsLoaded(WindowId::SheetWindow) ? SheetAfter::Closed
+                             : SheetPixel(100, 48) == qRgb(0, 0, 0)  ? SheetAfter::Drawn
+                                                                     : SheetAfter::Cleared;
+    EXPECT_EQ(sheet, row.sheet);
   }
 }
 
@@ -324,13 +340,13 @@ TEST_F(MainWindowTest, ClearCommandAndAFreshSheetAfterTheOneUnknownSection) {
 TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
   ClickChooser("Command1");
   EXPECT_FALSE(window.ToolbarAction("cls")->isEnabled());
-  auto* x = Box(PairWindow(), "Text1");
-  x->clear();
-  QTest::keyClicks(x, "a3+/");
-  EXPECT_EQ(FromQt(x->text()), "3");
-  auto* y = Box(PairWindow(), "Text2");
-  y->clear();
-  QTest::keyClicks(y, "-2");
+  auto* xBox = Box(PairWindow(), "Text1");
+  xBox->clear();
+  QTest::keyClicks(xBox, "a3+/");
+  EXPECT_EQ(FromQt(xBox->text()), "3");
+  auto* yBox = Box(PairWindow(), "Text2");
+  yBox->clear();
+  QTest::keyClicks(yBox, "-2");
   EXPECT_EQ(FromQt(Box(PairWindow(), "Text6")->text()), "\n(3،-2)");
   auto* plot = window.Entry(PairWindow())->Control("Command1");
   QTest::mouseClick(qobject_cast<QPushButton*>(plot), Qt::LeftButton);

@@ -19,8 +19,8 @@ TEST(MenuTable, EachCommandFlagHasOneAction) {
     if (row.flag) ++owners[*row.flag];
     if (row.toolbarFlag) ++owners[*row.toolbarFlag];
   }
-  for (size_t i = 0; i < entry::CommandItemCount; ++i) {
-    const auto item = static_cast<CommandItem>(i);
+  for (size_t index = 0; index < entry::CommandItemCount; ++index) {
+    const auto item = static_cast<CommandItem>(index);
     SCOPED_TRACE(std::string(entry::CommandItemName(item)));
     EXPECT_EQ(owners[item], 1);
   }

@@ -49,9 +49,9 @@ class FakeMainWindow : public SwitchPort, public sections::Host {
   void Unload(WindowId window) override {
     if (!loaded.erase(window)) return;
     log.push_back("unload " + std::string(WindowName(window)));
-    if (auto it = windows.find(window); it != windows.end()) {
-      it->second->Form().Unload(ports);
-      windows.erase(it);
+    if (auto found = windows.find(window); found != windows.end()) {
+      found->second->Form().Unload(ports);
+      windows.erase(found);
     }
   }
   void SetCommand(CommandItem item, bool enabled) override { commands.Set(item, enabled); }
@@ -90,8 +90,8 @@ class FakeMainWindow : public SwitchPort, public sections::Host {
   // The flags in the order of CommandItem, as a string of 1s and 0s.
   std::string Flags() const {
     std::string flags;
-    for (size_t i = 0; i < entry::CommandItemCount; ++i)
-      flags += commands.Enabled(static_cast<CommandItem>(i)) ? '1' : '0';
+    for (size_t index = 0; index < entry::CommandItemCount; ++index)
+      flags += commands.Enabled(static_cast<CommandItem>(index)) ? '1' : '0';
     return flags;
   }
 
@@ -126,25 +126,22 @@ void Switch(FakeMainWindow& shell, const std::vector<Step>& steps) {
 // Flags, in CommandItem order: mnuthrir mnuaksam mnutnsek mnuhelp mnuimage mnusavetext list
 // mnucls mnusetb | "copy1" "copy2" "list" "cls" "help" "zanbar".
 TEST(SectionSwitch, FlagsAndWindowsFromEachStartingState) {
-  using W = WindowId;
+  using enum WindowId;
   struct Case {
     std::string name;
     std::vector<Step> steps;
     std::string flags;
     std::set<WindowId> windows;
   };
-  const std::set<W> graph = {W::StripWindow, W::SheetWindow};
-  auto with = [&](W entry) {
+  const std::set<WindowId> graph = {StripWindow, SheetWindow};
+  auto with = [&](WindowId entry) {
     auto windows = graph;
     windows.insert(entry);
     return windows;
   };
   const Case cases[] = {
-      {"start", {}, "000001111000000", {W::ChooserWindow}},
-      {"chooser one",
-       {{LinearWindow(), false}},
-       "111101000010011",
-       {W::StripWindow, LinearWindow()}},
+      {"start", {}, "000001111000000", {ChooserWindow}},
+      {"chooser one", {{LinearWindow(), false}}, "111101000010011", {StripWindow, LinearWindow()}},
       {"chooser two", {{SystemWindow(), false}}, "111111111111111", with(SystemWindow())},
       {"chooser one2", {{Linear2Window(), false}}, "111111111111111", with(Linear2Window())},
       {"chooser quadratic",
@@ -165,16 +162,16 @@ TEST(SectionSwitch, FlagsAndWindowsFromEachStartingState) {
       {"two, menu one",
        {{SystemWindow(), false}, {LinearWindow(), true}},
        "111101000010011",
-       {W::StripWindow, LinearWindow()}},
+       {StripWindow, LinearWindow()}},
       // The pair's unload enables the report; the one-unknown row turns it off again.
       {"pair, menu one",
        {{PairWindow(), false}, {LinearWindow(), true}},
        "111101000010011",
-       {W::StripWindow, LinearWindow()}},
+       {StripWindow, LinearWindow()}},
       {"one, menu pair, menu one",
        {{LinearWindow(), false}, {PairWindow(), true}, {LinearWindow(), true}},
        "111101000010011",
-       {W::StripWindow, LinearWindow()}},
+       {StripWindow, LinearWindow()}},
       {"pair, menu two",
        {{PairWindow(), false}, {SystemWindow(), true}},
        "111111111111111",
@@ -192,12 +189,12 @@ TEST(SectionSwitch, FlagsAndWindowsFromEachStartingState) {
        "111100000100011",
        with(PairWindow())},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const auto& history : cases) {
+    SCOPED_TRACE(history.name);
     FakeMainWindow shell;
-    Switch(shell, c.steps);
-    EXPECT_EQ(shell.Flags(), c.flags);
-    EXPECT_EQ(shell.loaded, c.windows);
+    Switch(shell, history.steps);
+    EXPECT_EQ(shell.Flags(), history.flags);
+    EXPECT_EQ(shell.loaded, history.windows);
   }
 }
 
@@ -267,11 +264,11 @@ TEST(SectionSwitch, StepOrderOfEachSection) {
        {"load Frmback", "clear sheet", "place sheet 400,1700", "load frmtr", "load frmlabel",
         "strip caption", "sheet caption"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(WindowName(c.section)));
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(std::string(WindowName(expected.section)));
     FakeMainWindow shell;
-    Switch(shell, {{c.section, c.fromMenu}});
-    EXPECT_EQ(shell.log, c.log);
+    Switch(shell, {{expected.section, expected.fromMenu}});
+    EXPECT_EQ(shell.log, expected.log);
   }
 }
 
@@ -289,8 +286,8 @@ TEST(SectionSwitch, OnlyTheChooserDisablesTheTwoUnknownProjections) {
 
 TEST(CommandState, FlagsAreIndependentAndStartEnabled) {
   CommandState state;
-  for (size_t i = 0; i < entry::CommandItemCount; ++i)
-    EXPECT_TRUE(state.Enabled(static_cast<CommandItem>(i)));
+  for (size_t index = 0; index < entry::CommandItemCount; ++index)
+    EXPECT_TRUE(state.Enabled(static_cast<CommandItem>(index)));
   state.Apply(MainWindowLoadWrites());
   // Items under a disabled top menu keep their own flags.
   EXPECT_FALSE(state.Enabled(CommandItem::EditMenu));

@@ -33,8 +33,8 @@ double InkShare(const QImage& picture) {
     for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
   const QRgb paper = std::max_element(counts.begin(), counts.end()).key();
   int ink = 0;
-  for (auto it = counts.begin(); it != counts.end(); ++it)
-    if (qGray(it.key()) < qGray(paper) - 80) ink += it.value();
+  for (const auto& [colour, pixels] : counts.asKeyValueRange())
+    if (qGray(colour) < qGray(paper) - 80) ink += pixels;
   return double(ink) / (picture.width() * picture.height());
 }
 

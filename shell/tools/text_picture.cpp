@@ -45,15 +45,15 @@ QString KeepSigns(const QString& line) {
 QStringList Cells(const QString& line) { return line.split(QStringLiteral(" | ")); }
 
 // Arabic lines read from the right; numbers and Latin letters inside them keep their order.
-void DrawLine(QPainter& painter, const QRectF& box, const QString& line, Qt::Alignment align) {
-  QTextOption option(align | Qt::AlignVCenter);
+void DrawLine(QPainter& painter, const QRectF& box, const QString& line, Qt::Alignment alignment) {
+  QTextOption option(alignment | Qt::AlignVCenter);
   option.setTextDirection(Qt::RightToLeft);
   option.setWrapMode(QTextOption::NoWrap);
   const QStringList cells = Cells(line);
   const double width = box.width() / cells.size();
-  for (int i = 0; i < cells.size(); ++i)
-    painter.drawText(QRectF(box.right() - width * (i + 1), box.top(), width, box.height()),
-                     KeepSigns(cells[i].trimmed()), option);
+  for (int cell = 0; cell < cells.size(); ++cell)
+    painter.drawText(QRectF(box.right() - width * (cell + 1), box.top(), width, box.height()),
+                     KeepSigns(cells[cell].trimmed()), option);
 }
 
 int LineStep(int pixels) { return static_cast<int>(std::ceil(pixels * 1.45)); }

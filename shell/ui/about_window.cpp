@@ -80,8 +80,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
   link->setStyleSheet("color: #0000ff; text-decoration: underline;");
   const char* names[] = {"Label1", "Label2", "Label3"};
   const QRect places[] = {{840, 1440, 1665, 195}, {2520, 1440, 1935, 195}, {2040, 1680, 2190, 195}};
-  for (size_t i = 0; i < kMakerContactLines.size(); ++i)
-    Place(new QLabel(ToQt(kMakerContactLines[i]), this), names[i], places[i]);
+  for (size_t line = 0; line < kMakerContactLines.size(); ++line)
+    Place(new QLabel(ToQt(kMakerContactLines[line]), this), names[line], places[line]);
 }
 
 entry::ui::WindowDesign AboutWindow::Design(int screenWidthTwips) {

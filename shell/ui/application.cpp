@@ -33,11 +33,11 @@ int RunApplication(int argc, char** argv) {
   if (argc > 1) return cli::RunCommandLine(argc, argv);
   entry::ui::QuietQtConsole();
   const QtMessageHandler quiet = qInstallMessageHandler(NoDisplay);
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
   qInstallMessageHandler(quiet);
-  entry::ui::ConfigureApplication(app);
-  entry::ui::InstallQtArabicTranslations(app);
-  app.setWindowIcon(ui::ToolbarIcon("zanbar"));
+  entry::ui::ConfigureApplication(application);
+  entry::ui::InstallQtArabicTranslations(application);
+  application.setWindowIcon(ui::ToolbarIcon("zanbar"));
   std::unique_ptr<ui::MainWindow> main;
   ui::IntroWindow intro;
   QObject::connect(&intro, &ui::IntroWindow::Accepted, [&main] {
@@ -47,7 +47,7 @@ int RunApplication(int argc, char** argv) {
   });
   // Cancel ends the program before the main window ever shows.
   if (intro.exec() != QDialog::Accepted) return 0;
-  return app.exec();
+  return application.exec();
 }
 
 }  // namespace zanbar::shell

@@ -15,8 +15,8 @@ ChildWindows::ChildWindows(QMdiArea& area, std::function<void(WindowId, QWidget&
     : area_(area), unloaded_(std::move(unloaded)) {}
 
 bool ChildWindows::IsLoaded(WindowId window) const {
-  auto it = frames_.find(window);
-  return it != frames_.end() && it->second;
+  auto found = frames_.find(window);
+  return found != frames_.end() && found->second;
 }
 
 QMdiSubWindow* ChildWindows::Frame(WindowId window) const {

@@ -82,18 +82,18 @@ IntroWindow::IntroWindow(QWidget* parent)
   picture->setGeometry(Px(120), Px(120), Px(6015), Px(3375));
   picture->setAlignment(Qt::AlignCenter);
   picture->setPixmap(IntroPicture());
-  auto* ok = new QPushButton(QString::fromUtf8("موافق"), this);
-  ok->setObjectName("Command1");
-  ok->setGeometry(Px(4440), Px(3720), Px(1455), Px(375));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QString::fromUtf8("الغاء الامر"), this);
-  cancel->setObjectName("Command2");
-  cancel->setGeometry(Px(360), Px(3720), Px(1455), Px(375));
-  connect(ok, &QPushButton::clicked, this, [this] {
+  auto* okButton = new QPushButton(QString::fromUtf8("موافق"), this);
+  okButton->setObjectName("Command1");
+  okButton->setGeometry(Px(4440), Px(3720), Px(1455), Px(375));
+  okButton->setDefault(true);
+  auto* cancelButton = new QPushButton(QString::fromUtf8("الغاء الامر"), this);
+  cancelButton->setObjectName("Command2");
+  cancelButton->setGeometry(Px(360), Px(3720), Px(1455), Px(375));
+  connect(okButton, &QPushButton::clicked, this, [this] {
     emit Accepted();
     accept();
   });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   // Centred on the screen.
   if (const QScreen* screen = this->screen()) {
     const QRect area = screen->geometry();

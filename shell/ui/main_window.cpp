@@ -6,18 +6,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTextEdit>
-#include <QToolBar>
 
 #include "check/ui/check_window.h"
 #include "entry/ui/qt_messages.h"
 #include "entry/ui/qt_text.h"
 #include "entry/ui/skin.h"
-#include "graph/core/readout.h"
-#include "graph/ui/graph_settings_window.h"
 #include "graph/ui/sheet_window.h"
 #include "graph/ui/strip_window.h"
 #include "output/ui/graph_export.h"
@@ -26,17 +21,13 @@
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
 #include "shell/core/web_pages.h"
-#include "shell/ui/about_window.h"
 #include "shell/ui/browser.h"
-#include "shell/ui/chooser_window.h"
 #include "shell/ui/picture_window.h"
-#include "shell/ui/toolbar_icons.h"
 
 namespace zanbar::shell::ui {
 namespace {
 
 using entry::CommandItem;
-using entry::ui::Px;
 using entry::ui::ToQt;
 
 constexpr std::string_view kExitQuestion = "هل تريد الخروج من برنامج زنبار فى حل المعادلات؟";
@@ -52,7 +43,7 @@ bool IsTextBox(const QWidget& widget) {
 // The sheet as the sections draw on it: every operation touches, and so loads, the window.
 class MainWindow::SheetAccess : public graph::SheetPort {
  public:
-  explicit SheetAccess(MainWindow& owner) : owner_(owner) {}
+  explicit SheetAccess(WindowPlacer& windows) : windows_(windows) {}
   void Clear() override { Canvas().Clear(); }
   void SetPenWidth(int pixels) override { Canvas().SetPenWidth(pixels); }
   void SetLineStyle(graph::LineStyle style) override { Canvas().SetLineStyle(style); }
@@ -61,109 +52,64 @@ class MainWindow::SheetAccess : public graph::SheetPort {
   void Line(double x1, double y1, double x2, double y2, graph::Rgb colour) override {
     Canvas().Line(x1, y1, x2, y2, colour);
   }
-  void Point(double sx, double sy) override { Canvas().Point(sx, sy); }
-  void Circle(double sx, double sy, double radius) override { Canvas().Circle(sx, sy, radius); }
+  void Point(double sheetX, double sheetY) override { Canvas().Point(sheetX, sheetY); }
+  void Circle(double sheetX, double sheetY, double radius) override {
+    Canvas().Circle(sheetX, sheetY, radius);
+  }
   void SetBackground(graph::Rgb colour) override { Canvas().SetBackground(colour); }
 
  private:
-  graph::ui::SheetCanvas& Canvas() { return owner_.Sheet().Canvas(); }
-  MainWindow& owner_;
+  graph::ui::SheetCanvas& Canvas() { return windows_.Sheet().Canvas(); }
+  WindowPlacer& windows_;
 };
 
 class MainWindow::SolutionAccess : public output::SolutionPort {
  public:
-  explicit SolutionAccess(MainWindow& owner) : owner_(owner) {}
-  void Show() override {
-    owner_.Solution();
-    auto* frame = owner_.Frame(WindowId::SolutionWindow);
-    frame->raise();
-    owner_.area_->setActiveSubWindow(frame);
-  }
-  void SetText(std::string_view text) override { owner_.Solution().SetText(text); }
-  std::string Text() override { return owner_.Solution().Text(); }
+  explicit SolutionAccess(WindowPlacer& windows) : windows_(windows) {}
+  void Show() override { windows_.ShowSolution(); }
+  void SetText(std::string_view text) override { windows_.Solution().SetText(text); }
+  std::string Text() override { return windows_.Solution().Text(); }
 
  private:
-  MainWindow& owner_;
+  WindowPlacer& windows_;
 };
 
 MainWindow::MainWindow(entry::Messages* messages)
     : area_(new QMdiArea(this)),
       ownMessages_(messages ? nullptr : std::make_unique<entry::ui::QtMessages>(this)),
       messages_(messages ? messages : ownMessages_.get()),
-      sheetAccess_(std::make_unique<SheetAccess>(*this)),
-      solutionAccess_(std::make_unique<SolutionAccess>(*this)),
+      sheetAccess_(std::make_unique<SheetAccess>(placer_)),
+      solutionAccess_(std::make_unique<SolutionAccess>(placer_)),
       ports_(std::make_unique<sections::Ports>(
           sections::Ports{*messages_, *sheetAccess_, *solutionAccess_, *this})),
-      windows_(*area_,
-               [this](WindowId window, QWidget& content) { WindowUnloaded(window, content); }) {
+      placer_(*area_, {.chooseSection =
+                           [this](const sections::Section& section) { Choose(section, false); },
+                       .openMakerPage = [this] { OpenMakerPage(); }}) {
   setObjectName("MDIForm1");
   setWindowTitle(ToQt(entry::ApplicationTitle));
   setLayoutDirection(Qt::RightToLeft);
   setCentralWidget(area_);
-  BuildMenus();
-  BuildToolbar();
+  menus_ = std::make_unique<MenusAndToolbar>(*this, [this](const MenuRow& row) { Run(row); });
   qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
   // Ending the program runs no more handlers: drop the windows without unloading them.
   exiting_ = true;
-  windows_.ForgetAll();
+  placer_.ForgetAll();
 }
 
 void MainWindow::Load() {
   commands_.Apply(MainWindowLoadWrites());
-  ApplyCommandState();
+  menus_->Apply(commands_);
   entry::ui::ApplySkin(this);
   Chooser();
-}
-
-void MainWindow::BuildMenus() {
-  std::map<std::string_view, QMenu*> menus;
-  for (const auto& row : MenuRows()) {
-    QMenu* parent = row.menu.empty() ? nullptr : menus.at(row.menu);
-    QAction* action = nullptr;
-    if (row.isMenu) {
-      QMenu* menu =
-          parent ? parent->addMenu(ToQt(row.caption)) : menuBar()->addMenu(ToQt(row.caption));
-      menu->setObjectName(ToQt(row.name));
-      menus[row.name] = menu;
-      action = menu->menuAction();
-    } else {
-      action = parent->addAction(ToQt(row.caption));
-      if (!row.shortcut.empty()) action->setShortcut(QKeySequence(ToQt(row.shortcut)));
-      connect(action, &QAction::triggered, this, [this, &row] { Run(row); });
-    }
-    action->setObjectName(ToQt(row.name));
-    menuActions_.emplace(std::string(row.name), action);
-  }
-}
-
-void MainWindow::BuildToolbar() {
-  auto* toolbar = new QToolBar(this);
-  toolbar->setObjectName("Toolbar1");
-  toolbar->setMovable(false);
-  toolbar->setFloatable(false);
-  toolbar->setOrientation(Qt::Vertical);
-  toolbar->setFixedWidth(Px(555));
-  toolbar->setIconSize(QSize(24, 24));
-  toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-  addToolBar(Qt::RightToolBarArea, toolbar);
-  for (const auto& row : MenuRows()) {
-    if (row.toolbarKey.empty()) continue;
-    QAction* action = toolbar->addAction(ToolbarIcon(row.toolbarKey), ToQt(row.toolTip));
-    action->setToolTip(ToQt(row.toolTip));
-    action->setObjectName(ToQt(row.toolbarKey));
-    connect(action, &QAction::triggered, this, [this, &row] { Run(row); });
-    toolbarActions_.emplace(std::string(row.toolbarKey), action);
-  }
 }
 
 void MainWindow::Run(const MenuRow& row) {
   switch (row.command) {
     case MenuCommand::OpenChooser:
-      Chooser();
-      area_->setActiveSubWindow(Frame(WindowId::ChooserWindow));
+      placer_.ShowChooser();
       break;
     case MenuCommand::Exit:
       AskExit();
@@ -186,7 +132,7 @@ void MainWindow::Run(const MenuRow& row) {
       Sheet().Canvas().Clear();
       break;
     case MenuCommand::GraphSettings:
-      ShowGraphSettings();
+      placer_.ShowGraphSettings();
       break;
     case MenuCommand::CheckSolution:
       ShowCheckWindow();
@@ -195,7 +141,7 @@ void MainWindow::Run(const MenuRow& row) {
       Choose(*row.section, true);
       break;
     case MenuCommand::About:
-      ShowAbout();
+      placer_.ShowAbout();
       break;
     case MenuCommand::HelpPage:
       OpenHelpPage(*messages_);
@@ -208,26 +154,6 @@ void MainWindow::Run(const MenuRow& row) {
   }
 }
 
-void MainWindow::ShowGraphSettings() {
-  Touch<graph::ui::GraphSettingsWindow>(WindowId::GraphSettingsWindow, [this] {
-    auto* window = new graph::ui::GraphSettingsWindow(
-        [this]() -> graph::SheetPort& { return Sheet().Canvas(); });
-    connect(window, &graph::ui::GraphSettingsWindow::CloseRequested, this,
-            [this] { Unload(WindowId::GraphSettingsWindow); });
-    return window;
-  });
-}
-
-QAction* MainWindow::MenuAction(std::string_view name) const {
-  auto it = menuActions_.find(name);
-  return it == menuActions_.end() ? nullptr : it->second;
-}
-
-QAction* MainWindow::ToolbarAction(std::string_view key) const {
-  auto it = toolbarActions_.find(key);
-  return it == toolbarActions_.end() ? nullptr : it->second;
-}
-
 void MainWindow::RunMenuItem(std::string_view name) {
   if (const auto* row = FindMenuRow(name)) Run(*row);
 }
@@ -236,72 +162,10 @@ void MainWindow::RunToolbarKey(std::string_view key) {
   if (const auto* row = FindToolbarRow(key)) Run(*row);
 }
 
-QAction* MainWindow::CommandAction(CommandItem item) const {
-  for (const auto& row : MenuRows()) {
-    if (row.flag == item) return MenuAction(row.name);
-    if (row.toolbarFlag == item) return ToolbarAction(row.toolbarKey);
-  }
-  return nullptr;
-}
-
-void MainWindow::ApplyCommandState() {
-  for (size_t i = 0; i < entry::CommandItemCount; ++i) {
-    const auto item = static_cast<CommandItem>(i);
-    CommandAction(item)->setEnabled(commands_.Enabled(item));
-  }
-}
-
 void MainWindow::SetCommand(CommandItem item, bool enabled) {
   if (exiting_) return;
   commands_.Set(item, enabled);
-  ApplyCommandState();
-}
-
-void MainWindow::WindowUnloaded(WindowId window, QWidget& content) {
-  if (SectionOfWindow(window)) static_cast<sections::ui::EntryWindow&>(content).Unload();
-}
-
-template <typename Window>
-Window& MainWindow::Touch(WindowId window, const std::function<Window*()>& make) {
-  if (auto* loaded = windows_.Content<Window>(window)) return *loaded;
-  Window* content = make();
-  windows_.Open(window, content, content->Design());
-  return *content;
-}
-
-graph::ui::SheetWindow& MainWindow::Sheet() {
-  return Touch<graph::ui::SheetWindow>(WindowId::SheetWindow, [this] {
-    auto* sheet = new graph::ui::SheetWindow;
-    connect(sheet, &graph::ui::SheetWindow::PointerMoved, this,
-            [this](double sx, double sy) { Strip().SetReadout(graph::ReadoutText(sx, sy)); });
-    return sheet;
-  });
-}
-
-graph::ui::StripWindow& MainWindow::Strip() {
-  return Touch<graph::ui::StripWindow>(WindowId::StripWindow,
-                                       [] { return new graph::ui::StripWindow; });
-}
-
-output::ui::SolutionWindow& MainWindow::Solution() {
-  return Touch<output::ui::SolutionWindow>(WindowId::SolutionWindow,
-                                           [] { return new output::ui::SolutionWindow; });
-}
-
-ChooserWindow& MainWindow::Chooser() {
-  if (auto* frame = Frame(WindowId::ChooserWindow))
-    return *static_cast<ChooserWindow*>(frame->widget());
-  auto* chooser = new ChooserWindow;
-  connect(chooser, &ChooserWindow::Chosen, this,
-          [this](const sections::Section* section) { Choose(*section, false); });
-  const int screenWidth = screen() ? screen()->geometry().width() : area_->width();
-  windows_.Open(WindowId::ChooserWindow, chooser,
-                ChooserWindow::Design(screenWidth * entry::ui::TwipsPerPixel));
-  return *chooser;
-}
-
-sections::ui::EntryWindow* MainWindow::Entry(WindowId window) const {
-  return windows_.Content<sections::ui::EntryWindow>(window);
+  menus_->Apply(commands_);
 }
 
 void MainWindow::Choose(const sections::Section& section, bool fromMenu) {
@@ -356,36 +220,14 @@ void MainWindow::ShowProgramSolution() {
   if (!row || row->solveButton.empty()) return;
   auto* entry = Entry(EntryWindowOf(*row));
   sections::ClickButton(entry->Form(), *entry, row->solveButton, *ports_);
-  auto* solution = Frame(WindowId::SolutionWindow);
-  auto* check = Frame(WindowId::CheckWindow);
-  if (!solution || !check) return;
-  // The solution's centred lines leave its right edge free: the working stays whole on top.
-  solution->move(std::max(0, check->x() - solution->width()), check->y());
-  area_->setActiveSubWindow(check);
+  placer_.PlaceSolutionBesideCheck();
 }
 
-void MainWindow::UnloadPictureWindows() {
-  Unload(WindowId::QuickHelpWindow);
-  Unload(WindowId::ExercisesWindow);
-}
+void MainWindow::UnloadPictureWindows() { placer_.UnloadPictureWindows(); }
 
 // One window of each kind: a second press replaces its picture.
 void MainWindow::ShowPicture(entry::PictureWindow kind, std::string_view pictureFile) {
-  const WindowId id = kind == entry::PictureWindow::QuickHelp ? WindowId::QuickHelpWindow
-                                                              : WindowId::ExercisesWindow;
-  auto& window = Touch<PictureWindow>(
-      id, [this, kind] { return new PictureWindow(kind, [this] { OpenMakerPage(); }); });
-  Frame(id)->raise();
-  window.ShowFile(pictureFile, *messages_);
-}
-
-void MainWindow::ShowAbout() {
-  if (auto* frame = Frame(WindowId::AboutWindow)) return area_->setActiveSubWindow(frame);
-  auto* about = new AboutWindow;
-  connect(about, &AboutWindow::MakerPageRequested, this, [this] { OpenMakerPage(); });
-  const int screenWidth = screen() ? screen()->geometry().width() : area_->width();
-  windows_.Open(WindowId::AboutWindow, about,
-                AboutWindow::Design(screenWidth * entry::ui::TwipsPerPixel));
+  placer_.ShowPictureWindow(kind).ShowFile(pictureFile, *messages_);
 }
 
 void MainWindow::OpenMakerPage() { OpenInBrowser(QUrl(ToQt(kMakerPage)), *messages_); }
@@ -394,21 +236,10 @@ void MainWindow::UnloadChooser() { Unload(WindowId::ChooserWindow); }
 void MainWindow::ShowStrip() { Strip(); }
 
 void MainWindow::ShowEntry(const sections::Section& section) {
-  if (auto* frame = Frame(EntryWindowOf(section))) {
-    frame->raise();
-    return;
-  }
-  auto* window = new sections::ui::EntryWindow(section.makeForm(), *ports_);
-  windows_.Open(EntryWindowOf(section), window, window->Design());
-  window->Load();
+  placer_.ShowEntry(section, *ports_);
 }
-
 void MainWindow::ShowSheet() { Sheet(); }
-
-void MainWindow::PlaceSheet(int top, int left) {
-  Sheet();
-  Frame(WindowId::SheetWindow)->move(Px(left), Px(top));
-}
+void MainWindow::PlaceSheet(int top, int left) { placer_.PlaceSheet(top, left); }
 
 void MainWindow::DisableEntryControl(const sections::Section& section, std::string_view control) {
   if (auto* entry = Entry(EntryWindowOf(section))) entry->SetEnabled(control, false);
@@ -422,10 +253,7 @@ void MainWindow::ClearEntryBoxes(const sections::Section& section) {
 
 void MainWindow::SetStripCaption(std::string_view caption) { Strip().SetGeneralForm(caption); }
 
-void MainWindow::SetSheetCaption(std::string_view caption) {
-  Sheet();
-  Frame(WindowId::SheetWindow)->setWindowTitle(ToQt(caption));
-}
+void MainWindow::SetSheetCaption(std::string_view caption) { placer_.SetSheetCaption(caption); }
 
 void MainWindow::AskExit() {
   if (!messages_->AskYesNo(kExitQuestion, kExitTitle)) return;
@@ -448,11 +276,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     key->accept();
     return true;
   }
-  const QKeySequence pressed(key->keyCombination());
-  for (const auto& [name, action] : menuActions_)
-    if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
-      return true;
-  return false;
+  return menus_->IsEnabledShortcut(QKeySequence(key->keyCombination()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

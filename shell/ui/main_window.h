@@ -2,39 +2,23 @@
 
 #include <QMainWindow>
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "entry/core/messages.h"
-#include "entry/ui/window_design.h"
 #include "sections/common/core/entry_form.h"
 #include "shell/core/command_state.h"
 #include "shell/core/menu_table.h"
 #include "shell/core/section_switch.h"
-#include "shell/ui/child_windows.h"
+#include "shell/ui/menus_and_toolbar.h"
+#include "shell/ui/window_placer.h"
 
 class QMdiArea;
-class QMdiSubWindow;
-class QMenu;
-
-namespace zanbar::graph::ui {
-class SheetWindow;
-class StripWindow;
-}  // namespace zanbar::graph::ui
-namespace zanbar::output::ui {
-class SolutionWindow;
-}
-namespace zanbar::sections::ui {
-class EntryWindow;
-}
 
 namespace zanbar::shell::ui {
 
-class ChooserWindow;
-
-// The main window: menus, the toolbar on the right, the command state, and the child
-// windows, each loaded on first touch and gone when unloaded.
+// The main window: the command state and what the menus, the toolbar and the sections ask
+// of it. Its menus and toolbar and the placing of its child windows are classes of their own.
 class MainWindow : public QMainWindow, private sections::Host, private SwitchPort {
   Q_OBJECT
 
@@ -47,23 +31,23 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   void Load();
 
   const CommandState& Commands() const { return commands_; }
-  QAction* MenuAction(std::string_view name) const;
-  QAction* ToolbarAction(std::string_view key) const;
+  QAction* MenuAction(std::string_view name) const { return menus_->MenuAction(name); }
+  QAction* ToolbarAction(std::string_view key) const { return menus_->ToolbarAction(key); }
   // Runs a menu item's or a toolbar button's action, as a click does.
   void RunMenuItem(std::string_view name);
   void RunToolbarKey(std::string_view key);
 
-  bool IsLoaded(WindowId window) const { return windows_.IsLoaded(window); }
-  QMdiSubWindow* Frame(WindowId window) const { return windows_.Frame(window); }
-  void Unload(WindowId window) override { windows_.Unload(window); }
+  bool IsLoaded(WindowId window) const { return placer_.IsLoaded(window); }
+  QMdiSubWindow* Frame(WindowId window) const { return placer_.Frame(window); }
+  void Unload(WindowId window) override { placer_.Unload(window); }
 
   // Touching a window loads it.
-  graph::ui::SheetWindow& Sheet();
-  graph::ui::StripWindow& Strip();
-  output::ui::SolutionWindow& Solution();
-  ChooserWindow& Chooser();
+  graph::ui::SheetWindow& Sheet() { return placer_.Sheet(); }
+  graph::ui::StripWindow& Strip() { return placer_.Strip(); }
+  output::ui::SolutionWindow& Solution() { return placer_.Solution(); }
+  ChooserWindow& Chooser() { return placer_.Chooser(); }
   // The entry window, when loaded.
-  sections::ui::EntryWindow* Entry(WindowId window) const;
+  sections::ui::EntryWindow* Entry(WindowId window) const { return placer_.Entry(window); }
 
   sections::Ports& SectionPorts() { return *ports_; }
   void Choose(const sections::Section& section, bool fromMenu);
@@ -80,19 +64,15 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   class SheetAccess;
   class SolutionAccess;
 
-  void BuildMenus();
-  void BuildToolbar();
   void Run(const MenuRow& row);
-  void ShowGraphSettings();
-  void ApplyCommandState();
-  QAction* CommandAction(entry::CommandItem item) const;
+  // The check window's load, which needs the open section, is this window's own.
   template <typename Window>
-  Window& Touch(WindowId window, const std::function<Window*()>& make);
-  void WindowUnloaded(WindowId window, QWidget& content);
+  Window& Touch(WindowId window, const std::function<Window*()>& make) {
+    return placer_.Touch<Window>(window, make);
+  }
   const sections::Section* OpenSection() const;
   void ShowProgramSolution();
   void AskExit();
-  void ShowAbout();
   void OpenMakerPage();
 
   // sections::Host
@@ -119,9 +99,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   std::unique_ptr<SolutionAccess> solutionAccess_;
   std::unique_ptr<sections::Ports> ports_;
   CommandState commands_;
-  std::map<std::string, QAction*, std::less<>> menuActions_;
-  std::map<std::string, QAction*, std::less<>> toolbarActions_;
-  ChildWindows windows_;
+  WindowPlacer placer_;
+  std::unique_ptr<MenusAndToolbar> menus_;
   bool exiting_ = false;
 };
 

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "entry/core/form_design.h"
+#include "sections/common/core/entry_form.h"
+#include "sections/section_table.h"
+#include "shell/core/window_id.h"
+#include "shell/ui/child_windows.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace zanbar::graph::ui {
+class SheetWindow;
+class StripWindow;
+}  // namespace zanbar::graph::ui
+namespace zanbar::output::ui {
+class SolutionWindow;
+}
+namespace zanbar::sections::ui {
+class EntryWindow;
+}
+
+namespace zanbar::shell::ui {
+
+class ChooserWindow;
+class PictureWindow;
+
+// Where each of the main window's child windows goes and how big it is. Touching a window
+// loads it, framed and placed as designed; unloading it runs its unload handler and loses
+// everything typed into it.
+class WindowPlacer {
+ public:
+  // What the placed windows ask of the main window.
+  struct Requests {
+    std::function<void(const sections::Section&)> chooseSection;  // a chooser button
+    std::function<void()> openMakerPage;                          // the exercise and about windows
+  };
+
+  WindowPlacer(QMdiArea& area, Requests requests);
+
+  bool IsLoaded(WindowId window) const { return windows_.IsLoaded(window); }
+  QMdiSubWindow* Frame(WindowId window) const { return windows_.Frame(window); }
+  void Unload(WindowId window) { windows_.Unload(window); }
+  // Ending the program runs no more handlers: the windows go without unloading.
+  void ForgetAll() { windows_.ForgetAll(); }
+
+  // The window, loaded by `make` and placed as it designs itself when it is not loaded.
+  template <typename Window>
+  Window& Touch(WindowId window, const std::function<Window*()>& make) {
+    if (auto* loaded = windows_.Content<Window>(window)) return *loaded;
+    Window* content = make();
+    windows_.Open(window, content, content->Design());
+    return *content;
+  }
+
+  graph::ui::SheetWindow& Sheet();
+  graph::ui::StripWindow& Strip();
+  output::ui::SolutionWindow& Solution();
+  ChooserWindow& Chooser();
+  // The entry window, when loaded.
+  sections::ui::EntryWindow* Entry(WindowId window) const;
+
+  // Loaded when needed, to the front and active.
+  void ShowChooser();
+  void ShowSolution();
+  void ShowGraphSettings();
+  void ShowAbout();
+  // The section's entry window to the front; a new one runs its load handler.
+  void ShowEntry(const sections::Section& section, sections::Ports& ports);
+  // The quick-help or exercise window to the front: one window of each kind.
+  PictureWindow& ShowPictureWindow(entry::PictureWindow kind);
+  void UnloadPictureWindows();
+
+  // Twips from the area's top left corner.
+  void PlaceSheet(int top, int left);
+  void SetSheetCaption(std::string_view caption);
+  // The program's solution beside the pupil's working in the check window, which stays active.
+  void PlaceSolutionBesideCheck();
+
+ private:
+  void Unloaded(WindowId window, QWidget& content);
+  int ScreenWidthTwips() const;
+
+  QMdiArea& area_;
+  Requests requests_;
+  ChildWindows windows_;
+};
+
+}  // namespace zanbar::shell::ui

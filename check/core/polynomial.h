@@ -35,40 +35,41 @@ class Poly {
   Rational Coefficient(int xPower, int yPower) const;
   // The unknown replaced by a value.
   Poly Substitute(Unknown unknown, const Rational& value) const;
-  Rational At(const Rational& x, const Rational& y) const;
+  Rational At(const Rational& xValue, const Rational& yValue) const;
   // The coefficients by power of the one unknown it has (index = power).
   std::vector<Rational> Coefficients(Unknown unknown) const;
   // How the program writes it: "2س2+(-3)س+1" as "2س2-3س+1".
   std::string Text() const;
 
+  // The coefficient of each term, keyed by its powers of س and ص.
   const std::map<std::pair<int, int>, Rational>& Terms() const { return terms_; }
 
  private:
-  void Add(std::pair<int, int> power, const Rational& value);
+  void Add(std::pair<int, int> powers, const Rational& value);
   std::map<std::pair<int, int>, Rational> terms_;
 };
 
 // A polynomial in one unknown, coefficients by power; no trailing zero coefficient.
-using UPoly = std::vector<Rational>;
+using OneUnknownPoly = std::vector<Rational>;
 
-UPoly Trimmed(UPoly p);
-int Degree(const UPoly& p);  // -1 for the zero polynomial
-Rational Evaluate(const UPoly& p, const Rational& x);
-UPoly Multiply(const UPoly& a, const UPoly& b);
+OneUnknownPoly Trimmed(OneUnknownPoly poly);
+int Degree(const OneUnknownPoly& poly);  // -1 for the zero polynomial
+Rational Evaluate(const OneUnknownPoly& poly, const Rational& value);
+OneUnknownPoly Multiply(const OneUnknownPoly& first, const OneUnknownPoly& second);
 // The greatest common divisor, monic; gcd(0, p) is p made monic.
-UPoly Gcd(UPoly a, UPoly b);
-// a divided by b (b ≠ 0), the remainder dropped.
-UPoly Quotient(const UPoly& a, const UPoly& b);
+OneUnknownPoly Gcd(OneUnknownPoly first, OneUnknownPoly second);
+// The dividend divided by the divisor (≠ 0), the remainder dropped.
+OneUnknownPoly Quotient(const OneUnknownPoly& dividend, const OneUnknownPoly& divisor);
 // The number of distinct real roots.
-int RealRootCount(const UPoly& p);
+int RealRootCount(const OneUnknownPoly& poly);
 // The number of distinct real roots in [low, high].
-int RealRootsBetween(const UPoly& p, const Rational& low, const Rational& high);
+int RealRootsBetween(const OneUnknownPoly& poly, const Rational& low, const Rational& high);
 // Whether two polynomials have exactly the same real roots; the zero polynomial has every
 // real number for a root.
-bool SameRealRoots(const UPoly& a, const UPoly& b);
+bool SameRealRoots(const OneUnknownPoly& first, const OneUnknownPoly& second);
 // The real roots, approximately, in increasing order (degree at most 2), for explanations.
-std::vector<double> ApproximateRoots(const UPoly& p);
+std::vector<double> ApproximateRoots(const OneUnknownPoly& poly);
 // The rational roots (degree at most 2), in increasing order.
-std::vector<Rational> RationalRoots(const UPoly& p);
+std::vector<Rational> RationalRoots(const OneUnknownPoly& poly);
 
 }  // namespace zanbar::check

@@ -127,12 +127,16 @@ Verdict OneUnknownJudge::JudgeSet(const ParsedLine& line, const Statement& state
 }
 
 // A factor of degree one adds the range of its root; one of degree two must be the equation
-// itself; a number without roots adds nothing.
+// itself; a number without roots adds nothing. A factor that is zero at some corner holds for
+// every value, so it gives no root.
 template <typename PolyAt>
 bool OneUnknownJudge::AddFactorRanges(const Corners& corners, PolyAt polyAt,
                                       std::vector<Range>& ranges) const {
   std::vector<OneUnknownPoly> polys;
   for (const auto& values : corners.values) polys.push_back(polyAt(values));
+  if (std::any_of(polys.begin(), polys.end(),
+                  [](const OneUnknownPoly& poly) { return poly.empty(); }))
+    return false;
   const OneUnknownPoly& first = polys.front();
   const int degree = Degree(first);
   for (const auto& poly : polys)

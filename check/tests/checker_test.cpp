@@ -275,6 +275,10 @@ TEST(CheckWorking, OneUnknownSlips) {
        {"2", "0", "6"},
        {{"س=6÷0", Mark::Wrong, "لا يجوز القسمة على صفر"}},
        false},
+      {"rounded numbers that cancel",
+       {"2", "0", "6"},
+       {{"0.5س-0.5س=0", Mark::Wrong, "هذا السطر صحيح لأي قيمة لـ س فلا يحدد الحل"}},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -315,6 +319,9 @@ TEST(CheckWorking, QuadraticSlips) {
       {"sign slip",
        {"2", "0", "-8"},
        {{"2س2=-8", Mark::Wrong, "عند نقل -8 إلى الطرف الآخر من = تتغير إشارته فيصبح 8"}}},
+      {"a factor that is zero, beside a rounded one",
+       {"1", "-5", "6"},
+       {{"(س-س)(س+0.5)=0", Mark::Wrong, "هذا السطر صحيح لأي قيمة لـ س فلا يحدد الحل"}}},
       {"no real root claimed away",
        {"1", "0", "1"},
        {{"س2=-1", Mark::Correct}, {"مجموعة خالية", Mark::Correct}}},
@@ -359,6 +366,11 @@ TEST(CheckWorking, TwoUnknownSlips) {
                {"{3}", Mark::Wrong, "حل معادلة في مجهولين زوج مرتب (س، ص)"},
                {"س=1 و ص=4", Mark::Correct}},
               true);
+  // The assumed x makes a factor zero: the line then holds for every y.
+  ExpectSteps(SectionKind::Linear2, {"1", "1", "5", "2"},
+              {{"بفرض أن س=2", Mark::Correct},
+               {"(س+0.1)(س-2)=0", Mark::Wrong, "هذا السطر صحيح لأي قيمة لـ ص فلا يحدد الحل"}},
+              false);
 }
 
 TEST(CheckWorking, TwoEquationSlips) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/core/exact_number.h"
+#include "check/core/one_unknown_poly.h"
 
 namespace zanbar::check {
 
@@ -37,7 +38,7 @@ class Poly {
   Poly Substitute(Unknown unknown, const Rational& value) const;
   Rational At(const Rational& xValue, const Rational& yValue) const;
   // The coefficients by power of the one unknown it has (index = power).
-  std::vector<Rational> Coefficients(Unknown unknown) const;
+  OneUnknownPoly Coefficients(Unknown unknown) const;
   // How the program writes it: "2س2+(-3)س+1" as "2س2-3س+1".
   std::string Text() const;
 
@@ -48,28 +49,5 @@ class Poly {
   void Add(std::pair<int, int> powers, const Rational& value);
   std::map<std::pair<int, int>, Rational> terms_;
 };
-
-// A polynomial in one unknown, coefficients by power; no trailing zero coefficient.
-using OneUnknownPoly = std::vector<Rational>;
-
-OneUnknownPoly Trimmed(OneUnknownPoly poly);
-int Degree(const OneUnknownPoly& poly);  // -1 for the zero polynomial
-Rational Evaluate(const OneUnknownPoly& poly, const Rational& value);
-OneUnknownPoly Multiply(const OneUnknownPoly& first, const OneUnknownPoly& second);
-// The greatest common divisor, monic; gcd(0, p) is p made monic.
-OneUnknownPoly Gcd(OneUnknownPoly first, OneUnknownPoly second);
-// The dividend divided by the divisor (≠ 0), the remainder dropped.
-OneUnknownPoly Quotient(const OneUnknownPoly& dividend, const OneUnknownPoly& divisor);
-// The number of distinct real roots.
-int RealRootCount(const OneUnknownPoly& poly);
-// The number of distinct real roots in [low, high].
-int RealRootsBetween(const OneUnknownPoly& poly, const Rational& low, const Rational& high);
-// Whether two polynomials have exactly the same real roots; the zero polynomial has every
-// real number for a root.
-bool SameRealRoots(const OneUnknownPoly& first, const OneUnknownPoly& second);
-// The real roots, approximately, in increasing order (degree at most 2), for explanations.
-std::vector<double> ApproximateRoots(const OneUnknownPoly& poly);
-// The rational roots (degree at most 2), in increasing order.
-std::vector<Rational> RationalRoots(const OneUnknownPoly& poly);
 
 }  // namespace zanbar::check

@@ -1,5 +1,10 @@
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "check/core/checker.h"
-#include "entry/core/number_text.h"
 #include "sections/linear/core/preview.h"
 #include "sections/linear2/core/preview.h"
 #include "sections/quadratic/core/preview.h"

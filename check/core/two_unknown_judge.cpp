@@ -71,11 +71,13 @@ Verdict TwoUnknownJudge::Points(const ParsedLine& line,
     const Rational xValue = PolyOf(element[0], written).Constant(),
                    yValue = PolyOf(element[1], written).Constant();
     if (equation.At(xValue, yValue) == 0) continue;
+    // Off the line as written, the pair may still be on it once read as rounded.
+    auto equationAt = [&](const NumberValues& values) {
+      return equation.At(PolyOf(element[0], values).Constant(),
+                         PolyOf(element[1], values).Constant());
+    };
     const Corners corners = CornersOf(line, {&element[0], &element[1]});
-    if (!corners.values.empty() && RangeOver(corners, [&](const NumberValues& values) {
-                                     return equation.At(PolyOf(element[0], values).Constant(),
-                                                        PolyOf(element[1], values).Constant());
-                                   }).Holds(0)) {
+    if (!corners.values.empty() && RangeOver(corners, equationAt).Holds(0)) {
       mark = Mark::Rounded;
       continue;
     }

@@ -29,13 +29,13 @@ struct Problem {
 std::optional<std::vector<Rational>> ReadBoxValues(std::span<const std::string> boxes,
                                                    size_t count);
 
-// An equation in x alone, linear or quadratic: left = right. The two sides must leave x.
+// An equation in x alone, linear or quadratic: left = right.
 Problem EquationInX(const Poly& left, const Poly& right);
 // One equation in x and y, left = right, with a line's worth of solutions; the pupil may
-// assume x (the section's assumed x, which the pupil may write rounded) or y. The two sides
-// must leave a term in x or y.
+// assume x (the section's assumed x, which the pupil may write rounded) or y. The caller
+// refuses sides whose terms in x and y all cancel, as the section refuses such boxes.
 Problem EquationInXY(Poly left, Poly right, std::optional<Rational> assumedX);
-// Two linear equations in x and y; each must have a term in x or y.
+// Two linear equations in x and y; likewise each must keep a term in x or y.
 Problem SystemInXY(Poly left1, Poly right1, Poly left2, Poly right2);
 
 // Checks the pupil's lines against the problem. A problem with an error gives a report with

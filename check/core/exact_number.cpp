@@ -8,11 +8,11 @@
 namespace zanbar::check {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
-Rational PowerOfTen(int n) {
+Rational PowerOfTen(int exponent) {
   mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n));
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
   return Rational(power);
 }
 
@@ -27,11 +27,11 @@ std::optional<Rational> ParseDecimal(std::string_view text) {
   std::string digits;
   int decimals = 0;
   bool point = false;
-  for (char c : text) {
-    if (c == '.' && !point) {
+  for (char character : text) {
+    if (character == '.' && !point) {
       point = true;
-    } else if (IsDigit(c)) {
-      digits += c;
+    } else if (IsDigit(character)) {
+      digits += character;
       if (point) ++decimals;
     } else {
       return std::nullopt;
@@ -58,12 +58,12 @@ Rational HalfUnit(int decimals) { return Rational(1, 2) / PowerOfTen(decimals); 
 std::string NumberText(const Rational& value) {
   if (value.get_den() == 1) return value.get_num().get_str();
   // A terminating decimal has a denominator of twos and fives only.
-  mpz_class den = value.get_den();
+  mpz_class rest = value.get_den();
   int twos = 0, fives = 0;
-  while (mpz_divisible_ui_p(den.get_mpz_t(), 2)) den /= 2, ++twos;
-  while (mpz_divisible_ui_p(den.get_mpz_t(), 5)) den /= 5, ++fives;
+  while (mpz_divisible_ui_p(rest.get_mpz_t(), 2)) rest /= 2, ++twos;
+  while (mpz_divisible_ui_p(rest.get_mpz_t(), 5)) rest /= 5, ++fives;
   const int decimals = std::max(twos, fives);
-  if (den != 1 || decimals > 9) return value.get_num().get_str() + "/" + value.get_den().get_str();
+  if (rest != 1 || decimals > 9) return value.get_num().get_str() + "/" + value.get_den().get_str();
   const Rational scaled = abs(value) * PowerOfTen(decimals);
   std::string digits = scaled.get_num().get_str();
   if (digits.size() <= static_cast<size_t>(decimals))

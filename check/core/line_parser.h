@@ -11,21 +11,21 @@
 namespace zanbar::check {
 
 // A number as written: its exact value and how many decimals it was written with.
-struct Leaf {
+struct WrittenNumber {
   Rational value;
   int decimals = 0;
   int position = 0;  // 1-based character of the line where it starts
 };
 
-struct Expr {
+struct Expression {
   enum class Kind { Number, X, Y, Add, Subtract, Multiply, Divide, Negate, Square } kind;
-  int leaf = -1;  // Number: its index among the line's leaves
+  int number = -1;  // Number: its index among the line's written numbers
   int position = 0;
-  std::vector<Expr> args;
+  std::vector<Expression> operands;
 };
 
 struct Equation {
-  Expr lhs, rhs;
+  Expression left, right;
   int position = 0;
 };
 
@@ -39,11 +39,11 @@ struct Statement {
     Endless,     // "مجموعة غير منتهية": infinitely many solutions
   } kind = Kind::Equations;
   std::vector<std::vector<Equation>> groups;
-  std::vector<std::vector<Expr>> elements;  // each a value or an (x, y) pair
+  std::vector<std::vector<Expression>> elements;  // each a value or an (x, y) pair
 };
 
 struct ParsedLine {
-  std::vector<Leaf> leaves;
+  std::vector<WrittenNumber> numbers;
   std::vector<Statement> statements;  // none: a remark
   std::optional<int> unreadableAt;    // 1-based character that could not be read
 };
@@ -51,11 +51,11 @@ struct ParsedLine {
 ParsedLine ParseLine(std::string_view line);
 
 // Whether an expression holds an unknown.
-bool HasUnknown(const Expr& expr);
-// The leaves an expression holds.
-void CollectLeaves(const Expr& expr, std::vector<int>& leaves);
+bool HasUnknown(const Expression& expression);
+// The indices of the written numbers an expression holds.
+void CollectNumbers(const Expression& expression, std::vector<int>& numbers);
 // A lone unknown, or a lone (signed) number.
-bool IsLoneUnknown(const Expr& expr);
-bool IsLoneNumber(const Expr& expr);
+bool IsLoneUnknown(const Expression& expression);
+bool IsLoneNumber(const Expression& expression);
 
 }  // namespace zanbar::check

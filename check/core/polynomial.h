@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/core/exact_number.h"
+#include "check/core/one_unknown_poly.h"
 
 namespace zanbar::check {
 
@@ -35,40 +36,18 @@ class Poly {
   Rational Coefficient(int xPower, int yPower) const;
   // The unknown replaced by a value.
   Poly Substitute(Unknown unknown, const Rational& value) const;
-  Rational At(const Rational& x, const Rational& y) const;
+  Rational At(const Rational& xValue, const Rational& yValue) const;
   // The coefficients by power of the one unknown it has (index = power).
-  std::vector<Rational> Coefficients(Unknown unknown) const;
+  OneUnknownPoly Coefficients(Unknown unknown) const;
   // How the program writes it: "2س2+(-3)س+1" as "2س2-3س+1".
   std::string Text() const;
 
+  // The coefficient of each term, keyed by its powers of س and ص.
   const std::map<std::pair<int, int>, Rational>& Terms() const { return terms_; }
 
  private:
-  void Add(std::pair<int, int> power, const Rational& value);
+  void Add(std::pair<int, int> powers, const Rational& value);
   std::map<std::pair<int, int>, Rational> terms_;
 };
-
-// A polynomial in one unknown, coefficients by power; no trailing zero coefficient.
-using UPoly = std::vector<Rational>;
-
-UPoly Trimmed(UPoly p);
-int Degree(const UPoly& p);  // -1 for the zero polynomial
-Rational Evaluate(const UPoly& p, const Rational& x);
-UPoly Multiply(const UPoly& a, const UPoly& b);
-// The greatest common divisor, monic; gcd(0, p) is p made monic.
-UPoly Gcd(UPoly a, UPoly b);
-// a divided by b (b ≠ 0), the remainder dropped.
-UPoly Quotient(const UPoly& a, const UPoly& b);
-// The number of distinct real roots.
-int RealRootCount(const UPoly& p);
-// The number of distinct real roots in [low, high].
-int RealRootsBetween(const UPoly& p, const Rational& low, const Rational& high);
-// Whether two polynomials have exactly the same real roots; the zero polynomial has every
-// real number for a root.
-bool SameRealRoots(const UPoly& a, const UPoly& b);
-// The real roots, approximately, in increasing order (degree at most 2), for explanations.
-std::vector<double> ApproximateRoots(const UPoly& p);
-// The rational roots (degree at most 2), in increasing order.
-std::vector<Rational> RationalRoots(const UPoly& p);
 
 }  // namespace zanbar::check

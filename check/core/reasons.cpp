@@ -17,21 +17,21 @@ std::string OneSide(bool leftSide, bool divided, const std::string& factor) {
 }
 
 std::string ValueSlip(std::string_view unknown, const std::string& before, const std::string& now) {
-  const std::string u(unknown);
-  return "السطر السابق يتحقق عند " + u + "=" + before + "، أما هذا السطر فعند " + u + "=" + now +
-         ": راجع الحساب";
+  const std::string letter(unknown);
+  return "السطر السابق يتحقق عند " + letter + "=" + before + "، أما هذا السطر فعند " + letter +
+         "=" + now + ": راجع الحساب";
 }
 
 std::string SystemValueSlip(std::string_view unknown, const std::string& solution,
                             const std::string& now) {
-  const std::string u(unknown);
-  return "المعادلتان تعطيان " + u + "=" + solution + "، أما هذا السطر فيعطي " + u + "=" + now +
-         ": راجع الحساب";
+  const std::string letter(unknown);
+  return "المعادلتان تعطيان " + letter + "=" + solution + "، أما هذا السطر فيعطي " + letter + "=" +
+         now + ": راجع الحساب";
 }
 
 std::string LostRootByDividing(std::string_view unknown) {
-  const std::string u(unknown);
-  return "لا يجوز القسمة على " + u + " لأنها قد تساوي صفرا: ضاع الحل " + u + "=0";
+  const std::string letter(unknown);
+  return "لا يجوز القسمة على " + letter + " لأنها قد تساوي صفرا: ضاع الحل " + letter + "=0";
 }
 
 std::string LostRoot(std::string_view unknown, const std::string& root) {

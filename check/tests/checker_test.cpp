@@ -91,7 +91,7 @@ void ExpectRight(SectionKind section, const Lines& boxes, const Lines& lines) {
 struct Step {
   std::string line;
   Mark mark;
-  std::string reason{};  // the whole reason, when the line is wrong
+  std::string reason{};  // the whole reason; empty for a line neither wrong nor unreadable
 };
 
 void ExpectSteps(SectionKind section, const Lines& boxes, const std::vector<Step>& steps,
@@ -104,9 +104,7 @@ void ExpectSteps(SectionKind section, const Lines& boxes, const std::vector<Step
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(steps[i].line);
     EXPECT_STREQ(MarkName(report.verdicts[i].mark), MarkName(steps[i].mark));
-    if (!steps[i].reason.empty()) {
-      EXPECT_EQ(report.verdicts[i].reason, steps[i].reason);
-    }
+    EXPECT_EQ(report.verdicts[i].reason, steps[i].reason);
   }
   EXPECT_EQ(report.finished, finished);
 }
@@ -195,16 +193,25 @@ TEST(CheckWorking, RoundedNumbersAreMarkedSo) {
                {"س=0.33", Mark::Rounded},
                {"س=0.3", Mark::Rounded},
                {"س=1/3", Mark::Correct},
-               {"س=0.34", Mark::Wrong},
+               {"س=0.34", Mark::Wrong,
+                "بالتعويض عن س=0.34 في المعادلة يكون الطرف الأيمن 2.02 والطرف الأيسر 2، وهما غير "
+                "متساويين"},
                {"{0.333}", Mark::Rounded}},
               true);
   // 0.25 lies halfway: either neighbour is a fair rounding.
   ExpectSteps(SectionKind::Linear, {"4", "0", "1"},
-              {{"س=0.2", Mark::Rounded}, {"س=0.3", Mark::Rounded}, {"س=0.4", Mark::Wrong}}, false);
+              {{"س=0.2", Mark::Rounded},
+               {"س=0.3", Mark::Rounded},
+               {"س=0.4", Mark::Wrong,
+                "بالتعويض عن س=0.4 في المعادلة يكون الطرف الأيمن 1.6 والطرف الأيسر 1، وهما غير "
+                "متساويين"}},
+              false);
   ExpectSteps(SectionKind::Quadratic, {"3", "-7", "2"},
               {{"س2+(-2.3)س+(0.7)=0", Mark::Rounded},
                {"(س+(-2))(س+(-0.3))=0", Mark::Rounded},
-               {"س2+(-2.4)س+(0.7)=0", Mark::Wrong},
+               {"س2+(-2.4)س+(0.7)=0", Mark::Wrong,
+                "السطر السابق يتحقق عند س=1/3 أو 2، أما هذا السطر فعند س=0.34 أو 2.06: راجع "
+                "الحساب"},
                {"س=2 أو س=0.3", Mark::Rounded}},
               true);
   // Exact arithmetic: 0.1 + 0.2 is 0.3.
@@ -268,6 +275,10 @@ TEST(CheckWorking, OneUnknownSlips) {
        {"2", "0", "6"},
        {{"س=6÷0", Mark::Wrong, "لا يجوز القسمة على صفر"}},
        false},
+      {"rounded numbers that cancel",
+       {"2", "0", "6"},
+       {{"0.5س-0.5س=0", Mark::Wrong, "هذا السطر صحيح لأي قيمة لـ س فلا يحدد الحل"}},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -301,10 +312,16 @@ TEST(CheckWorking, QuadraticSlips) {
        {{"س2=9", Mark::Correct}, {"س=3", Mark::Wrong, "للجذر التربيعي إشارتان: س=-3 حل أيضا"}}},
       {"the negative square root, irrational",
        {"1", "0", "-2"},
-       {{"س2=2", Mark::Correct}, {"{1.4}", Mark::Wrong}}},
+       {{"س2=2", Mark::Correct},
+        {"{1.4}", Mark::Wrong,
+         "بالتعويض عن س=1.4 في المعادلة يكون الطرف الأيمن -0.04 والطرف الأيسر 0، وهما غير "
+         "متساويين"}}},
       {"sign slip",
        {"2", "0", "-8"},
        {{"2س2=-8", Mark::Wrong, "عند نقل -8 إلى الطرف الآخر من = تتغير إشارته فيصبح 8"}}},
+      {"a factor that is zero, beside a rounded one",
+       {"1", "-5", "6"},
+       {{"(س-س)(س+0.5)=0", Mark::Wrong, "هذا السطر صحيح لأي قيمة لـ س فلا يحدد الحل"}}},
       {"no real root claimed away",
        {"1", "0", "1"},
        {{"س2=-1", Mark::Correct}, {"مجموعة خالية", Mark::Correct}}},
@@ -319,7 +336,10 @@ TEST(CheckWorking, QuadraticSlips) {
 // which are not the roots ±0.37 rounded. The checker tells.
 TEST(CheckWorking, TheRootOfARoundedQuotientIsCaught) {
   ExpectSteps(SectionKind::Quadratic, {"1", "0", "-0.14"},
-              {{"   اذا  س2=0.1", Mark::Rounded}, {"   اذا  س=0.3    أو  س=-0.3", Mark::Wrong}},
+              {{"   اذا  س2=0.1", Mark::Rounded},
+               {"   اذا  س=0.3    أو  س=-0.3", Mark::Wrong,
+                "بالتعويض عن س=0.3 في المعادلة يكون الطرف الأيمن -0.05 والطرف الأيسر 0، وهما غير "
+                "متساويين"}},
               false);
 }
 
@@ -342,10 +362,15 @@ TEST(CheckWorking, TwoUnknownSlips) {
   ExpectSteps(SectionKind::Linear2, {"1", "1", "5", "2"},
               {{"2س+2ص=10", Mark::Correct},
                {"س+ص=6", Mark::Wrong, "النقطة (0، 5) تحقق المعادلة ولا تحقق هذا السطر"},
-               {"س=5", Mark::Wrong},
+               {"س=5", Mark::Wrong, "النقطة (0، 5) تحقق المعادلة ولا تحقق هذا السطر"},
                {"{3}", Mark::Wrong, "حل معادلة في مجهولين زوج مرتب (س، ص)"},
                {"س=1 و ص=4", Mark::Correct}},
               true);
+  // The assumed x makes a factor zero: the line then holds for every y.
+  ExpectSteps(SectionKind::Linear2, {"1", "1", "5", "2"},
+              {{"بفرض أن س=2", Mark::Correct},
+               {"(س+0.1)(س-2)=0", Mark::Wrong, "هذا السطر صحيح لأي قيمة لـ ص فلا يحدد الحل"}},
+              false);
 }
 
 TEST(CheckWorking, TwoEquationSlips) {
@@ -366,10 +391,10 @@ TEST(CheckWorking, TwoEquationSlips) {
       true);
   // Parallel lines: what the two give, a false equation too, and the empty set for an answer.
   ExpectSteps(SectionKind::System, {"2", "4", "6", "1", "2", "5"},
-              {{"س+ص=1", Mark::Wrong},
+              {{"س+ص=1", Mark::Wrong, "هذا السطر لا ينتج من المعادلتين"},
                {"2س+4ص=10", Mark::Correct},
                {"0=-4", Mark::Correct},
-               {"(1، 1)", Mark::Wrong},
+               {"(1، 1)", Mark::Wrong, "المستقيمان متوازيان فلا يوجد حل"},
                {"مجموعة خالية", Mark::Correct}},
               true);
   // Coincident lines: any point of the line solves both.

@@ -83,10 +83,10 @@ TEST(ParseLine, SpacingDigitsAndSeparatorsDoNotMatter) {
     SCOPED_TRACE(variant);
     const ParsedLine line = ParseLine(variant);
     ASSERT_EQ(Shape(line), "E1");
-    ASSERT_EQ(line.leaves.size(), plain.leaves.size());
-    for (size_t i = 0; i < line.leaves.size(); ++i) {
-      EXPECT_EQ(line.leaves[i].value, plain.leaves[i].value);
-      EXPECT_EQ(line.leaves[i].decimals, plain.leaves[i].decimals);
+    ASSERT_EQ(line.numbers.size(), plain.numbers.size());
+    for (size_t i = 0; i < line.numbers.size(); ++i) {
+      EXPECT_EQ(line.numbers[i].value, plain.numbers[i].value);
+      EXPECT_EQ(line.numbers[i].decimals, plain.numbers[i].decimals);
     }
   }
 }
@@ -117,12 +117,12 @@ TEST(ParseLine, UnreadableLinesSayWhere) {
 
 TEST(ParseLine, NumbersKeepHowTheyWereWritten) {
   const ParsedLine line = ParseLine("س=2.50 أو س=٣");
-  ASSERT_EQ(line.leaves.size(), 2u);
-  EXPECT_EQ(line.leaves[0].value, Rational(5, 2));
-  EXPECT_EQ(line.leaves[0].decimals, 2);
-  EXPECT_EQ(line.leaves[0].position, 3);
-  EXPECT_EQ(line.leaves[1].value, 3);
-  EXPECT_EQ(line.leaves[1].decimals, 0);
+  ASSERT_EQ(line.numbers.size(), 2u);
+  EXPECT_EQ(line.numbers[0].value, Rational(5, 2));
+  EXPECT_EQ(line.numbers[0].decimals, 2);
+  EXPECT_EQ(line.numbers[0].position, 3);
+  EXPECT_EQ(line.numbers[1].value, 3);
+  EXPECT_EQ(line.numbers[1].decimals, 0);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(Poly, ArithmeticAndText) {
   const Poly p = (x + Poly(Q("-3"))) * (x + Poly(Q("-2")));
   EXPECT_EQ(p.Text(), "س2-5س+6");
   EXPECT_EQ((x.Scaled(2) + y.Scaled(-1) + Poly(5)).Text(), "2س-ص+5");
-  EXPECT_EQ(p.Coefficients(Unknown::X), (UPoly{6, -5, 1}));
+  EXPECT_EQ(p.Coefficients(Unknown::X), (OneUnknownPoly{6, -5, 1}));
   EXPECT_EQ(p.Substitute(Unknown::X, 3), Poly());
   EXPECT_EQ((x.Scaled(2) + y.Scaled(3)).At(1, 2), Rational(8));
   EXPECT_TRUE((p - p).IsZero());
@@ -50,10 +50,10 @@ TEST(Poly, ArithmeticAndText) {
   EXPECT_FALSE(p.Has(Unknown::Y));
 }
 
-TEST(UPoly, SameRealRoots) {
+TEST(OneUnknownPoly, SameRealRoots) {
   const struct {
     const char* name;
-    UPoly a, b;
+    OneUnknownPoly a, b;
     bool same;
   } cases[] = {
       {"scaled", {-6, 2}, {-3, 1}, true},
@@ -75,19 +75,19 @@ TEST(UPoly, SameRealRoots) {
   }
 }
 
-TEST(UPoly, CountsRootsInClosedIntervals) {
-  const UPoly p{-2, 0, 1};  // ±√2
+TEST(OneUnknownPoly, CountsRootsInClosedIntervals) {
+  const OneUnknownPoly p{-2, 0, 1};  // ±√2
   EXPECT_EQ(RealRootCount(p), 2);
   EXPECT_EQ(RealRootsBetween(p, Q("1.41"), Q("1.42")), 1);
   EXPECT_EQ(RealRootsBetween(p, Q("1.42"), Q("2")), 0);
   EXPECT_EQ(RealRootsBetween(p, Q("-2"), Q("2")), 2);
-  const UPoly q{-6, 5, 1};  // roots -6 and 1
+  const OneUnknownPoly q{-6, 5, 1};  // roots -6 and 1
   EXPECT_EQ(RealRootsBetween(q, 1, 1), 1);
   EXPECT_EQ(RealRootsBetween(q, -6, 0), 1);
   EXPECT_EQ(RealRootsBetween(q, Q("-5.9"), Q("0.9")), 0);
   EXPECT_EQ(RationalRoots(q), (std::vector<Rational>{-6, 1}));
   EXPECT_TRUE(RationalRoots(p).empty());
-  EXPECT_EQ(Gcd({-6, 5, 1}, {-1, 1}), (UPoly{-1, 1}));
+  EXPECT_EQ(Gcd({-6, 5, 1}, {-1, 1}), (OneUnknownPoly{-1, 1}));
 }
 
 }  // namespace

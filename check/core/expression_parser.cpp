@@ -1,0 +1,151 @@
+#include "check/core/expression_parser.h"
+
+#include <algorithm>
+
+namespace zanbar::check {
+namespace detail {
+namespace {
+
+bool ContainsSquare(const Expression& expression) {
+  if (expression.kind == Expression::Kind::Square) return true;
+  return std::any_of(expression.operands.begin(), expression.operands.end(), ContainsSquare);
+}
+
+class ExpressionParser {
+ public:
+  ExpressionParser(const Tokens& tokens, size_t begin, size_t end,
+                   const std::vector<WrittenNumber>& numbers)
+      : tokens_(tokens), cursor_(begin), end_(end), numbers_(numbers) {}
+
+  Expression ParseWhole() {
+    if (cursor_ >= end_) throw Unreadable{EndPosition()};
+    Expression expression = Sum();
+    if (cursor_ < end_) throw Unreadable{tokens_[cursor_].position};
+    return expression;
+  }
+
+ private:
+  bool At(TokenKind kind) const { return cursor_ < end_ && tokens_[cursor_].kind == kind; }
+  int EndPosition() const {
+    if (cursor_ < tokens_.size()) return tokens_[cursor_].position;
+    return tokens_.empty() ? 1 : tokens_.back().position + 1;
+  }
+
+  Expression Sum() {
+    Expression left = Term();
+    while (At(TokenKind::Plus) || At(TokenKind::Minus)) {
+      const Token& sign = tokens_[cursor_++];
+      Expression right = Term();
+      left = Expression{
+          sign.kind == TokenKind::Plus ? Expression::Kind::Add : Expression::Kind::Subtract,
+          -1,
+          sign.position,
+          {std::move(left), std::move(right)}};
+    }
+    return left;
+  }
+
+  // A number never multiplies what comes before it unwritten: "2 3" is no product.
+  bool StartsImplicitFactor() const {
+    return At(TokenKind::X) || At(TokenKind::Y) || At(TokenKind::OpenBracket);
+  }
+
+  Expression Term() {
+    Expression left = Factor();
+    for (;;) {
+      Expression::Kind kind;
+      int position;
+      if (At(TokenKind::Times) || At(TokenKind::Divide)) {
+        kind = At(TokenKind::Times) ? Expression::Kind::Multiply : Expression::Kind::Divide;
+        position = tokens_[cursor_++].position;
+      } else if (StartsImplicitFactor()) {
+        kind = Expression::Kind::Multiply;  // "2س", "س(س+1)", "(س+1)(س+2)"
+        position = tokens_[cursor_].position;
+      } else {
+        return left;
+      }
+      Expression right = Factor();
+      left = Expression{kind, -1, position, {std::move(left), std::move(right)}};
+    }
+  }
+
+  Expression Factor() {
+    if (At(TokenKind::Minus)) {
+      const int position = tokens_[cursor_++].position;
+      return Expression{Expression::Kind::Negate, -1, position, {Factor()}};
+    }
+    if (At(TokenKind::Plus)) {
+      ++cursor_;
+      return Factor();
+    }
+    const bool bracket = At(TokenKind::OpenBracket);
+    Expression base = Primary();
+    // A 2 right after an unknown or a bracket squares it: "س2", "(س+1)2".
+    const bool unknown = base.kind == Expression::Kind::X || base.kind == Expression::Kind::Y;
+    if ((bracket || unknown) && At(TokenKind::Number)) {
+      const Token& power = tokens_[cursor_];
+      const WrittenNumber& written = numbers_[static_cast<size_t>(power.number)];
+      if (written.value != 2 || written.decimals != 0 || ContainsSquare(base))
+        throw Unreadable{power.position};
+      ++cursor_;
+      return Expression{Expression::Kind::Square, -1, power.position, {std::move(base)}};
+    }
+    return base;
+  }
+
+  Expression Primary() {
+    if (cursor_ >= end_) throw Unreadable{EndPosition()};
+    const Token& token = tokens_[cursor_++];
+    switch (token.kind) {
+      case TokenKind::Number:
+        return Expression{Expression::Kind::Number, token.number, token.position, {}};
+      case TokenKind::X:
+        return Expression{Expression::Kind::X, -1, token.position, {}};
+      case TokenKind::Y:
+        return Expression{Expression::Kind::Y, -1, token.position, {}};
+      case TokenKind::OpenBracket: {
+        Expression inner = Sum();
+        if (!At(TokenKind::CloseBracket)) throw Unreadable{EndPosition()};
+        ++cursor_;
+        return inner;
+      }
+      default:
+        throw Unreadable{token.position};
+    }
+  }
+
+  const Tokens& tokens_;
+  size_t cursor_;  // the next token to read
+  size_t end_;
+  const std::vector<WrittenNumber>& numbers_;
+};
+
+}  // namespace
+
+Expression ParseExpression(const Tokens& tokens, size_t begin, size_t end,
+                           const std::vector<WrittenNumber>& numbers) {
+  return ExpressionParser(tokens, begin, end, numbers).ParseWhole();
+}
+
+}  // namespace detail
+
+bool HasUnknown(const Expression& expression) {
+  if (expression.kind == Expression::Kind::X || expression.kind == Expression::Kind::Y) return true;
+  return std::any_of(expression.operands.begin(), expression.operands.end(), HasUnknown);
+}
+
+void CollectNumbers(const Expression& expression, std::vector<int>& numbers) {
+  if (expression.kind == Expression::Kind::Number) numbers.push_back(expression.number);
+  for (const auto& operand : expression.operands) CollectNumbers(operand, numbers);
+}
+
+bool IsLoneUnknown(const Expression& expression) {
+  return expression.kind == Expression::Kind::X || expression.kind == Expression::Kind::Y;
+}
+
+bool IsLoneNumber(const Expression& expression) {
+  if (expression.kind == Expression::Kind::Negate) return IsLoneNumber(expression.operands.front());
+  return expression.kind == Expression::Kind::Number;
+}
+
+}  // namespace zanbar::check

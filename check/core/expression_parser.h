@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "check/core/line_parser.h"
+#include "check/core/line_tokenizer.h"
+
+namespace zanbar::check::detail {
+
+// The expression the tokens from `begin` up to `end` write, read by recursive descent; throws
+// Unreadable where they stop making one.
+Expression ParseExpression(const Tokens& tokens, size_t begin, size_t end,
+                           const std::vector<WrittenNumber>& numbers);
+
+}  // namespace zanbar::check::detail

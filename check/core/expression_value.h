@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/core/exact_number.h"
+#include "check/core/line_parser.h"
+#include "check/core/polynomial.h"
+
+// What the expressions of a line stand for, shared by the judges.
+namespace zanbar::check::detail {
+
+// A value for each number a line writes: as written, or a rounded one moved within its
+// interval.
+using NumberValues = std::vector<Rational>;
+// Values an assumption gives to unknowns.
+using KnownValues = std::map<Unknown, Rational>;
+
+// Thrown for a line that can be read but cannot be right.
+struct Failure {
+  std::string reason;
+};
+
+// The letter a pupil writes for the unknown: س or ص.
+std::string_view LetterOf(Unknown unknown);
+Unknown TheOtherUnknown(Unknown unknown);
+
+// The polynomial an expression stands for, its numbers taking `values`. Throws Failure for a
+// degree too high to judge and for a division by zero or by an unknown.
+Poly PolyOf(const Expression& expression, const NumberValues& values);
+// The numbers of a line as written.
+NumberValues WrittenValues(const ParsedLine& line);
+// The polynomial with the known values put in for their unknowns.
+Poly WithKnownValues(Poly poly, const KnownValues& known);
+
+}  // namespace zanbar::check::detail

@@ -1,0 +1,76 @@
+#include "check/core/line_shapes.h"
+
+#include <algorithm>
+
+namespace zanbar::check::detail {
+namespace {
+
+bool IsZeroNumber(const Expression& expression, const ParsedLine& line) {
+  return expression.kind == Expression::Kind::Number &&
+         line.numbers[static_cast<size_t>(expression.number)].value == 0;
+}
+
+void CollectFactors(const Expression& expression, std::vector<const Expression*>& factors) {
+  if (expression.kind == Expression::Kind::Multiply) {
+    CollectFactors(expression.operands[0], factors);
+    CollectFactors(expression.operands[1], factors);
+  } else {
+    factors.push_back(&expression);
+  }
+}
+
+}  // namespace
+
+const Equation* SingleEquation(const Statement& statement) {
+  if (statement.groups.size() != 1 || statement.groups[0].size() != 1) return nullptr;
+  return &statement.groups[0][0];
+}
+
+std::vector<const Expression*> ProductFactors(const Equation& equation, const ParsedLine& line) {
+  const Expression* product = IsZeroNumber(equation.right, line)  ? &equation.left
+                              : IsZeroNumber(equation.left, line) ? &equation.right
+                                                                  : nullptr;
+  if (!product || product->kind != Expression::Kind::Multiply) return {};
+  std::vector<const Expression*> factors;
+  CollectFactors(*product, factors);
+  const auto withUnknown = std::count_if(
+      factors.begin(), factors.end(), [](const Expression* factor) { return HasUnknown(*factor); });
+  return withUnknown >= 2 ? factors : std::vector<const Expression*>{};
+}
+
+const Expression* SolvedValue(const Equation& equation) {
+  if (IsLoneUnknown(equation.left) && IsLoneNumber(equation.right)) return &equation.right;
+  if (IsLoneUnknown(equation.right) && IsLoneNumber(equation.left)) return &equation.left;
+  return nullptr;
+}
+
+Unknown SolvedUnknown(const Equation& equation) {
+  const Expression& unknown = IsLoneUnknown(equation.left) ? equation.left : equation.right;
+  return unknown.kind == Expression::Kind::X ? Unknown::X : Unknown::Y;
+}
+
+bool IsSolvedForm(const Statement& statement, Unknown unknown) {
+  if (statement.kind != Statement::Kind::Equations) return false;
+  return std::all_of(statement.groups.begin(), statement.groups.end(), [&](const auto& group) {
+    return group.size() == 1 && SolvedValue(group[0]) && SolvedUnknown(group[0]) == unknown;
+  });
+}
+
+std::optional<std::pair<const Expression*, const Expression*>> SolvedPair(
+    const Statement& statement) {
+  if (statement.kind != Statement::Kind::Equations || statement.groups.size() != 1 ||
+      statement.groups[0].size() != 2)
+    return std::nullopt;
+  const auto& group = statement.groups[0];
+  if (!SolvedValue(group[0]) || !SolvedValue(group[1])) return std::nullopt;
+  if (SolvedUnknown(group[0]) == SolvedUnknown(group[1])) return std::nullopt;
+  if (SolvedUnknown(group[0]) == Unknown::X)
+    return std::pair{SolvedValue(group[0]), SolvedValue(group[1])};
+  return std::pair{SolvedValue(group[1]), SolvedValue(group[0])};
+}
+
+std::string PairText(const Rational& xValue, const Rational& yValue) {
+  return "(" + NumberText(xValue) + "، " + NumberText(yValue) + ")";
+}
+
+}  // namespace zanbar::check::detail

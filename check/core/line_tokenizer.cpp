@@ -1,0 +1,284 @@
+#include "check/core/line_tokenizer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zanbar::check::detail {
+namespace {
+
+constexpr char32_t kLetterOfX = U'س';
+constexpr char32_t kLetterOfY = U'ص';
+
+bool IsSpace(char32_t character) {
+  return character == U' ' || character == U'\t' || character == U'\r' || character == U'\n' ||
+         character == 0xA0 || character == 0xFEFF || character == 0x061C ||
+         (character >= 0x2000 && character <= 0x200F) ||
+         (character >= 0x2028 && character <= 0x202F) ||
+         (character >= 0x2066 && character <= 0x2069);
+}
+
+// Vowel marks and the stretching stroke change nothing.
+bool IsVowelMark(char32_t character) {
+  return (character >= 0x064B && character <= 0x065F) || character == 0x0670 || character == 0x0640;
+}
+
+bool IsLetter(char32_t character) {
+  return (character >= 0x0621 && character <= 0x063A) ||
+         (character >= 0x0641 && character <= 0x064A) ||
+         (character >= 0x0671 && character <= 0x06D3) ||
+         (character >= 0x06FA && character <= 0x06FC);
+}
+
+int DigitValue(char32_t character) {
+  if (character >= U'0' && character <= U'9') return static_cast<int>(character - U'0');
+  if (character >= 0x0660 && character <= 0x0669) return static_cast<int>(character - 0x0660);
+  if (character >= 0x06F0 && character <= 0x06F9) return static_cast<int>(character - 0x06F0);
+  return -1;
+}
+
+bool IsDecimalPoint(char32_t character) { return character == U'.' || character == 0x066B; }
+bool IsMinus(char32_t character) {
+  return character == U'-' || character == 0x2212 || character == 0x2013;
+}
+
+// One spelling for the letters pupils write in several ways.
+char32_t CommonSpelling(char32_t letter) {
+  switch (letter) {
+    case U'أ':
+    case U'إ':
+    case U'آ':
+    case 0x0671:
+      return U'ا';
+    case U'ى':
+    case 0x06CC:
+      return U'ي';
+    case U'ة':
+      return U'ه';
+    case 0x06A9:
+      return U'ك';
+    default:
+      return letter;
+  }
+}
+
+// Words an unknown may be glued to: "اذاص=3", "أوس=2".
+bool IsConnective(const std::u32string& word) {
+  static const std::array<std::u32string, 11> words = {U"اذا", U"او", U"ان",  U"و",   U"ف", U"فان",
+                                                       U"اذن", U"اي", U"بما", U"لان", U"ثم"};
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+bool IsUnknownLetter(char32_t letter) { return letter == kLetterOfX || letter == kLetterOfY; }
+
+// The sign a character stands for; Word for any character that is no sign.
+TokenKind SignKind(char32_t character) {
+  switch (character) {
+    case U'+':
+      return TokenKind::Plus;
+    case U'×':
+    case 0xB7:
+    case 0x2219:
+    case 0x22C5:
+      return TokenKind::Times;
+    case U'÷':
+    case U'/':
+    case 0x2215:
+      return TokenKind::Divide;
+    case U'(':
+    case U'[':
+      return TokenKind::OpenBracket;
+    case U')':
+    case U']':
+      return TokenKind::CloseBracket;
+    case U'{':
+      return TokenKind::OpenBrace;
+    case U'}':
+      return TokenKind::CloseBrace;
+    case U'=':
+      return TokenKind::Equals;
+    case U'،':
+    case U',':
+    case U'؛':
+    case U';':
+      return TokenKind::Comma;
+    default:
+      return TokenKind::Word;
+  }
+}
+
+// The punctuation of the sentences around the working.
+bool IsSentencePunctuation(char32_t character) {
+  switch (character) {
+    case U'.':
+    case U':':
+    case U'!':
+    case U'?':
+    case U'؟':
+    case U'"':
+    case U'«':
+    case U'»':
+    case 0x06D4:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class Tokenizer {
+ public:
+  Tokenizer(const std::u32string& text, std::vector<WrittenNumber>& numbers)
+      : text_(text), numbers_(numbers) {}
+
+  Tokens Run() {
+    while (cursor_ < text_.size()) ReadNext();
+    return tokens_;
+  }
+
+ private:
+  int Position() const { return static_cast<int>(cursor_) + 1; }
+  void Emit(TokenKind kind) { tokens_.push_back({kind, Position()}); }
+  bool DigitAt(size_t index) const { return index < text_.size() && DigitValue(text_[index]) >= 0; }
+
+  void ReadNext() {
+    const char32_t character = text_[cursor_];
+    if (IsSpace(character) || IsVowelMark(character)) return void(++cursor_);
+    if (DigitValue(character) >= 0 || (IsDecimalPoint(character) && DigitAt(cursor_ + 1)))
+      return ReadNumber();
+    if (IsLetter(character)) return ReadWord();
+    if (IsMinus(character)) return ReadMinus();
+    if (character == U'*') return ReadAsterisks();
+    if (character == U'_') {  // a rule drawn under the working
+      while (cursor_ < text_.size() && text_[cursor_] == U'_') ++cursor_;
+      return;
+    }
+    const TokenKind kind = SignKind(character);
+    if (kind != TokenKind::Word) {
+      Emit(kind);
+      ++cursor_;
+      return;
+    }
+    if (IsSentencePunctuation(character)) return void(++cursor_);
+    throw Unreadable{Position()};
+  }
+
+  // A row of asterisks is drawn under a heading; a lone one multiplies.
+  void ReadAsterisks() {
+    size_t end = cursor_;
+    while (end < text_.size() && text_[end] == U'*') ++end;
+    if (end - cursor_ == 1) Emit(TokenKind::Times);
+    cursor_ = end;
+  }
+
+  size_t SkipSpaces(size_t index) const {
+    while (index < text_.size() && IsSpace(text_[index])) ++index;
+    return index;
+  }
+
+  // "-------(1)" labels an equation and "---الحل---" frames a heading; a lone minus subtracts.
+  void ReadMinus() {
+    size_t end = cursor_;
+    while (end < text_.size() && IsMinus(text_[end])) ++end;
+    if (end - cursor_ < 3) {
+      for (; cursor_ < end; ++cursor_) Emit(TokenKind::Minus);
+      return;
+    }
+    cursor_ = end;
+    const size_t bracket = SkipSpaces(cursor_);
+    if (bracket >= text_.size() || text_[bracket] != U'(') return;
+    const size_t digits = SkipSpaces(bracket + 1);
+    size_t after = digits;
+    while (DigitAt(after)) ++after;
+    const bool hasDigits = after > digits;
+    after = SkipSpaces(after);
+    if (hasDigits && after < text_.size() && text_[after] == U')') cursor_ = after + 1;
+  }
+
+  void ReadNumber() {
+    const int position = Position();
+    std::string digits;
+    int decimals = 0;
+    bool point = false;
+    for (; cursor_ < text_.size(); ++cursor_) {
+      const char32_t character = text_[cursor_];
+      if (DigitValue(character) >= 0) {
+        digits += static_cast<char>('0' + DigitValue(character));
+        if (point) ++decimals;
+      } else if (IsDecimalPoint(character) && !point && DigitAt(cursor_ + 1)) {
+        digits += '.';
+        point = true;
+      } else {
+        break;
+      }
+    }
+    numbers_.push_back({*ParseDecimal(digits), decimals, position});
+    tokens_.push_back({TokenKind::Number, position, {}, static_cast<int>(numbers_.size()) - 1});
+  }
+
+  void ReadWord() {
+    std::u32string word;
+    std::vector<int> positions;
+    for (; cursor_ < text_.size() && (IsLetter(text_[cursor_]) || IsVowelMark(text_[cursor_]));
+         ++cursor_) {
+      if (IsVowelMark(text_[cursor_])) continue;
+      word += CommonSpelling(text_[cursor_]);
+      positions.push_back(Position());
+    }
+    if (std::all_of(word.begin(), word.end(), IsUnknownLetter)) {
+      for (size_t index = 0; index < word.size(); ++index)
+        EmitUnknown(word[index], positions[index]);
+      return;
+    }
+    if (word.size() > 1 && IsUnknownLetter(word.back()) &&
+        IsConnective(word.substr(0, word.size() - 1))) {
+      tokens_.push_back({TokenKind::Word, positions.front(), word.substr(0, word.size() - 1)});
+      EmitUnknown(word.back(), positions.back());
+      return;
+    }
+    if (word.size() > 1 && IsUnknownLetter(word.front()) && IsConnective(word.substr(1))) {
+      EmitUnknown(word.front(), positions.front());
+      tokens_.push_back({TokenKind::Word, positions[1], word.substr(1)});
+      return;
+    }
+    tokens_.push_back({TokenKind::Word, positions.front(), word});
+  }
+
+  void EmitUnknown(char32_t letter, int position) {
+    tokens_.push_back({letter == kLetterOfX ? TokenKind::X : TokenKind::Y, position});
+  }
+
+  const std::u32string& text_;
+  std::vector<WrittenNumber>& numbers_;
+  Tokens tokens_;
+  size_t cursor_ = 0;  // the next character to read
+};
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string characters;
+  for (size_t index = 0; index < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[index]);
+    const int length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
+    if (length == 0 || index + static_cast<size_t>(length) > text.size())
+      throw Unreadable{static_cast<int>(characters.size()) + 1};
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int following = 1; following < length; ++following) {
+      const auto next = static_cast<unsigned char>(text[index + static_cast<size_t>(following)]);
+      if ((next >> 6) != 2) throw Unreadable{static_cast<int>(characters.size()) + 1};
+      code = (code << 6) | (next & 0x3F);
+    }
+    characters += code;
+    index += static_cast<size_t>(length);
+  }
+  return characters;
+}
+
+Tokens Tokenize(const std::u32string& text, std::vector<WrittenNumber>& numbers) {
+  return Tokenizer(text, numbers).Run();
+}
+
+}  // namespace zanbar::check::detail

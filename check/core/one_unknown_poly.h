@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "check/core/exact_number.h"
+
+namespace zanbar::check {
+
+// A polynomial in one unknown, coefficients by power; no trailing zero coefficient.
+using OneUnknownPoly = std::vector<Rational>;
+
+OneUnknownPoly Trimmed(OneUnknownPoly poly);
+int Degree(const OneUnknownPoly& poly);  // -1 for the zero polynomial
+Rational Evaluate(const OneUnknownPoly& poly, const Rational& value);
+OneUnknownPoly Multiply(const OneUnknownPoly& first, const OneUnknownPoly& second);
+// The greatest common divisor, monic; gcd(0, p) is p made monic.
+OneUnknownPoly Gcd(OneUnknownPoly first, OneUnknownPoly second);
+// The dividend divided by the divisor (≠ 0), the remainder dropped.
+OneUnknownPoly Quotient(const OneUnknownPoly& dividend, const OneUnknownPoly& divisor);
+// The number of distinct real roots.
+int RealRootCount(const OneUnknownPoly& poly);
+// The number of distinct real roots in [low, high].
+int RealRootsBetween(const OneUnknownPoly& poly, const Rational& low, const Rational& high);
+// Whether two polynomials have exactly the same real roots; the zero polynomial has every
+// real number for a root.
+bool SameRealRoots(const OneUnknownPoly& first, const OneUnknownPoly& second);
+// The real roots, approximately, in increasing order (degree at most 2), for explanations.
+std::vector<double> ApproximateRoots(const OneUnknownPoly& poly);
+// The rational roots (degree at most 2), in increasing order.
+std::vector<Rational> RationalRoots(const OneUnknownPoly& poly);
+
+}  // namespace zanbar::check

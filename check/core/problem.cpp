@@ -1,0 +1,92 @@
+#include "check/core/problem.h"
+
+#include "check/core/expression_value.h"
+#include "check/core/judge.h"
+#include "check/core/line_parser.h"
+#include "check/core/one_unknown_judge.h"
+#include "check/core/reasons.h"
+#include "check/core/system_judge.h"
+#include "check/core/two_unknown_judge.h"
+#include "entry/core/number_text.h"
+
+namespace zanbar::check {
+namespace {
+
+Problem ProblemFor(std::shared_ptr<Judge> judge) {
+  Problem problem;
+  problem.judge = std::move(judge);
+  return problem;
+}
+
+// Every statement of the line judged; the first wrong one decides.
+Verdict CheckLine(Judge& judge, const std::string& text) {
+  const ParsedLine line = ParseLine(text);
+  if (line.unreadableAt)
+    return {Mark::Unreadable, reasons::Unreadable(*line.unreadableAt), false, *line.unreadableAt};
+  if (line.statements.empty()) return {Mark::Remark};
+  Verdict verdict{Mark::Correct};
+  for (const auto& statement : line.statements) {
+    Verdict one;
+    try {
+      one = judge.JudgeStatement(line, statement);
+    } catch (const detail::Failure& failure) {
+      one = {Mark::Wrong, failure.reason};
+    }
+    if (one.mark == Mark::Wrong) return one;
+    if (one.mark == Mark::Rounded) verdict.mark = Mark::Rounded;
+    verdict.finalAnswer = one.finalAnswer;
+  }
+  return verdict;
+}
+
+}  // namespace
+
+std::optional<std::vector<Rational>> ReadBoxValues(std::span<const std::string> boxes,
+                                                   size_t count) {
+  if (count > boxes.size()) return std::nullopt;
+  std::vector<Rational> values;
+  try {
+    for (size_t box = 0; box < count; ++box) {
+      if (boxes[box] == entry::BlankMark) return std::nullopt;
+      values.push_back(BoxValue(boxes[box]));
+    }
+  } catch (const entry::NumberError&) {
+    return std::nullopt;
+  }
+  return values;
+}
+
+Problem EquationInX(const Poly& left, const Poly& right) {
+  return ProblemFor(
+      std::make_shared<detail::OneUnknownJudge>(Unknown::X, left, right, detail::KnownValues{}));
+}
+
+Problem EquationInXY(Poly left, Poly right, std::optional<Rational> assumedX) {
+  return ProblemFor(std::make_shared<detail::TwoUnknownJudge>(std::move(left), std::move(right),
+                                                              std::move(assumedX)));
+}
+
+Problem SystemInXY(Poly left1, Poly right1, Poly left2, Poly right2) {
+  return ProblemFor(
+      std::make_shared<detail::SystemJudge>(detail::Sides{std::move(left1), std::move(right1)},
+                                            detail::Sides{std::move(left2), std::move(right2)}));
+}
+
+CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>& lines) {
+  CheckReport report;
+  report.equations = problem.equations;
+  report.problem = problem.error;
+  if (!report.problem.empty() || !problem.judge) return report;
+  // The problem's own judge stays as it was built, so the problem can be checked again.
+  const std::unique_ptr<Judge> judge = problem.judge->Fresh();
+  for (const auto& text : lines) {
+    report.verdicts.push_back(CheckLine(*judge, text));
+    const Verdict& verdict = report.verdicts.back();
+    if (verdict.mark != Mark::Remark)
+      report.finished =
+          (verdict.mark == Mark::Correct || verdict.mark == Mark::Rounded) && verdict.finalAnswer;
+  }
+  return report;
+}
+
+}  // namespace zanbar::check

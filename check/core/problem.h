@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "check/core/exact_number.h"
+#include "check/core/polynomial.h"
+#include "check/core/verdict.h"
+
+// "تحقق من حلي": the pupil writes the working line by line and each line is checked against
+// the problem a section states. A section builds its equation from its boxes with Poly
+// (Poly::Variable(Unknown::X), Scaled, +, *) and says how its preview shows it.
+namespace zanbar::check {
+
+class Judge;  // the judge of one kind of problem
+
+struct Problem {
+  std::string error;                   // why the boxes make no equation; empty when they do
+  std::vector<std::string> equations;  // the equation(s) as the section's preview shows them
+  std::shared_ptr<Judge> judge;        // null when error is set
+};
+
+// The exact values of the first `count` box texts; nullopt when one is blank (" ") or not a
+// number, or when there are fewer boxes.
+std::optional<std::vector<Rational>> ReadBoxValues(std::span<const std::string> boxes,
+                                                   size_t count);
+
+// An equation in x alone, linear or quadratic: left = right.
+Problem EquationInX(const Poly& left, const Poly& right);
+// One equation in x and y, left = right, with a line's worth of solutions; the pupil may
+// assume x (the section's assumed x, which the pupil may write rounded) or y. The caller
+// refuses sides whose terms in x and y all cancel, as the section refuses such boxes.
+Problem EquationInXY(Poly left, Poly right, std::optional<Rational> assumedX);
+// Two linear equations in x and y; likewise each must keep a term in x or y.
+Problem SystemInXY(Poly left1, Poly right1, Poly left2, Poly right2);
+
+// Checks the pupil's lines against the problem. A problem with an error gives a report with
+// that error and its equations, and no verdicts.
+CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>& lines);
+
+}  // namespace zanbar::check

@@ -1,0 +1,132 @@
+#include "check/core/rounding.h"
+
+#include <set>
+
+namespace zanbar::check::detail {
+namespace {
+
+// Every corner is tried: 2ⁿ of them for n rounded numbers.
+constexpr size_t kMostRoundedNumbers = 10;
+
+bool IsRounded(const ParsedLine& line, int number) {
+  return line.numbers[static_cast<size_t>(number)].decimals > 0;
+}
+
+// Whether every rounded number of the expression changes it monotonically: none is squared
+// or divides (`underNonlinear`: the expression is itself squared or a divisor).
+bool MonotoneInRoundedNumbers(const Expression& expression, const ParsedLine& line,
+                              bool underNonlinear = false) {
+  if (expression.kind == Expression::Kind::Number)
+    return !underNonlinear || !IsRounded(line, expression.number);
+  for (size_t index = 0; index < expression.operands.size(); ++index) {
+    const bool nonlinear = underNonlinear || expression.kind == Expression::Kind::Square ||
+                           (expression.kind == Expression::Kind::Divide && index == 1);
+    if (!MonotoneInRoundedNumbers(expression.operands[index], line, nonlinear)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Corners CornersOf(const ParsedLine& line, const std::vector<const Expression*>& expressions) {
+  std::vector<int> numbers;
+  for (const Expression* expression : expressions) {
+    if (!MonotoneInRoundedNumbers(*expression, line)) return {};
+    CollectNumbers(*expression, numbers);
+  }
+  std::vector<int> rounded;
+  for (int number : numbers)
+    if (IsRounded(line, number)) rounded.push_back(number);
+  if (rounded.empty() || rounded.size() > kMostRoundedNumbers) return {};
+  Corners corners;
+  const NumberValues writtenValues = WrittenValues(line);
+  // Bit k of the mask puts the k-th rounded number at the top of its interval.
+  for (unsigned mask = 0; mask < (1u << rounded.size()); ++mask) {
+    NumberValues values = writtenValues;
+    for (size_t index = 0; index < rounded.size(); ++index) {
+      const auto number = static_cast<size_t>(rounded[index]);
+      const WrittenNumber& written = line.numbers[number];
+      const Rational half = HalfUnit(written.decimals);
+      values[number] =
+          (mask >> index & 1u) ? Rational(written.value + half) : Rational(written.value - half);
+    }
+    corners.values.push_back(std::move(values));
+  }
+  return corners;
+}
+
+Range ValueRange(const ParsedLine& line, const Expression& expression) {
+  const Corners corners = CornersOf(line, {&expression});
+  if (corners.values.empty()) {
+    const Rational value = PolyOf(expression, WrittenValues(line)).Constant();
+    return {value, value};
+  }
+  return RangeOver(
+      corners, [&](const NumberValues& values) { return PolyOf(expression, values).Constant(); });
+}
+
+std::vector<const Expression*> ExpressionsOf(const Statement& statement) {
+  std::vector<const Expression*> expressions;
+  for (const auto& group : statement.groups)
+    for (const auto& equation : group)
+      expressions.insert(expressions.end(), {&equation.left, &equation.right});
+  for (const auto& element : statement.elements)
+    for (const auto& value : element) expressions.push_back(&value);
+  return expressions;
+}
+
+bool HasRoundedNumber(const ParsedLine& line, const std::vector<const Expression*>& expressions) {
+  std::vector<int> numbers;
+  for (const Expression* expression : expressions) CollectNumbers(*expression, numbers);
+  return std::any_of(numbers.begin(), numbers.end(),
+                     [&](int number) { return IsRounded(line, number); });
+}
+
+bool HasRoundedNumber(const ParsedLine& line, const Statement& statement) {
+  return HasRoundedNumber(line, ExpressionsOf(statement));
+}
+
+std::optional<std::vector<RootInterval>> IsolatedRoots(const OneUnknownPoly& equation) {
+  if (Degree(equation) == 1) {
+    const Rational root = -equation[0] / equation[1];
+    return std::vector<RootInterval>{{root, root}};
+  }
+  if (Degree(equation) != 2) return std::nullopt;
+  const Rational discriminant = equation[1] * equation[1] - 4 * equation[2] * equation[0];
+  const Rational vertex = -equation[1] / (2 * equation[2]);
+  if (discriminant < 0) return std::vector<RootInterval>{};
+  if (discriminant == 0) return std::vector<RootInterval>{{vertex, vertex}};
+  const Rational bound =
+      1 + std::max(abs(equation[0] / equation[2]), abs(equation[1] / equation[2]));
+  return std::vector<RootInterval>{{-bound, vertex}, {vertex, bound}};
+}
+
+bool RangesCoverRoots(const OneUnknownPoly& equation, const std::vector<RootInterval>& roots,
+                      const std::vector<Range>& ranges) {
+  // For each range, the roots it may be.
+  std::vector<std::vector<size_t>> candidates;
+  for (const auto& range : ranges) {
+    std::vector<size_t> rootsInRange;
+    for (size_t root = 0; root < roots.size(); ++root) {
+      const Rational low = std::max(range.low, roots[root].low),
+                     high = std::min(range.high, roots[root].high);
+      if (RealRootsBetween(equation, low, high) > 0) rootsInRange.push_back(root);
+    }
+    if (rootsInRange.empty()) return false;
+    candidates.push_back(std::move(rootsInRange));
+  }
+  // Few ranges and at most two roots: try every choice, counting through them like an odometer.
+  std::vector<size_t> choice(candidates.size(), 0);
+  for (;;) {
+    std::set<size_t> hit;
+    for (size_t range = 0; range < candidates.size(); ++range)
+      hit.insert(candidates[range][choice[range]]);
+    if (hit.size() == roots.size()) return true;
+    size_t digit = 0;
+    while (digit < candidates.size() && ++choice[digit] == candidates[digit].size())
+      choice[digit++] = 0;
+    if (digit == candidates.size()) return false;
+  }
+}
+
+}  // namespace zanbar::check::detail

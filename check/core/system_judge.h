@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "check/core/judge.h"
+#include "check/core/slip_reasons.h"
+
+namespace zanbar::check::detail {
+
+// Two linear equations in x and y: a line is right when every solution of the pair
+// satisfies it.
+class SystemJudge : public Judge {
+ public:
+  SystemJudge(Sides first, Sides second);
+
+  std::unique_ptr<Judge> Fresh() const override;
+  Verdict JudgeStatement(const ParsedLine& line, const Statement& statement) override;
+
+ private:
+  Verdict Points(const ParsedLine& line,
+                 const std::vector<std::vector<Expression>>& elements) const;
+  // Whether every solution of the pair makes the polynomial zero.
+  bool Holds(const Poly& poly) const;
+  bool HoldsAlongTheLine(const Poly& poly) const;
+  bool FollowsFromParallels(const Poly& poly) const;
+  Verdict Equations(const ParsedLine& line, const Statement& statement);
+  bool RoundedHolds(const ParsedLine& line, const Equation& equation) const;
+  std::string Reason(const ParsedLine& line, const Statement& statement) const;
+
+  std::array<Sides, 2> equations_;
+  Poly first_, second_;  // each equation's left side less its right side
+  std::optional<Sides> lastCorrect_;
+  std::optional<std::pair<Rational, Rational>> solution_;  // when the lines meet in one point
+  bool coincident_ = false;                                // when they are one line
+};
+
+}  // namespace zanbar::check::detail

@@ -1,0 +1,178 @@
+#include "check/core/two_unknown_judge.h"
+
+#include <algorithm>
+#include <set>
+
+#include "check/core/line_shapes.h"
+#include "check/core/reasons.h"
+#include "check/core/rounding.h"
+
+namespace zanbar::check::detail {
+
+TwoUnknownJudge::TwoUnknownJudge(Poly left, Poly right, std::optional<Rational> assumedX)
+    : equation_{std::move(left), std::move(right)},
+      assumedX_(std::move(assumedX)),
+      lastCorrect_(equation_) {}
+
+std::unique_ptr<Judge> TwoUnknownJudge::Fresh() const {
+  return std::make_unique<TwoUnknownJudge>(equation_.left, equation_.right, assumedX_);
+}
+
+Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement& statement) {
+  switch (statement.kind) {
+    case Statement::Kind::Assumption:
+      return Assume(line, statement);
+    case Statement::Kind::Set:
+      return Points(line, statement.elements);
+    case Statement::Kind::EmptySet:
+      return {Mark::Wrong, std::string(reasons::kNotEmpty)};
+    case Statement::Kind::Endless:
+      return {Mark::Correct};
+    default:
+      break;
+  }
+  if (auto pair = SolvedPair(statement)) return Points(line, {{*pair->first, *pair->second}});
+  if (assumed_) return assumed_->JudgeStatement(line, statement);
+  return WholeLine(line, statement);
+}
+
+Verdict TwoUnknownJudge::Assume(const ParsedLine& line, const Statement& statement) {
+  const auto& group = statement.groups.front();
+  if (statement.groups.size() != 1 || group.size() != 1 || !SolvedValue(group[0]))
+    return {Mark::Wrong, std::string(reasons::kAssumptionForm)};
+  const Unknown unknown = SolvedUnknown(group[0]);
+  const Expression& valueExpression = *SolvedValue(group[0]);
+  Rational value = PolyOf(valueExpression, WrittenValues(line)).Constant();
+  Mark mark = Mark::Correct;
+  // "بفرض أن س =1.2" may state the assumed box's 1.25 rounded: the working goes on from 1.25.
+  if (unknown == Unknown::X && assumedX_ && *assumedX_ != value &&
+      ValueRange(line, valueExpression).Holds(*assumedX_)) {
+    value = *assumedX_;
+    mark = Mark::Rounded;
+  }
+  KnownValues known = known_;
+  known[unknown] = value;
+  const Poly rest = WithKnownValues(EquationPoly(), known);
+  if (rest.IsConstant() && !rest.IsZero())
+    return {Mark::Wrong, reasons::NoPointThere(LetterOf(unknown), NumberText(value))};
+  known_ = std::move(known);
+  const Unknown left = known_.count(Unknown::X) ? Unknown::Y : Unknown::X;
+  assumed_ = std::make_unique<OneUnknownJudge>(left, equation_.left, equation_.right, known_);
+  return {mark};
+}
+
+Verdict TwoUnknownJudge::Points(const ParsedLine& line,
+                                const std::vector<std::vector<Expression>>& elements) const {
+  const NumberValues written = WrittenValues(line);
+  const Poly equation = EquationPoly();
+  Mark mark = Mark::Correct;
+  for (const auto& element : elements) {
+    if (element.size() != 2) return {Mark::Wrong, std::string(reasons::kPairsNeeded)};
+    const Rational xValue = PolyOf(element[0], written).Constant(),
+                   yValue = PolyOf(element[1], written).Constant();
+    if (equation.At(xValue, yValue) == 0) continue;
+    // Off the line as written, the pair may still be on it once read as rounded.
+    auto equationAt = [&](const NumberValues& values) {
+      return equation.At(PolyOf(element[0], values).Constant(),
+                         PolyOf(element[1], values).Constant());
+    };
+    const Corners corners = CornersOf(line, {&element[0], &element[1]});
+    if (!corners.values.empty() && RangeOver(corners, equationAt).Holds(0)) {
+      mark = Mark::Rounded;
+      continue;
+    }
+    return {Mark::Wrong, reasons::PairFails(PairText(xValue, yValue), "",
+                                            NumberText(equation_.left.At(xValue, yValue)),
+                                            NumberText(equation_.right.At(xValue, yValue)))};
+  }
+  return {mark, {}, true};
+}
+
+// Without an assumption a line must be the equation itself, multiplied through.
+Verdict TwoUnknownJudge::WholeLine(const ParsedLine& line, const Statement& statement) {
+  const NumberValues written = WrittenValues(line);
+  Mark mark = Mark::Correct;
+  for (const auto& group : statement.groups) {
+    for (const auto& equation : group) {
+      const Sides now{PolyOf(equation.left, written), PolyOf(equation.right, written)};
+      if (Proportional(now.left - now.right)) {
+        lastCorrect_ = now;
+        continue;
+      }
+      if (RoundedProportional(line, equation)) {
+        mark = Mark::Rounded;
+        continue;
+      }
+      return {Mark::Wrong, WholeLineReason(now)};
+    }
+  }
+  return {mark};
+}
+
+bool TwoUnknownJudge::Proportional(const Poly& poly) const {
+  const Poly equation = EquationPoly();
+  const auto& [powers, value] = *equation.Terms().begin();
+  const Rational factor = poly.Coefficient(powers.first, powers.second) / value;
+  return factor != 0 && equation.Scaled(factor) == poly;
+}
+
+// The coefficient of the pivot unknown written exactly, every other one read as rounded.
+bool TwoUnknownJudge::RoundedProportional(const ParsedLine& line, const Equation& equation) const {
+  const Corners corners = CornersOf(line, {&equation.left, &equation.right});
+  if (corners.values.empty()) return false;
+  const Poly target = EquationPoly();
+  std::vector<Poly> polys;
+  for (const auto& values : corners.values)
+    polys.push_back(PolyOf(equation.left, values) - PolyOf(equation.right, values));
+  auto coefficientOf = [](const Poly& poly, const std::pair<int, int>& powers) {
+    return poly.Coefficient(powers.first, powers.second);
+  };
+  // The pivot: a term of the equation that the line writes exactly, not rounded.
+  std::optional<std::pair<int, int>> pivot;
+  for (auto term = target.Terms().rbegin(); term != target.Terms().rend() && !pivot; ++term) {
+    const Rational first = coefficientOf(polys.front(), term->first);
+    if (first != 0 && std::all_of(polys.begin(), polys.end(), [&](const Poly& poly) {
+          return coefficientOf(poly, term->first) == first;
+        }))
+      pivot = term->first;
+  }
+  if (!pivot) return false;
+  const Rational lead = coefficientOf(polys.front(), *pivot);
+  std::set<std::pair<int, int>> powers;
+  for (const auto& poly : polys) {
+    if (poly.TotalDegree() > 1) return false;
+    for (const auto& [termPowers, value] : poly.Terms()) powers.insert(termPowers);
+  }
+  for (const auto& [termPowers, value] : target.Terms()) powers.insert(termPowers);
+  const Rational scale = coefficientOf(target, *pivot);
+  for (const auto& termPowers : powers) {
+    Range range{coefficientOf(polys[0], termPowers) / lead,
+                coefficientOf(polys[0], termPowers) / lead};
+    for (const auto& poly : polys) range.Include(coefficientOf(poly, termPowers) / lead);
+    if (!range.Holds(coefficientOf(target, termPowers) / scale)) return false;
+  }
+  return true;
+}
+
+std::string TwoUnknownJudge::WholeLineReason(const Sides& now) const {
+  if (auto reason = SlipReason(lastCorrect_, now)) return *reason;
+  const Poly poly = now.left - now.right;
+  if (poly.IsConstant())
+    return poly.IsZero() ? reasons::AnyValue("س") : std::string(reasons::kNoSolution);
+  // A point of the solution line that the line misses; two lines share at most one point.
+  const Poly equation = EquationPoly();
+  const Rational yCoefficient = equation.Coefficient(0, 1);
+  for (int sample = 0; sample < 3; ++sample) {
+    const Rational pointX = yCoefficient == 0
+                                ? equation.Coefficient(0, 0) * -1 / equation.Coefficient(1, 0)
+                                : Rational(sample);
+    const Rational pointY =
+        yCoefficient == 0
+            ? Rational(sample)
+            : (-equation.Coefficient(0, 0) - equation.Coefficient(1, 0) * pointX) / yCoefficient;
+    if (poly.At(pointX, pointY) != 0) return reasons::PointOffLine(PairText(pointX, pointY));
+  }
+  return std::string(reasons::kNotFollowing);
+}
+
+}  // namespace zanbar::check::detail

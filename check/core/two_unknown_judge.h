@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/core/expression_value.h"
+#include "check/core/judge.h"
+#include "check/core/one_unknown_judge.h"
+#include "check/core/slip_reasons.h"
+
+namespace zanbar::check::detail {
+
+// An equation in two unknowns: a line must keep the whole solution line, until an assumption
+// fixes one unknown; then it must give the point the assumption picks.
+class TwoUnknownJudge : public Judge {
+ public:
+  // assumedX: the x the section assumes, which the pupil may write rounded.
+  TwoUnknownJudge(Poly left, Poly right, std::optional<Rational> assumedX);
+
+  std::unique_ptr<Judge> Fresh() const override;
+  Verdict JudgeStatement(const ParsedLine& line, const Statement& statement) override;
+
+ private:
+  Poly EquationPoly() const { return equation_.left - equation_.right; }
+
+  Verdict Assume(const ParsedLine& line, const Statement& statement);
+  Verdict Points(const ParsedLine& line,
+                 const std::vector<std::vector<Expression>>& elements) const;
+  Verdict WholeLine(const ParsedLine& line, const Statement& statement);
+  bool Proportional(const Poly& poly) const;
+  bool RoundedProportional(const ParsedLine& line, const Equation& equation) const;
+  std::string WholeLineReason(const Sides& now) const;
+
+  Sides equation_;
+  std::optional<Rational> assumedX_;
+  KnownValues known_;                         // the values the assumptions gave
+  std::unique_ptr<OneUnknownJudge> assumed_;  // the judge once an unknown is assumed
+  Sides lastCorrect_;                         // the last correct line
+};
+
+}  // namespace zanbar::check::detail

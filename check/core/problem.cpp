@@ -10,6 +10,12 @@
 #include "entry/core/number_text.h"
 
 namespace zanbar::check {
+
+Problem Refusal(std::string_view message) {
+  Problem problem;
+  problem.error = message;
+  return problem;
+}
 namespace {
 
 Problem ProblemFor(std::shared_ptr<Judge> judge) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/core/exact_number.h"
@@ -28,6 +29,9 @@ struct Problem {
 // number, or when there are fewer boxes.
 std::optional<std::vector<Rational>> ReadBoxValues(std::span<const std::string> boxes,
                                                    size_t count);
+
+// Boxes that state no equation: the message says why, as the section's window would.
+Problem Refusal(std::string_view message);
 
 // An equation in x alone, linear or quadratic: left = right.
 Problem EquationInX(const Poly& left, const Poly& right);

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "check/core/checker.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/common/tests/fake_ports.h"
 #include "sections/section_table.h"
@@ -23,12 +22,11 @@ TEST(CheckButton, EachAlgebraicSectionOpensTheCheckWindow) {
     testing::FakePorts fakes;
     HeadlessSection window(section.makeForm(), fakes.ports);
     const auto* button = CheckButtonOf(window.Form());
-    const bool algebraic = check::SectionOfCommand(section.command).has_value();
+    const bool algebraic = section.checkProblem != nullptr;
     ASSERT_EQ(button != nullptr, algebraic);
     if (!algebraic) continue;
     EXPECT_EQ(button->text, "تحقق من حلي");
     EXPECT_EQ(button->kind, entry::ControlKind::Button);
-    EXPECT_EQ(check::BoxCount(*check::SectionOfCommand(section.command)), section.boxes.size());
     window.Type(section.boxes[0], "2");
     EXPECT_TRUE(window.Click(button->name));
     EXPECT_EQ(fakes.host.log, std::vector<std::string>{"check window"});

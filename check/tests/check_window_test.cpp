@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "check/tests/section_working.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
 #include "output/ui/solution_window.h"
@@ -35,7 +36,7 @@ std::string ItemText(const CheckWindow& window, int row) {
 }
 
 TEST(CheckWindow, MarksEachLineAsItIsAdded) {
-  CheckWindow window(SectionKind::Linear, {"3", "1", "7"});
+  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
   window.show();
   EXPECT_EQ(FromQt(window.findChild<QLabel*>("Equation")->text()), "3س+(1)=7");
   TypeLine(window, "3س=7+1");
@@ -68,13 +69,13 @@ TEST(CheckWindow, MarksEachLineAsItIsAdded) {
 }
 
 TEST(CheckWindow, NewBoxesCheckTheLinesAgain) {
-  CheckWindow window(SectionKind::Linear, {"3", "1", "7"});
+  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
   window.AddLine("س=2");
   EXPECT_TRUE(window.Report().finished);
-  window.SetEquation(SectionKind::Linear, {"3", "1", "10"});
+  window.SetProblem(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "10"}));
   EXPECT_FALSE(window.Report().finished);
   EXPECT_EQ(ItemText(window, 0).substr(0, 3), "✗");
-  window.SetEquation(SectionKind::Linear, {"0", "1", "10"});
+  window.SetProblem(check::testing::SectionProblem(check::testing::kLinear, {"0", "1", "10"}));
   EXPECT_FALSE(window.Input()->isEnabled());
   EXPECT_EQ(FromQt(window.Status()->text()), "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر");
 }

@@ -1,10 +1,9 @@
-#include "check/core/checker.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "check/tests/section_working.h"
 #include "check/tests/solution_fixtures.h"
 #include "entry/tests/recording_messages.h"
 #include "graph/core/sheet_ops.h"
@@ -71,12 +70,12 @@ std::string Spaced(const std::string& line, int variant) {
 
 // Every line of a right working is marked right, rounded or a remark, however it is spaced,
 // and the working ends with the answer.
-void ExpectRight(SectionKind section, const Lines& boxes, const Lines& lines) {
+void ExpectRight(std::string_view section, const Lines& boxes, const Lines& lines) {
   for (int variant = -1; variant < 3; ++variant) {
     SCOPED_TRACE("spacing " + std::to_string(variant));
     Lines spaced;
     for (const auto& line : lines) spaced.push_back(variant < 0 ? line : Spaced(line, variant));
-    const auto report = CheckWorking(section, boxes, spaced);
+    const auto report = testing::CheckSectionWorking(section, boxes, spaced);
     ASSERT_EQ(report.problem, "");
     ASSERT_EQ(report.verdicts.size(), spaced.size());
     for (size_t i = 0; i < spaced.size(); ++i) {
@@ -94,11 +93,11 @@ struct Step {
   std::string reason{};  // the whole reason; empty for a line neither wrong nor unreadable
 };
 
-void ExpectSteps(SectionKind section, const Lines& boxes, const std::vector<Step>& steps,
+void ExpectSteps(std::string_view section, const Lines& boxes, const std::vector<Step>& steps,
                  bool finished) {
   Lines lines;
   for (const auto& step : steps) lines.push_back(step.line);
-  const auto report = CheckWorking(section, boxes, lines);
+  const auto report = testing::CheckSectionWorking(section, boxes, lines);
   ASSERT_EQ(report.problem, "");
   ASSERT_EQ(report.verdicts.size(), steps.size());
   for (size_t i = 0; i < steps.size(); ++i) {
@@ -129,7 +128,7 @@ TEST(CheckWorking, TheProgramsOwnOneUnknownSolutionsReadBack) {
     SCOPED_TRACE(boxes[0] + " " + boxes[1] + " " + boxes[2]);
     const Lines lines = ProgramSolution("linear", boxes);
     ASSERT_GE(lines.size(), 3u);
-    ExpectRight(SectionKind::Linear, boxes, lines);
+    ExpectRight(testing::kLinear, boxes, lines);
   }
 }
 
@@ -137,38 +136,38 @@ TEST(CheckWorking, TheProgramsOwnOneUnknownSolutionsReadBack) {
 TEST(CheckWorking, TheProgramsOwnSolutionsOfTheOtherSectionsReadBack) {
   const struct {
     const char* command;
-    SectionKind section;
+    std::string_view section;
     Lines boxes;
   } cases[] = {
       // One unknown in two: x constant, y constant, an assumed x (whole and decimal).
-      {"linear2", SectionKind::Linear2, {"2", "0", "5", "1"}},
-      {"linear2", SectionKind::Linear2, {"0", "4", "-2", "1"}},
-      {"linear2", SectionKind::Linear2, {"2", "2", "10", "3"}},
-      {"linear2", SectionKind::Linear2, {"2", "-2", "5", "1.25"}},
-      {"linear2", SectionKind::Linear2, {"-3", "5", "7", "0"}},
-      {"linear2", SectionKind::Linear2, {"1", "1", "20", "-4"}},
+      {"linear2", testing::kLinear2, {"2", "0", "5", "1"}},
+      {"linear2", testing::kLinear2, {"0", "4", "-2", "1"}},
+      {"linear2", testing::kLinear2, {"2", "2", "10", "3"}},
+      {"linear2", testing::kLinear2, {"2", "-2", "5", "1.25"}},
+      {"linear2", testing::kLinear2, {"-3", "5", "7", "0"}},
+      {"linear2", testing::kLinear2, {"1", "1", "20", "-4"}},
       // Two equations: each alone, substitution, elimination, negative and decimal numbers.
-      {"system", SectionKind::System, {"0", "2", "6", "4", "0", "2"}},
-      {"system", SectionKind::System, {"2", "1", "5", "1", "-1", "1"}},
-      {"system", SectionKind::System, {"1", "1", "20", "1", "-1", "0"}},
-      {"system", SectionKind::System, {"1", "0", "3", "2", "5", "1"}},
-      {"system", SectionKind::System, {"0", "1", "2", "3", "4", "5"}},
-      {"system", SectionKind::System, {"3", "-2", "4", "5", "7", "-1"}},
+      {"system", testing::kSystem, {"0", "2", "6", "4", "0", "2"}},
+      {"system", testing::kSystem, {"2", "1", "5", "1", "-1", "1"}},
+      {"system", testing::kSystem, {"1", "1", "20", "1", "-1", "0"}},
+      {"system", testing::kSystem, {"1", "0", "3", "2", "5", "1"}},
+      {"system", testing::kSystem, {"0", "1", "2", "3", "4", "5"}},
+      {"system", testing::kSystem, {"3", "-2", "4", "5", "7", "-1"}},
       // Decimals whose steps stay exact: the program carries its rounded steps on, so
       // 0.5x + 2y = 1, -3x + y = 4 ends on x = -1 where the pair's x is -1.08 (a slip the
       // checker rightly marks).
-      {"system", SectionKind::System, {"0.5", "2", "1", "-3", "1", "-6"}},
-      {"system", SectionKind::System, {"1", "1", "2", "2", "2", "4"}},
-      {"system", SectionKind::System, {"1", "1", "2", "2", "2", "5"}},
+      {"system", testing::kSystem, {"0.5", "2", "1", "-3", "1", "-6"}},
+      {"system", testing::kSystem, {"1", "1", "2", "2", "2", "4"}},
+      {"system", testing::kSystem, {"1", "1", "2", "2", "2", "5"}},
       // The quadratic: two roots, one root, none, b = 0, c = 0, irrational roots.
-      {"quadratic", SectionKind::Quadratic, {"1", "-5", "6"}},
-      {"quadratic", SectionKind::Quadratic, {"1", "2", "1"}},
-      {"quadratic", SectionKind::Quadratic, {"1", "1", "5"}},
-      {"quadratic", SectionKind::Quadratic, {"1", "0", "-4"}},
-      {"quadratic", SectionKind::Quadratic, {"2", "-3", "0"}},
-      {"quadratic", SectionKind::Quadratic, {"1", "0", "-0.14"}},
-      {"quadratic", SectionKind::Quadratic, {"1", "-3", "1"}},
-      {"quadratic", SectionKind::Quadratic, {"-2", "4", "6"}},
+      {"quadratic", testing::kQuadratic, {"1", "-5", "6"}},
+      {"quadratic", testing::kQuadratic, {"1", "2", "1"}},
+      {"quadratic", testing::kQuadratic, {"1", "1", "5"}},
+      {"quadratic", testing::kQuadratic, {"1", "0", "-4"}},
+      {"quadratic", testing::kQuadratic, {"2", "-3", "0"}},
+      {"quadratic", testing::kQuadratic, {"1", "0", "-0.14"}},
+      {"quadratic", testing::kQuadratic, {"1", "-3", "1"}},
+      {"quadratic", testing::kQuadratic, {"-2", "4", "6"}},
   };
   for (const auto& c : cases) {
     std::string name = c.command;
@@ -188,7 +187,7 @@ TEST(CheckWorking, WrittenSolutionsOfTheOtherSectionsReadBack) {
 }
 
 TEST(CheckWorking, RoundedNumbersAreMarkedSo) {
-  ExpectSteps(SectionKind::Linear, {"3", "1", "2"},
+  ExpectSteps(testing::kLinear, {"3", "1", "2"},
               {{"3س=1", Mark::Correct},
                {"س=0.33", Mark::Rounded},
                {"س=0.3", Mark::Rounded},
@@ -199,14 +198,14 @@ TEST(CheckWorking, RoundedNumbersAreMarkedSo) {
                {"{0.333}", Mark::Rounded}},
               true);
   // 0.25 lies halfway: either neighbour is a fair rounding.
-  ExpectSteps(SectionKind::Linear, {"4", "0", "1"},
+  ExpectSteps(testing::kLinear, {"4", "0", "1"},
               {{"س=0.2", Mark::Rounded},
                {"س=0.3", Mark::Rounded},
                {"س=0.4", Mark::Wrong,
                 "بالتعويض عن س=0.4 في المعادلة يكون الطرف الأيمن 1.6 والطرف الأيسر 1، وهما غير "
                 "متساويين"}},
               false);
-  ExpectSteps(SectionKind::Quadratic, {"3", "-7", "2"},
+  ExpectSteps(testing::kQuadratic, {"3", "-7", "2"},
               {{"س2+(-2.3)س+(0.7)=0", Mark::Rounded},
                {"(س+(-2))(س+(-0.3))=0", Mark::Rounded},
                {"س2+(-2.4)س+(0.7)=0", Mark::Wrong,
@@ -215,7 +214,7 @@ TEST(CheckWorking, RoundedNumbersAreMarkedSo) {
                {"س=2 أو س=0.3", Mark::Rounded}},
               true);
   // Exact arithmetic: 0.1 + 0.2 is 0.3.
-  ExpectSteps(SectionKind::Linear, {"1", "0.1", "0.3"},
+  ExpectSteps(testing::kLinear, {"1", "0.1", "0.3"},
               {{"س=0.3+(-0.1)", Mark::Correct}, {"س=0.2", Mark::Correct}}, true);
 }
 
@@ -282,7 +281,7 @@ TEST(CheckWorking, OneUnknownSlips) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectSteps(SectionKind::Linear, c.boxes, c.steps, c.finished);
+    ExpectSteps(testing::kLinear, c.boxes, c.steps, c.finished);
   }
 }
 
@@ -328,14 +327,14 @@ TEST(CheckWorking, QuadraticSlips) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectSteps(SectionKind::Quadratic, c.boxes, c.steps, c.steps.back().mark == Mark::Correct);
+    ExpectSteps(testing::kQuadratic, c.boxes, c.steps, c.steps.back().mark == Mark::Correct);
   }
 }
 
 // The program takes the root of the rounded quotient: x² = 0.14 becomes x² = 0.1 and ±0.3,
 // which are not the roots ±0.37 rounded. The checker tells.
 TEST(CheckWorking, TheRootOfARoundedQuotientIsCaught) {
-  ExpectSteps(SectionKind::Quadratic, {"1", "0", "-0.14"},
+  ExpectSteps(testing::kQuadratic, {"1", "0", "-0.14"},
               {{"   اذا  س2=0.1", Mark::Rounded},
                {"   اذا  س=0.3    أو  س=-0.3", Mark::Wrong,
                 "بالتعويض عن س=0.3 في المعادلة يكون الطرف الأيمن -0.05 والطرف الأيسر 0، وهما غير "
@@ -344,7 +343,7 @@ TEST(CheckWorking, TheRootOfARoundedQuotientIsCaught) {
 }
 
 TEST(CheckWorking, TwoUnknownSlips) {
-  ExpectSteps(SectionKind::Linear2, {"2", "2", "10", "3"},
+  ExpectSteps(testing::kLinear2, {"2", "2", "10", "3"},
               {{"بفرض أن س=3", Mark::Correct},
                {"6+2ص=10", Mark::Correct},
                {"2ص=10+6", Mark::Wrong, "عند نقل 6 إلى الطرف الآخر من = تتغير إشارته فيصبح -6"},
@@ -354,12 +353,12 @@ TEST(CheckWorking, TwoUnknownSlips) {
                 "غير متساويين"},
                {"(3، 2)", Mark::Correct}},
               true);
-  ExpectSteps(SectionKind::Linear2, {"2", "0", "5", "1"},
+  ExpectSteps(testing::kLinear2, {"2", "0", "5", "1"},
               {{"بفرض أن س=1", Mark::Wrong, "لا توجد نقطة على المستقيم عندها س=1"},
                {"بفرض أن ص=7", Mark::Correct},
                {"(2.5، 7)", Mark::Correct}},
               true);
-  ExpectSteps(SectionKind::Linear2, {"1", "1", "5", "2"},
+  ExpectSteps(testing::kLinear2, {"1", "1", "5", "2"},
               {{"2س+2ص=10", Mark::Correct},
                {"س+ص=6", Mark::Wrong, "النقطة (0، 5) تحقق المعادلة ولا تحقق هذا السطر"},
                {"س=5", Mark::Wrong, "النقطة (0، 5) تحقق المعادلة ولا تحقق هذا السطر"},
@@ -367,7 +366,7 @@ TEST(CheckWorking, TwoUnknownSlips) {
                {"س=1 و ص=4", Mark::Correct}},
               true);
   // The assumed x makes a factor zero: the line then holds for every y.
-  ExpectSteps(SectionKind::Linear2, {"1", "1", "5", "2"},
+  ExpectSteps(testing::kLinear2, {"1", "1", "5", "2"},
               {{"بفرض أن س=2", Mark::Correct},
                {"(س+0.1)(س-2)=0", Mark::Wrong, "هذا السطر صحيح لأي قيمة لـ ص فلا يحدد الحل"}},
               false);
@@ -375,7 +374,7 @@ TEST(CheckWorking, TwoUnknownSlips) {
 
 TEST(CheckWorking, TwoEquationSlips) {
   ExpectSteps(
-      SectionKind::System, {"2", "3", "13", "-2", "1", "-1"},
+      testing::kSystem, {"2", "3", "13", "-2", "1", "-1"},
       {{"4ص=12", Mark::Correct},
        {"ص=3.5", Mark::Wrong, "المعادلتان تعطيان ص=3، أما هذا السطر فيعطي ص=3.5: راجع الحساب"},
        {"ص=3", Mark::Correct},
@@ -390,7 +389,7 @@ TEST(CheckWorking, TwoEquationSlips) {
        {"س=2 و ص=3", Mark::Correct}},
       true);
   // Parallel lines: what the two give, a false equation too, and the empty set for an answer.
-  ExpectSteps(SectionKind::System, {"2", "4", "6", "1", "2", "5"},
+  ExpectSteps(testing::kSystem, {"2", "4", "6", "1", "2", "5"},
               {{"س+ص=1", Mark::Wrong, "هذا السطر لا ينتج من المعادلتين"},
                {"2س+4ص=10", Mark::Correct},
                {"0=-4", Mark::Correct},
@@ -399,46 +398,47 @@ TEST(CheckWorking, TwoEquationSlips) {
               true);
   // Coincident lines: any point of the line solves both.
   ExpectSteps(
-      SectionKind::System, {"2", "4", "6", "1", "2", "3"},
+      testing::kSystem, {"2", "4", "6", "1", "2", "3"},
       {{"س+2ص=3", Mark::Correct}, {"(1، 1)", Mark::Correct}, {"مجموعة غير منتهية", Mark::Correct}},
       true);
 }
 
 TEST(CheckWorking, BoxesThatMakeNoEquation) {
   const struct {
-    SectionKind section;
+    std::string_view section;
     Lines boxes;
     const char* problem;
   } cases[] = {
-      {SectionKind::Linear, {"0", "1", "2"}, "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر"},
-      {SectionKind::Linear, {" ", "1", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
-      {SectionKind::Linear, {"2", "x", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
-      {SectionKind::Linear2, {"0", "0", "2", "1"}, "لا يمكن تكوين معادلة"},
-      {SectionKind::System, {"0", "0", "1", "1", "1", "1"}, "لا يمكن تكوين المعادلة الاولى"},
-      {SectionKind::System, {"1", "1", "1", "0", "0", "1"}, "لا يمكن تكوين المعادلة الثانية"},
-      {SectionKind::Quadratic, {"0", "1", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
-      {SectionKind::Quadratic, {"1", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
+      {testing::kLinear, {"0", "1", "2"}, "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر"},
+      {testing::kLinear, {" ", "1", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
+      {testing::kLinear, {"2", "x", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
+      {testing::kLinear2, {"0", "0", "2", "1"}, "لا يمكن تكوين معادلة"},
+      {testing::kSystem, {"0", "0", "1", "1", "1", "1"}, "لا يمكن تكوين المعادلة الاولى"},
+      {testing::kSystem, {"1", "1", "1", "0", "0", "1"}, "لا يمكن تكوين المعادلة الثانية"},
+      {testing::kQuadratic, {"0", "1", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
+      {testing::kQuadratic, {"1", "2"}, "يجب التأكد من ادخال البيانات بصورة سليمة"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.problem);
-    const auto report = CheckWorking(c.section, c.boxes, {"س=1"});
+    const auto report = testing::CheckSectionWorking(c.section, c.boxes, {"س=1"});
     EXPECT_EQ(report.problem, c.problem);
     EXPECT_TRUE(report.verdicts.empty());
   }
   // The assumed x box may stay blank: only the equation is needed.
-  EXPECT_EQ(CheckWorking(SectionKind::Linear2, {"1", "0", "4", " "}, {"(4، 0)"}).problem, "");
+  EXPECT_EQ(
+      testing::CheckSectionWorking(testing::kLinear2, {"1", "0", "4", " "}, {"(4، 0)"}).problem,
+      "");
 }
 
 TEST(CheckWorking, ShowsTheEquationAsTheBoxesForm) {
-  EXPECT_EQ(CheckWorking(SectionKind::Linear, {"3", "1", "2"}, {}).equations, Lines{"3س+(1)=2"});
-  EXPECT_EQ(CheckWorking(SectionKind::System, {"2", "1", "5", "1", "-1", "1"}, {}).equations,
-            (Lines{"2س+(1)ص=5", "1س+(-1)ص=1"}));
+  EXPECT_EQ(testing::CheckSectionWorking(testing::kLinear, {"3", "1", "2"}, {}).equations,
+            Lines{"3س+(1)=2"});
+  EXPECT_EQ(
+      testing::CheckSectionWorking(testing::kSystem, {"2", "1", "5", "1", "-1", "1"}, {}).equations,
+      (Lines{"2س+(1)ص=5", "1س+(-1)ص=1"}));
 }
 
-TEST(CheckWorking, CommandWordsAndSymbols) {
-  EXPECT_EQ(SectionOfCommand("quadratic"), SectionKind::Quadratic);
-  EXPECT_FALSE(SectionOfCommand("pair"));
-  EXPECT_EQ(BoxCount(SectionKind::System), 6u);
+TEST(CheckWorking, MarkSymbols) {
   EXPECT_EQ(MarkSymbol(Mark::Correct), "✓");
   EXPECT_EQ(MarkSymbol(Mark::Rounded), "≈");
   EXPECT_EQ(MarkSymbol(Mark::Remark), "–");

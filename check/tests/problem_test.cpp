@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "check/core/checker.h"
+#include "check/tests/section_working.h"
 #include "check/tests/solution_fixtures.h"
 
 namespace zanbar::check {
@@ -50,7 +50,8 @@ TEST(EquationInXY, AnAssumedXJudgesAsTheSectionDoes) {
   ASSERT_NE(fixture, fixtures.end());
   const Poly left = X().Scaled(2) + Y().Scaled(-2), right(Rational(5));
   const auto assumed = CheckWorking(EquationInXY(left, right, Rational(5, 4)), fixture->lines);
-  const auto section = CheckWorking(SectionKind::Linear2, fixture->boxes, fixture->lines);
+  const auto section =
+      testing::CheckSectionWorking(testing::kLinear2, fixture->boxes, fixture->lines);
   ASSERT_EQ(assumed.verdicts.size(), section.verdicts.size());
   for (size_t i = 0; i < assumed.verdicts.size(); ++i) {
     SCOPED_TRACE(fixture->lines[i]);

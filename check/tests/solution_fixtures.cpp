@@ -5,7 +5,7 @@ namespace zanbar::check::testing {
 const std::vector<SolutionFixture>& SolutionFixtures() {
   static const std::vector<SolutionFixture> fixtures = {
       {"linear2 2 2 10 3",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"2", "2", "10", "3"},
        {
            "   حل المعادلة",
@@ -22,7 +22,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                     (3،   2)",
        }},
       {"linear2 2 -2 5 1.25",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"2", "-2", "5", "1.25"},
        {
            "   حل المعادلة",
@@ -39,7 +39,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                     (1.2،   -1.2)",
        }},
       {"linear2 1 1 5 2",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"1", "1", "5", "2"},
        {
            "   حل المعادلة",
@@ -54,7 +54,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                     (2،   3)",
        }},
       {"linear2 3 1 7 2",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"3", "1", "7", "2"},
        {
            "   حل المعادلة",
@@ -70,7 +70,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                     (2،   1)",
        }},
       {"linear2 1 4 9 1",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"1", "4", "9", "1"},
        {
            "   حل المعادلة",
@@ -86,7 +86,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                     (1،   2)",
        }},
       {"linear2 -1 -1 3 2",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"-1", "-1", "3", "2"},
        {
            "   حل المعادلة",
@@ -103,7 +103,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                     (2،   -5)",
        }},
       {"linear2 3 7 2 0.5",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"3", "7", "2", "0.5"},
        {
            "   حل المعادلة",
@@ -120,7 +120,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                     (0.5،   0.1)",
        }},
       {"linear2 1 0 4",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"1", "0", "4", " "},
        {
            "   حل المعادلة",
@@ -134,7 +134,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                          (4،  0)",
        }},
       {"linear2 2 0 5",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"2", "0", "5", "9"},
        {
            "   حل المعادلة",
@@ -149,7 +149,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                          (2.5،  0)",
        }},
       {"linear2 3 0 1",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"3", "0", "1", "1"},
        {
            "   حل المعادلة",
@@ -164,7 +164,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                          (0.3،  0)",
        }},
       {"linear2 0 2 5 1",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"0", "2", "5", "1"},
        {
            "   حل المعادلة",
@@ -179,7 +179,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                (1،  2.5)",
        }},
       {"linear2 0 1 -3 7",
-       SectionKind::Linear2,
+       testing::kLinear2,
        {"0", "1", "-3", "7"},
        {
            "   حل المعادلة",
@@ -193,7 +193,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "                (7،  -3)",
        }},
       {"system case 1",
-       SectionKind::System,
+       testing::kSystem,
        {"0", "2", "6", "4", "0", "2"},
        {
            "حل المعادلتين",
@@ -206,7 +206,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            " اذا  مجموعة الحل = {(0.5،  3)}",
        }},
       {"system case 2",
-       SectionKind::System,
+       testing::kSystem,
        {"3", "0", "6", "0", "2", "8"},
        {
            "حل المعادلتين",
@@ -219,7 +219,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            " اذا  مجموعة الحل = {(2،  4)}",
        }},
       {"system case 4",
-       SectionKind::System,
+       testing::kSystem,
        {"0", "3", "1", "2", "1", "5"},
        {
            "حل المعادلتين",
@@ -236,7 +236,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            " اذا  مجموعة الحل = {(2.3،  0.3)}",
        }},
       {"system case 5",
-       SectionKind::System,
+       testing::kSystem,
        {"3", "1", "5", "0", "3", "1"},
        {
            "حل المعادلتين",
@@ -253,7 +253,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            " اذا  مجموعة الحل = {(1.6،  0.3)}",
        }},
       {"system case 3",
-       SectionKind::System,
+       testing::kSystem,
        {"2", "3", "13", "-2", "1", "-1"},
        {
            "حل المعادلتين",
@@ -271,7 +271,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            " اذا  مجموعة الحل = {(2،  3)}",
        }},
       {"system case 6",
-       SectionKind::System,
+       testing::kSystem,
        {"1", "3", "2", "-2", "1", "5"},
        {
            "حل المعادلتين",
@@ -291,7 +291,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            " اذا  مجموعة الحل = {(-1.9،  1.3)}",
        }},
       {"system case 9",
-       SectionKind::System,
+       testing::kSystem,
        {"3", "2", "1", "2", "-5", "4"},
        {
            "حل المعادلتين",
@@ -312,7 +312,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            " اذا  مجموعة الحل = {(0.7،  -0.5)}",
        }},
       {"system case 9, zero product",
-       SectionKind::System,
+       testing::kSystem,
        {"2", "1", "4", "3", "0", "3"},
        {
            "حل المعادلتين",
@@ -333,25 +333,25 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            " اذا  مجموعة الحل = {(1،  2)}",
        }},
       {"system case 7",
-       SectionKind::System,
+       testing::kSystem,
        {"2", "4", "6", "1", "2", "3"},
        {
            "مجموعة غير منتهية من الحلول و تمثيلهما بيانيا خطين مستقيمين منطبقين",
        }},
       {"system case 8",
-       SectionKind::System,
+       testing::kSystem,
        {"2", "4", "6", "1", "2", "5"},
        {
            "لا يوجد حل و يمثلهما بيانيا خطين مستقيمين متوازيين",
        }},
       {"system case 8, horizontal",
-       SectionKind::System,
+       testing::kSystem,
        {"0", "1", "2", "0", "2", "6"},
        {
            "لا يوجد حل و يمثلهما بيانيا خطين مستقيمين متوازيين",
        }},
       {"quadratic text 1",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"1", "-5", "6"},
        {
            "  حل المعادلة",
@@ -365,7 +365,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={3،2}",
        }},
       {"quadratic text 1, irrational",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"1", "-3", "1"},
        {
            "  حل المعادلة",
@@ -379,7 +379,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={2.6،0.4}",
        }},
       {"quadratic text 1, decimals",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"1", "0.5", "-3"},
        {
            "  حل المعادلة",
@@ -393,7 +393,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={1.5،-2}",
        }},
       {"quadratic text 2",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"1", "2", "1"},
        {
            "  حل المعادلة",
@@ -407,7 +407,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={-1}",
        }},
       {"quadratic text 3",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"2", "-6", "4"},
        {
            "  حل المعادلة",
@@ -421,7 +421,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={2،1}",
        }},
       {"quadratic text 3, equal roots",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"2", "4", "2"},
        {
            "  حل المعادلة",
@@ -435,7 +435,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={-1،-1}",
        }},
       {"quadratic text 3, rounded",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"3", "-7", "2"},
        {
            "  حل المعادلة",
@@ -449,7 +449,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={2،0.3}",
        }},
       {"quadratic text 3, irrational",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"2", "-6", "1"},
        {
            "  حل المعادلة",
@@ -463,7 +463,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={2.8،0.2}",
        }},
       {"quadratic text 3, a = -1",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"-1", "0", "4"},
        {
            "  حل المعادلة",
@@ -477,7 +477,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={-2،2}",
        }},
       {"quadratic text 4",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"2", "0", "-8"},
        {
            "  حل المعادلة",
@@ -492,7 +492,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={2،-2}",
        }},
       {"quadratic text 4, irrational",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"3", "0", "-2"},
        {
            "  حل المعادلة",
@@ -507,7 +507,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={0.8،-0.8}",
        }},
       {"quadratic text 5",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"1", "0", "-9"},
        {
            "  حل المعادلة",
@@ -520,7 +520,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={3،-3}",
        }},
       {"quadratic text 6",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"2", "-6", "0"},
        {
            "  حل المعادلة",
@@ -534,7 +534,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={0،3}",
        }},
       {"quadratic text 6, rounded",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"3", "-1", "0"},
        {
            "  حل المعادلة",
@@ -548,7 +548,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={0،0.3}",
        }},
       {"quadratic text 7",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"1", "4", "0"},
        {
            "  حل المعادلة",
@@ -560,7 +560,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={0،-4}",
        }},
       {"quadratic text 8",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"1", "0", "0"},
        {
            "  حل المعادلة",
@@ -573,7 +573,7 @@ const std::vector<SolutionFixture>& SolutionFixtures() {
            "   اذامجموعة الحل={0}",
        }},
       {"quadratic, no real root",
-       SectionKind::Quadratic,
+       testing::kQuadratic,
        {"1", "0", "1"},
        {
            "حيث أن المنحنى لا يقطع محور السينات لذلك فان مجموعة حل هذه المعادلة مجموعة خالية ",

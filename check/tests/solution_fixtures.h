@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "check/core/checker.h"
+#include "check/tests/section_working.h"
 
 namespace zanbar::check::testing {
 
 // A worked solution as the program writes it, line by line, for boxes of a section.
 struct SolutionFixture {
   const char* name;
-  SectionKind section;
+  std::string_view section;
   std::vector<std::string> boxes;
   std::vector<std::string> lines;
 };

@@ -59,10 +59,9 @@ QPushButton* MakeButton(std::string_view caption, QWidget* parent) {
 
 }  // namespace
 
-CheckWindow::CheckWindow(SectionKind section, std::vector<std::string> boxes, QWidget* parent)
+CheckWindow::CheckWindow(Problem problem, QWidget* parent)
     : QWidget(parent),
-      section_(section),
-      boxes_(std::move(boxes)),
+      problem_(std::move(problem)),
       equation_(new QLabel(this)),
       input_(new QLineEdit(this)),
       list_(new QListWidget(this)),
@@ -134,9 +133,8 @@ const entry::ui::WindowDesign& CheckWindow::Design() {
   return design;
 }
 
-void CheckWindow::SetEquation(SectionKind section, std::vector<std::string> boxes) {
-  section_ = section;
-  boxes_ = std::move(boxes);
+void CheckWindow::SetProblem(Problem problem) {
+  problem_ = std::move(problem);
   Recheck();
 }
 
@@ -157,7 +155,7 @@ void CheckWindow::ClearLines() {
 }
 
 void CheckWindow::Recheck() {
-  report_ = CheckWorking(section_, boxes_, lines_);
+  report_ = CheckWorking(problem_, lines_);
   QStringList equations;
   for (const auto& equation : report_.equations) equations << ToQt(equation).trimmed();
   equation_->setText(equations.join('\n'));

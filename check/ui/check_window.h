@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/core/checker.h"
+#include "check/core/problem.h"
 #include "entry/ui/window_design.h"
 
 class QLabel;
@@ -21,13 +21,12 @@ class CheckWindow : public QWidget {
   Q_OBJECT
 
  public:
-  CheckWindow(SectionKind section, std::vector<std::string> boxes, QWidget* parent = nullptr);
+  explicit CheckWindow(Problem problem, QWidget* parent = nullptr);
 
   static const entry::ui::WindowDesign& Design();
 
-  // The section's boxes as they are now: every line is checked again.
-  void SetEquation(SectionKind section, std::vector<std::string> boxes);
-  SectionKind Section() const { return section_; }
+  // The equation as the section's boxes state it now: every line is checked again.
+  void SetProblem(Problem problem);
   // A line as Enter adds it.
   void AddLine(std::string_view line);
   void RemoveLastLine();
@@ -46,8 +45,7 @@ class CheckWindow : public QWidget {
  private:
   void Recheck();
 
-  SectionKind section_;
-  std::vector<std::string> boxes_;
+  Problem problem_;
   std::vector<std::string> lines_;
   CheckReport report_;
   QLabel* equation_;

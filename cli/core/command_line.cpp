@@ -1,6 +1,5 @@
 #include "cli/core/command_line.h"
 
-#include "check/core/checker.h"
 #include "sections/section_table.h"
 
 namespace zanbar::cli {
@@ -36,8 +35,12 @@ std::string MakeUsageText() {
   for (const auto& section : sections::AllSections())
     if (!section.graphButton.empty())
       AddUsageLine(usage, "graph", section, "-o", section.graphSummary);
+  std::string checked;
+  for (const auto& section : sections::AllSections())
+    if (section.checkProblem)
+      checked += (checked.empty() ? "" : "|") + std::string(section.command);
+  usage += "  zanbar check " + checked + " BOXES\n";
   usage +=
-      "  zanbar check linear|linear2|system|quadratic BOXES\n"
       "                                    check the working read from stdin, a line each:\n"
       "                                    ✓ ≈ – or ✗ and why; exit 0 when all is right and\n"
       "                                    the answer given, 1 otherwise, 2 unreadable\n"
@@ -52,12 +55,13 @@ std::string MakeUsageText() {
 
 // check SECTION BOXES: the section's boxes as typed; the working comes on stdin.
 ParseResult ParseCheck(const std::vector<std::string_view>& arguments) {
-  const auto section = check::SectionOfCommand(arguments[1]);
-  if (!section) return Fail("unknown command: check " + std::string(arguments[1]));
+  const sections::Section* section = sections::FindSection(arguments[1]);
+  if (!section || !section->checkProblem)
+    return Fail("unknown command: check " + std::string(arguments[1]));
   Request request{Request::Kind::Check, std::string(arguments[1])};
   request.values.assign(arguments.begin() + 2, arguments.end());
-  if (request.values.size() != check::BoxCount(*section))
-    return Fail("check " + request.section + " takes " + std::to_string(check::BoxCount(*section)) +
+  if (request.values.size() != section->boxes.size())
+    return Fail("check " + request.section + " takes " + std::to_string(section->boxes.size()) +
                 " values");
   return {std::move(request), {}};
 }

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "check/core/checker.h"
+#include "check/core/problem.h"
+#include "sections/section_table.h"
 
 namespace zanbar::cli {
 
@@ -14,8 +15,8 @@ int RunCheck(const Request& request) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  const auto report =
-      check::CheckWorking(*check::SectionOfCommand(request.section), request.values, lines);
+  const auto report = check::CheckWorking(
+      sections::FindSection(request.section)->checkProblem(request.values), lines);
   if (!report.problem.empty()) {
     std::cerr << report.problem << '\n';
     return 2;

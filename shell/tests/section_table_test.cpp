@@ -101,6 +101,18 @@ TEST(SectionCommands, EverySectionIsOfferedOnTheCommandLineByItsButtons) {
       const std::string line = "zanbar " + std::string(verb) + " " + std::string(section.command);
       EXPECT_EQ(usage.find(line + " ") != std::string::npos, offered) << verb;
     }
+    // The checker of a pupil's working, for the sections that state a problem for it.
+    arguments[0] = "check";
+    const bool checked = section.checkProblem != nullptr;
+    EXPECT_EQ(cli::ParseArguments(arguments).request.has_value(), checked);
+    const auto checkLine = usage.find("zanbar check ");
+    ASSERT_NE(checkLine, std::string::npos);
+    const std::string words = usage.substr(checkLine, usage.find('\n', checkLine) - checkLine);
+    EXPECT_EQ(words.find(" " + std::string(section.command) + "|") != std::string::npos ||
+                  words.find("|" + std::string(section.command) + " ") != std::string::npos ||
+                  words.find("|" + std::string(section.command) + "|") != std::string::npos ||
+                  words.find(" " + std::string(section.command) + " ") != std::string::npos,
+              checked);
   }
 }
 

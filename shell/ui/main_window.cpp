@@ -170,11 +170,7 @@ void MainWindow::SetCommand(CommandItem item, bool enabled) {
 
 void MainWindow::Choose(const sections::Section& section, bool fromMenu) {
   // The check window belongs to the section whose equation it checks.
-  if (auto* frame = Frame(WindowId::CheckWindow)) {
-    const auto kind = check::SectionOfCommand(section.command);
-    if (!kind || static_cast<check::ui::CheckWindow*>(frame->widget())->Section() != *kind)
-      Unload(WindowId::CheckWindow);
-  }
+  if (IsLoaded(WindowId::CheckWindow) && checkedSection_ != &section) Unload(WindowId::CheckWindow);
   if (fromMenu) {
     MenuSwitch(section, *this);
   } else {
@@ -196,20 +192,20 @@ const sections::Section* MainWindow::OpenSection() const {
 
 void MainWindow::ShowCheckWindow() {
   const sections::Section* row = OpenSection();
-  const auto kind = row ? check::SectionOfCommand(row->command) : std::nullopt;
-  if (!kind) {
+  if (!row || !row->checkProblem) {
     messages_->ShowMessage("عفوا.. التحقق من الحل متاح فى اقسام المعادلات فقط");
     return;
   }
   std::vector<std::string> boxes;
   for (auto box : row->boxes) boxes.push_back(Entry(EntryWindowOf(*row))->Text(box));
   auto& window = Touch<check::ui::CheckWindow>(WindowId::CheckWindow, [&] {
-    auto* made = new check::ui::CheckWindow(*kind, boxes);
+    auto* made = new check::ui::CheckWindow(row->checkProblem(boxes));
     connect(made, &check::ui::CheckWindow::ShowSolutionRequested, this,
             [this] { ShowProgramSolution(); });
     return made;
   });
-  window.SetEquation(*kind, std::move(boxes));
+  window.SetProblem(row->checkProblem(boxes));
+  checkedSection_ = row;
   area_->setActiveSubWindow(Frame(WindowId::CheckWindow));
   window.Input()->setFocus();
 }

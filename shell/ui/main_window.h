@@ -102,6 +102,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   WindowPlacer placer_;
   std::unique_ptr<MenusAndToolbar> menus_;
   bool exiting_ = false;
+  // The section whose equation the check window checks, while it is open.
+  const sections::Section* checkedSection_ = nullptr;
 };
 
 }  // namespace zanbar::shell::ui

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "sections/linear/core/linear_check.h"
 #include "sections/linear/core/linear_design.h"
 #include "sections/linear/core/linear_form.h"
 
@@ -33,6 +34,7 @@ Section LinearSection() {
       .menuWrites = LoadCommandWrites,
       .stripOnCaption = true,
       .menuWritesFirst = true,
+      .checkProblem = CheckProblem,
   };
 }
 

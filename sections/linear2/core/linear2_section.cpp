@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "sections/linear2/core/linear2_check.h"
 #include "sections/linear2/core/linear2_design.h"
 #include "sections/linear2/core/linear2_form.h"
 
@@ -38,6 +39,7 @@ Section Linear2Section() {
       .chooserWrites = GraphSectionCommands,
       .menuWrites = GraphSectionCommands,
       .chooserDisables = kProjectionsButton,
+      .checkProblem = CheckProblem,
   };
 }
 

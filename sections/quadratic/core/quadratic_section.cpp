@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "sections/quadratic/core/quadratic_check.h"
 #include "sections/quadratic/core/quadratic_design.h"
 #include "sections/quadratic/core/quadratic_form.h"
 
@@ -35,6 +36,7 @@ Section QuadraticSection() {
       .sheetCaption = "حل معادلة الدرجة الثانية فى مجهول واحد",
       .chooserWrites = GraphSectionCommands,
       .menuWrites = GraphSectionCommands,
+      .checkProblem = CheckProblem,
   };
 }
 

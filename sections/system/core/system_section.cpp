@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "sections/system/core/system_check.h"
 #include "sections/system/core/system_design.h"
 #include "sections/system/core/system_form.h"
 
@@ -39,6 +40,7 @@ Section SystemSection() {
       .sheetCaption = "حل معادلتين من الدرجة الاولى فى مجهولين ",
       .chooserWrites = GraphSectionCommands,
       .menuWrites = GraphSectionCommands,
+      .checkProblem = CheckProblem,
   };
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "check/core/problem.h"
+
+namespace zanbar::sections::system {
+
+// The equation in the section's boxes (texts as typed, in their order) as the checker of a
+// pupil's working states it.
+check::Problem CheckProblem(std::span<const std::string> boxes);
+
+}  // namespace zanbar::sections::system

@@ -1,10 +1,13 @@
 // A save goes one of two ways: through QSaveFile for a name Qt can spell, by hand for a name
 // that is not UTF-8. Both follow a symbolic link to its target, take a name as long as the
 // system allows, leave no temporary behind when the program is interrupted, and refuse a file
-// the user may not write.
+// the user may not write. A pipe where the file goes is written in place, and a pipe nobody
+// reads, or whose reader leaves, fails the save with its message instead of holding or ending
+// the program.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,11 +17,13 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -31,6 +36,7 @@ namespace zanbar::output::ui {
 namespace {
 
 using entry::ui::FromQt;
+using namespace std::chrono_literals;
 
 constexpr const char* kOld = "old content";
 constexpr const char* kNew = "new content";
@@ -236,6 +242,60 @@ TEST_P(SavePaths, FileTheUserMayNotWriteIsRefused) {
   EXPECT_EQ(ReadFile(target), kOld);
   EXPECT_EQ(ReadFile(beside), kNew);
   EXPECT_EQ(Entries(Folder()), (std::vector<std::string>{Name("beside"), Name("kept")}));
+}
+
+// Nobody reads the pipe: the save fails at once instead of waiting for a reader that may never
+// come. Should it wait, a reader is opened after a while to free it, and the test fails.
+TEST_P(SavePaths, PipeNobodyReadsFailsAtOnce) {
+  const std::string fifo = Path(Name("fifo"));
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+  auto saving = std::async(std::launch::async, [&] { return Save(fifo); });
+  const bool atOnce = saving.wait_for(20s) == std::future_status::ready;
+  const int rescue = atOnce ? -1 : open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  const Saved saved = saving.get();
+  if (rescue >= 0) close(rescue);
+
+  EXPECT_TRUE(atOnce) << "the save waited for a reader";
+  EXPECT_FALSE(saved.written);
+  EXPECT_EQ(saved.shown, std::vector<std::string>{CouldNotSave(fifo)});
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(Entries(Folder()), std::vector<std::string>{Name("fifo")});
+}
+
+// Ignored, as the program ignores it from its start, for the length of a test.
+class IgnoredBrokenPipe {
+ public:
+  IgnoredBrokenPipe() : previous_(std::signal(SIGPIPE, SIG_IGN)) {}
+  ~IgnoredBrokenPipe() { std::signal(SIGPIPE, previous_); }
+  IgnoredBrokenPipe(const IgnoredBrokenPipe&) = delete;
+  IgnoredBrokenPipe& operator=(const IgnoredBrokenPipe&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
+// The reader leaves after the first bytes; the rest, more than the pipe holds, cannot go.
+TEST_P(SavePaths, PipeWhoseReaderLeavesFailsTheSave) {
+  IgnoredBrokenPipe ignored;
+  const std::string fifo = Path(Name("fifo"));
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const QByteArray large(4 << 20, 'x');
+
+  auto saving = std::async(std::launch::async, [&] {
+    return Save(fifo, [&large](QIODevice& file) { return file.write(large) == large.size(); });
+  });
+  pollfd waiting{reader, POLLIN, 0};
+  const bool reached = poll(&waiting, 1, 20000) == 1;
+  close(reader);
+  const Saved saved = saving.get();
+
+  EXPECT_TRUE(reached);
+  EXPECT_FALSE(saved.written);
+  EXPECT_EQ(saved.shown, std::vector<std::string>{CouldNotSave(fifo)});
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SavePaths, ::testing::ValuesIn(nameKinds),

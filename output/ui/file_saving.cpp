@@ -73,8 +73,15 @@ bool NamesOpenDescriptor(std::string path) {
 // already holds: replacing it would put a regular file where a device stood (as root, even
 // over /dev/null) or cut a redirection off.
 bool WriteInPlace(const QByteArray& path, const std::function<bool(QIODevice&)>& write) {
-  const int descriptor = open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  // Without waiting: a pipe nobody reads fails here (ENXIO) rather than holding the program
+  // until a reader comes. Writing then waits for the reader as usual.
+  const int descriptor = open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return false;
+  const int flags = fcntl(descriptor, F_GETFL);
+  if (flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(descriptor);
+    return false;
+  }
   QFile file;
   if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
     close(descriptor);

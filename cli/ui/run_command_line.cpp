@@ -1,6 +1,8 @@
 #include "cli/ui/run_command_line.h"
 
 #include <QGuiApplication>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -78,9 +80,7 @@ int Graph(const Request& request, const sections::Section& section, char* progra
   return 0;
 }
 
-}  // namespace
-
-int RunCommandLine(int argc, char** argv) {
+int RunRequest(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto parsed = ParseArguments(arguments);
   if (!parsed.request) {
@@ -103,6 +103,25 @@ int RunCommandLine(int argc, char** argv) {
       return RunCheck(request);
   }
   return 2;
+}
+
+// Whether everything printed reached its reader. Without this a full disk, a closed pipe or a
+// file-size limit would end in status 0 with a short or empty file. Closing finds what a
+// network file system reports only then; an output that was never open lost nothing.
+bool OutputWritten() {
+  std::cout.flush();
+  const bool flushed = !std::cout.fail() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  const bool closed = std::fclose(stdout) == 0 || errno == EBADF;
+  return flushed && closed;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+  const int status = RunRequest(argc, argv);
+  if (OutputWritten()) return status;
+  std::cerr << "zanbar: could not write the output\n";
+  return status == 0 ? 1 : status;
 }
 
 }  // namespace zanbar::cli

@@ -1,6 +1,7 @@
 #include "output/ui/file_saving.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +9,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <cerrno>
 #include <string>
 
 #include "entry/ui/dialogs.h"
 #include "entry/ui/qt_text.h"
 #include "output/core/solution_file.h"
+#include "output/ui/guarded_temporary_file.h"
 
 namespace zanbar::output::ui {
 
@@ -38,18 +41,30 @@ bool WrittenWhole(QFileDevice& file, const std::function<bool(QIODevice&)>& writ
   return write(file) && file.flush() && file.error() == QFileDevice::NoError;
 }
 
+constexpr int kMostLinks = 40;
+
+// The folder part of a name, ending in '/'; empty for a name in the working folder.
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+// Where a symbolic link points, taken from the link's own folder; nothing when the name is no
+// link.
+std::optional<std::string> LinkTarget(const std::string& path) {
+  std::array<char, PATH_MAX> target{};
+  const ssize_t length = readlink(path.c_str(), target.data(), target.size() - 1);
+  if (length <= 0) return std::nullopt;
+  std::string next(target.data(), static_cast<size_t>(length));
+  if (next.front() != '/') next = FolderOf(path) + next;
+  return next;
+}
+
 // Whether the name leads through /proc/self/fd (as /dev/stdout and /dev/fd/N do) to a
 // descriptor the program already holds, such as the file its output is redirected to.
 bool NamesOpenDescriptor(std::string path) {
-  constexpr int kMostLinks = 40;
   for (int link = 0; link < kMostLinks; ++link) {
     if (path.starts_with("/proc/self/fd/") || path.starts_with("/dev/fd/")) return true;
-    std::array<char, 4096> target{};
-    const ssize_t length = readlink(path.c_str(), target.data(), target.size() - 1);
-    if (length <= 0) return false;
-    std::string next(target.data(), static_cast<size_t>(length));
-    if (next.front() != '/') next = path.substr(0, path.rfind('/') + 1) + next;
-    path = std::move(next);
+    std::optional<std::string> next = LinkTarget(path);
+    if (!next) return false;
+    path = std::move(*next);
   }
   return false;
 }
@@ -58,8 +73,15 @@ bool NamesOpenDescriptor(std::string path) {
 // already holds: replacing it would put a regular file where a device stood (as root, even
 // over /dev/null) or cut a redirection off.
 bool WriteInPlace(const QByteArray& path, const std::function<bool(QIODevice&)>& write) {
-  const int descriptor = open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  // Without waiting: a pipe nobody reads fails here (ENXIO) rather than holding the program
+  // until a reader comes. Writing then waits for the reader as usual.
+  const int descriptor = open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return false;
+  const int flags = fcntl(descriptor, F_GETFL);
+  if (flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(descriptor);
+    return false;
+  }
   QFile file;
   if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
     close(descriptor);
@@ -70,9 +92,9 @@ bool WriteInPlace(const QByteArray& path, const std::function<bool(QIODevice&)>&
   return written && file.error() == QFileDevice::NoError;
 }
 
-// Anything else goes through a temporary beside the target, renamed over it only when the
-// whole file is written; until then an existing file stays exactly as it was.
-bool WriteThroughTemporary(const QString& path, const std::function<bool(QIODevice&)>& write) {
+// QSaveFile writes through a temporary beside the target, renamed over it only when the whole
+// file is written; until then an existing file stays exactly as it was.
+bool WriteWithQSaveFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   // QSaveFile renames even when the last buffered bytes could not be written, as on a full
@@ -90,26 +112,58 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// The same for a name that Qt cannot spell, by hand and byte for byte.
-bool WriteThroughTemporary(const QByteArray& path, const std::function<bool(QIODevice&)>& write) {
+// The same by hand, byte for byte, with QSaveFile's own checks: a file the user may not write
+// is refused even where the folder would let it be replaced, and the temporary, under a short
+// name of its own, goes away on failure and on an interrupt.
+bool WriteThroughShortTemporary(const std::string& target,
+                                const std::function<bool(QIODevice&)>& write) {
   struct stat existing {};
-  const bool replacing = stat(path.constData(), &existing) == 0;
-  if (replacing && S_ISDIR(existing.st_mode)) return false;
-  QByteArray temporary = path + ".XXXXXX";
-  const int descriptor = mkstemp(temporary.data());
-  if (descriptor < 0) return false;
+  const bool replacing = stat(target.c_str(), &existing) == 0;
+  if (replacing && S_ISDIR(existing.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (replacing && access(target.c_str(), W_OK) != 0) return false;
+  GuardedTemporaryFile temporary(FolderOf(target));
+  if (temporary.Descriptor() < 0) return false;
   bool written = false;
   {
     QFile file;
-    written = file.open(descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
-              WrittenWhole(file, write);
+    written =
+        file.open(temporary.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
+        WrittenWhole(file, write);
   }
   const mode_t mode = replacing ? existing.st_mode & 07777 : NewFileMode();
-  written = written && fchmod(descriptor, mode) == 0 && fsync(descriptor) == 0;
-  written = close(descriptor) == 0 && written;
-  if (written && rename(temporary.constData(), path.constData()) == 0) return true;
-  unlink(temporary.constData());
-  return false;
+  return written && fchmod(temporary.Descriptor(), mode) == 0 &&
+         fsync(temporary.Descriptor()) == 0 && temporary.CloseAndRenameTo(target);
+}
+
+// The file a name stands for, its symbolic links followed as QSaveFile follows them (a dangling
+// link stands for the file it names); nothing for a loop of links.
+std::optional<std::string> FollowLinks(std::string path) {
+  for (int link = 0; link <= kMostLinks; ++link) {
+    std::optional<std::string> next = LinkTarget(path);
+    if (!next) return path;
+    path = std::move(*next);
+  }
+  errno = ELOOP;
+  return std::nullopt;
+}
+
+// QSaveFile's temporary is the target's name and seven bytes more, for which a name near the
+// system's longest has no room.
+bool RoomForQSaveFileTemporary(const std::string& target) {
+  return target.size() - FolderOf(target).size() + 7 <= NAME_MAX;
+}
+
+// A regular file, or a new one, is written through a temporary beside it: QSaveFile's where it
+// can, by hand for a name Qt cannot spell or too long for QSaveFile's temporary.
+bool WriteThroughTemporary(const FileName& path, const std::function<bool(QIODevice&)>& write) {
+  const std::optional<std::string> target = FollowLinks(path.Bytes().toStdString());
+  if (!target) return false;
+  const std::optional<QString> qtName = path.QtName();
+  if (qtName && RoomForQSaveFileTemporary(*target)) return WriteWithQSaveFile(*qtName, write);
+  return WriteThroughShortTemporary(*target, write);
 }
 
 }  // namespace
@@ -127,10 +181,8 @@ bool WriteFile(const FileName& path, const std::function<bool(QIODevice&)>& writ
   const bool inPlace =
       exists && !S_ISDIR(target.st_mode) &&
       (!S_ISREG(target.st_mode) || NamesOpenDescriptor(path.Bytes().toStdString()));
-  const std::optional<QString> qtName = path.QtName();
-  const bool written = inPlace  ? WriteInPlace(path.Bytes(), write)
-                       : qtName ? WriteThroughTemporary(*qtName, write)
-                                : WriteThroughTemporary(path.Bytes(), write);
+  const bool written =
+      inPlace ? WriteInPlace(path.Bytes(), write) : WriteThroughTemporary(path, write);
   if (written) return true;
   messages.ShowMessage(FromQt(QString::fromUtf8("تعذر حفظ الملف:\n%1").arg(path.Shown())));
   return false;

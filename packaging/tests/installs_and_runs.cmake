@@ -34,14 +34,14 @@ if(EXISTS ${usr}/share/zanbar/src)
   message(SEND_ERROR "the sources of the pictures were installed")
 endif()
 
+# The copyright and changelog are the Debian package's (debian/).
 set(expected
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/zanbar.1.gz
-    share/doc/zanbar/copyright
-    share/doc/zanbar/changelog.gz)
-foreach(size 16 32 48 64 128 256)
+    share/zanbar/${APP_ID}.png)
+foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 foreach(name IN LISTS expected)

@@ -1,16 +1,17 @@
 #include "shell/ui/application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "cli/ui/run_command_line.h"
 #include "entry/ui/application_setup.h"
+#include "entry/ui/program_files.h"
 #include "entry/ui/quiet_console.h"
 #include "shell/ui/intro_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/toolbar_icons.h"
 
 namespace zanbar::shell {
 
@@ -37,7 +38,13 @@ int RunApplication(int argc, char** argv) {
   qInstallMessageHandler(quiet);
   entry::ui::ConfigureApplication(application);
   entry::ui::InstallQtArabicTranslations(application);
-  application.setWindowIcon(ui::ToolbarIcon("zanbar"));
+  // The menu entry's name: Wayland desktops join the window to that entry by it (X11 ones by
+  // the entry's StartupWMClass, the program's name).
+  const QString appId = QStringLiteral("org.example.zanbar");
+  application.setDesktopFileName(appId);
+  // The icon theme's, else the program's own copy among its files.
+  application.setWindowIcon(
+      QIcon::fromTheme(appId, QIcon(entry::ui::ProgramFile("org.example.zanbar.png"))));
   std::unique_ptr<ui::MainWindow> main;
   ui::IntroWindow intro;
   QObject::connect(&intro, &ui::IntroWindow::Accepted, [&main] {

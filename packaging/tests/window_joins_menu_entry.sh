@@ -1,0 +1,46 @@
+#!/bin/sh
+# Starts the installed tutor on the X display it is given (xvfb-run) and reads its window's
+# properties: the desktop joins the window to its menu entry when WM_CLASS names the entry's
+# StartupWMClass, and the window's icon must be the program's (its 256-pixel picture), not a
+# toolbar picture.
+# Usage: window_joins_menu_entry.sh PROGRAM MENU_ENTRY
+set -eu
+program=$1
+entry=$2
+
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+if [ -z "$wm_class" ]; then
+  echo "the menu entry sets no StartupWMClass"
+  exit 1
+fi
+
+# The X resource name would replace the program's name in WM_CLASS.
+env -u RESOURCE_NAME -u QT_QPA_PLATFORM ASAN_OPTIONS=detect_leaks=0 "$program" &
+tutor=$!
+trap 'kill "$tutor" 2>/dev/null || true' EXIT
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$tutor" | head -n 1)
+if [ -z "$window" ]; then
+  echo "the tutor showed no window"
+  exit 1
+fi
+
+# WM_CLASS(STRING) = "instance", "class"
+instance=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)".*/\1/p')
+if [ "$instance" != "$wm_class" ]; then
+  echo "WM_CLASS names \"$instance\", the menu entry's StartupWMClass \"$wm_class\""
+  exit 1
+fi
+
+# _NET_WM_ICON holds pictures one after another: width, height, then width x height pixels.
+sizes=$(xprop -id "$window" -f _NET_WM_ICON 32c '$0+\n' _NET_WM_ICON |
+  sed 's/^[^)]*)//' | tr -d ' ' | tr ',' '\n' |
+  awk 'NR == next_at { width = $1 } NR == next_at + 1 { print width "x" $1; next_at = NR + 1 + width * $1 }
+       BEGIN { next_at = 1 }')
+case " $(echo $sizes) " in
+*" 256x256 "*) ;;
+*)
+  echo "the window's icon is not the program's: its pictures are ${sizes:-none}"
+  exit 1
+  ;;
+esac
+echo "WM_CLASS instance $instance; icon sizes $(echo $sizes)"

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace zanbar::entry {
 namespace {
@@ -175,6 +176,12 @@ std::string NumberText(float value) { return GeneralText(value, 7); }
 float StoreSingle(double value) {
   const auto single = static_cast<float>(value);
   if (!std::isfinite(single)) throw NumberError();
+  return single;
+}
+
+float StoreSingleNormal(double value) {
+  const float single = StoreSingle(value);
+  if (value != 0 && std::abs(single) < std::numeric_limits<float>::min()) throw NumberError();
   return single;
 }
 

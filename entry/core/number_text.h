@@ -33,6 +33,10 @@ std::string NumberText(float value);
 // Stores a value in single precision; throws NumberError when it leaves that range.
 float StoreSingle(double value);
 
+// As StoreSingle, and a non-zero value below single precision's normal range throws too: it
+// would keep few of its digits, or none (c − b of 3e-50 and 1e-50 becomes 0).
+float StoreSingleNormal(double value);
+
 // Checks that a double-precision result stayed in range; throws NumberError otherwise.
 double CheckedDouble(double value);
 

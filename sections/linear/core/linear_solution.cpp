@@ -54,7 +54,9 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
     }
     const double b = entry::ParseNumber(texts[1]);
     const double c = entry::ParseNumber(texts[2]);
-    const float d = entry::StoreSingle(c - b);
+    // d is written in the text and divided by a: below single precision's normal range it
+    // would be written 0 and divide to 0, so it is out of range as surely as above it.
+    const float d = entry::StoreSingleNormal(c - b);
     ports.solution.Show();
     const float q = entry::StoreSingle(static_cast<double>(d) / a);
     const float r = entry::RoundTo(q, 2);

@@ -1,5 +1,7 @@
 #include "sections/linear2/core/linear2_solution.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,8 +62,15 @@ void AddYConstantLines(double b, double c, float x, Lines& lines) {
 void AddAssumedXLines(entry::FormPort& form, double a, double b, double c, float x, Lines& lines) {
   const std::string A = NumberText(a), B = NumberText(b), C = NumberText(c), X = NumberText(x);
   form.SetText(kAssumedXBox, X);
-  const float product = StoreSingle(a * x);
-  const float remainder = StoreSingle(c - product);
+  const double exactProduct = a * x;
+  const float product = StoreSingle(exactProduct);
+  // Below single precision's normal range the product keeps few of its digits or none (written
+  // 0 all the same): c − P takes its double value there.
+  const double heldProduct =
+      std::abs(exactProduct) < std::numeric_limits<float>::min() ? exactProduct : product;
+  // c − P is written and divided by b: below single precision's normal range it would be
+  // written 0 and give y = 0, so it is out of range as surely as above it.
+  const float remainder = entry::StoreSingleNormal(c - heldProduct);
   const std::string Y = NumberText(RoundTo(StoreSingle(remainder / b), 1));
   const std::string yTerm = b == 1 ? "+ص=" : "+(" + B + ")ص=";
   const std::string yCoefficient = b == 1 ? "" : B;

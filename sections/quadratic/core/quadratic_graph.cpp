@@ -7,6 +7,7 @@
 #include "entry/core/number_text.h"
 #include "graph/core/sheet_geometry.h"
 #include "sections/quadratic/core/quadratic_design.h"
+#include "sections/quadratic/core/quadratic_roots.h"
 
 namespace zanbar::sections::quadratic {
 namespace {
@@ -20,11 +21,14 @@ constexpr std::string_view kNotQuadratic =
 constexpr std::string_view kSheetTooSmall =
     "عفوا...لا يمكن التمثيل البياني كاملا نظرا لصغر مساحة الورقة البيانية";
 
-// The grid shows −7 … 7 both ways; the bounds themselves still fit.
+// The grid shows −7 … 7 both ways; the bounds themselves still fit. The height is looked at
+// only when xv is on the grid: for a tiny a, xv lies so far out that xv² leaves the range
+// although the height, c − b²/4a, fits.
 bool TurningPointOffGrid(const Coefficients& k) {
   const double xv = CheckedDouble(-k.b / (2 * k.a));
+  if (xv > 7 || xv < -7) return true;
   const double height = CheckedDouble(k.a * (xv * xv) + k.b * xv + k.c);
-  return xv > 7 || xv < -7 || height > 7 || height < -7;
+  return height > 7 || height < -7;
 }
 
 std::string Set(const std::string& first, const std::string& second) {
@@ -45,9 +49,9 @@ void PlotParabola(graph::SheetPort& sheet, const Coefficients& k) {
 
 std::string GraphSolutionSet(const Coefficients& k) {
   const auto [a, b, c] = k;
-  const double root = std::sqrt(CheckedDouble(b * b - 4 * a * c));
-  const double r1 = RoundTo(CheckedDouble((-b + root) / (2 * a)), 1);
-  const double r2 = RoundTo(CheckedDouble((-b - root) / (2 * a)), 1);
+  const auto [plus, minus] = RootsOf(k);
+  const double r1 = RoundTo(CheckedDouble(plus), 1);
+  const double r2 = RoundTo(CheckedDouble(minus), 1);
   if (a == 1) return r1 == r2 ? "{" + NumberText(r1) + "}" : Set(NumberText(r1), NumberText(r2));
   if (b == 0 && c == 0) return "{0}";
   if (c == 0) return Set("0", NumberText(RoundTo(CheckedDouble(-b / a), 1)));
@@ -65,7 +69,7 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
   try {
     const Coefficients k = ReadCoefficients(form);
     PlotParabola(ports.sheet, k);
-    const double discriminant = CheckedDouble(k.b * k.b - 4 * k.a * k.c);
+    const double discriminant = Discriminant(k);
     if (k.a == 0) {
       // A straight line is no parabola: wipe it, and there are no roots to divide out.
       ports.sheet.Clear();

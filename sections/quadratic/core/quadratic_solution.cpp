@@ -7,6 +7,7 @@
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
 #include "sections/quadratic/core/quadratic_design.h"
+#include "sections/quadratic/core/quadratic_roots.h"
 
 namespace zanbar::sections::quadratic {
 namespace {
@@ -129,7 +130,7 @@ bool Command2_Click(entry::FormPort& form, Ports& ports) {
   try {
     const Coefficients k = ReadCoefficients(form);
     const auto [a, b, c] = k;
-    const double discriminant = CheckedDouble(b * b - 4 * a * c);
+    const double discriminant = Discriminant(k);
     if (discriminant < 0) {
       form.SetText(kResultBox, kEmptySet);
       ports.solution.SetText(kNoRealRoot);
@@ -137,9 +138,9 @@ bool Command2_Click(entry::FormPort& form, Ports& ports) {
     }
     // With a = 0 there is nothing to divide by: the error branch.
     if (a == 0) throw entry::NumberError();
-    const double root = std::sqrt(discriminant);
-    const double r1 = Rounded((-b + root) / (2 * a));
-    const double r2 = Rounded((-b - root) / (2 * a));
+    const auto [plus, minus] = RootsOf(k);
+    const double r1 = Rounded(plus);
+    const double r2 = Rounded(minus);
     // Every case that holds writes its text in turn; the most particular one comes last and
     // stays.
     auto& solution = ports.solution;

@@ -1,5 +1,7 @@
 #include "sections/system/core/algebraic_solution.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "entry/core/messages.h"
@@ -62,9 +64,13 @@ std::string YFromFirstText(const Coefficients& s) {
 // in single precision.
 std::string YFromSecondText(const Coefficients& s) {
   const double y = Quotient(s.c2, s.b2);
-  const float p = entry::StoreSingle(s.b1 * y);
-  const float q = entry::StoreSingle(s.c1 - p);
-  const float x = entry::StoreSingle(Quotient(s.c1 - p, s.a1));
+  const double product = s.b1 * y;
+  const float p = entry::StoreSingle(product);
+  // Below single precision's normal range p would lose the digits x is found from (written at
+  // one decimal it is 0 all the same): there c1 − p and x take its double value.
+  const double held = std::abs(product) < std::numeric_limits<float>::min() ? product : p;
+  const float q = entry::StoreSingle(s.c1 - held);
+  const float x = entry::StoreSingle(Quotient(s.c1 - held, s.a1));
   const std::string a1 = Written(s.a1), c1 = Written(s.c1);
   return output::JoinLines({std::string(kHeading), FirstEquation(s),
                             Line({"  ", Written(s.b2), "ص=", Written(s.c2), "-------(2)"}),

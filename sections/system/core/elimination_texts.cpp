@@ -1,5 +1,6 @@
 #include "sections/system/core/elimination_texts.h"
 
+#include <cmath>
 #include <vector>
 
 #include "entry/core/number_text.h"
@@ -34,8 +35,14 @@ void AppendBackSubstitution(std::vector<std::string>& lines, const Coefficients&
 }
 
 // x from the rounded c1 − p that the line before shows, so the pupil can check the division.
+// Divided by a small a1, that rounding can move x by more than a step of its own last decimal
+// (with 1e-22 for a1, c1 − p = 2e-22 is shown as 0 and gave x = 0 for 2): there x comes from
+// the unrounded value.
 double XFromShownValue(const Coefficients& s, double y) {
-  return Quotient(entry::RoundTo(entry::CheckedDouble(s.c1 - s.b1 * y), 1), s.a1);
+  const double value = entry::CheckedDouble(s.c1 - s.b1 * y);
+  const double shown = entry::RoundTo(value, 1);
+  if (std::abs(shown - value) <= 0.1 * std::abs(s.a1)) return Quotient(shown, s.a1);
+  return Quotient(value, s.a1);
 }
 
 void AppendDivisionByA1(std::vector<std::string>& lines, const Coefficients& s, double x) {

@@ -1,5 +1,10 @@
 #include "sections/system/core/graphical_solution.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "graph/core/palette.h"
@@ -76,11 +81,26 @@ float IntersectionY(const SectionState& s) {
   return entry::StoreSingle(static_cast<double>(s.NY) / s.DY);
 }
 
+// A numerator and denominator kept in single precision lose their digits below its normal
+// range (every coefficient near 1e-22 puts x = 2 at 2.1); multiplied both by one power of two
+// they keep them, and their quotient is exactly what it was.
+std::pair<double, double> AboveUnderflow(double numerator, double denominator) {
+  const auto below = [](double v) {
+    return v != 0 && std::abs(v) < std::numeric_limits<float>::min();
+  };
+  const double larger = std::max(std::abs(numerator), std::abs(denominator));
+  if (larger >= 1 || !(below(numerator) || below(denominator))) return {numerator, denominator};
+  const int exponent = std::ilogb(larger);
+  return {std::ldexp(numerator, -exponent), std::ldexp(denominator, -exponent)};
+}
+
 void KeepIntersection(SectionState& s) {
-  s.NX = entry::StoreSingle(s.c1 * s.b2 - s.b1 * s.c2);
-  s.DX = entry::StoreSingle(s.a1 * s.b2 - s.a2 * s.b1);
-  s.NY = entry::StoreSingle(s.a2 * s.c1 - s.a1 * s.c2);
-  s.DY = entry::StoreSingle(s.a2 * s.b1 - s.a1 * s.b2);
+  const auto [nx, dx] = AboveUnderflow(s.c1 * s.b2 - s.b1 * s.c2, s.a1 * s.b2 - s.a2 * s.b1);
+  const auto [ny, dy] = AboveUnderflow(s.a2 * s.c1 - s.a1 * s.c2, s.a2 * s.b1 - s.a1 * s.b2);
+  s.NX = entry::StoreSingle(nx);
+  s.DX = entry::StoreSingle(dx);
+  s.NY = entry::StoreSingle(ny);
+  s.DY = entry::StoreSingle(dy);
 }
 
 // The verdict or the point, rounded to one decimal, into the solution-set box.

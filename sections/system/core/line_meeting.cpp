@@ -9,7 +9,15 @@
 namespace zanbar::sections::system {
 namespace {
 
-double Product(double p, double q) { return entry::CheckedDouble(p * q); }
+// Out of range either way: a product of non-zero coefficients below a double's normal range
+// has lost the digits the comparison needs (with 1e-170 everywhere every product is 0, and
+// any two lines would coincide).
+double Product(double p, double q) {
+  const double product = entry::CheckedDouble(p * q);
+  if (p != 0 && q != 0 && std::abs(product) < std::numeric_limits<double>::min())
+    throw entry::NumberError();
+  return product;
+}
 
 }  // namespace
 

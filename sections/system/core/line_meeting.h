@@ -13,7 +13,8 @@ enum class Meeting { Crossing, Parallel, Coincident };
 bool SameProduct(double p, double q);
 
 // Coincident when every pair of rows agrees (a2·b1 = a1·b2, b1·c2 = c1·b2, a1·c2 = a2·c1),
-// parallel when only the first does. Throws NumberError when a product overflows.
+// parallel when only the first does. Throws NumberError when a product leaves a double's
+// range, above it or below its normal range.
 Meeting HowLinesMeet(const Coefficients& system);
 
 // a1·b2 and a2·b1 differ: the lines cross in one point.

@@ -21,41 +21,44 @@ constexpr std::string_view kSheetTooSmall =
     "عفوا...لا يمكن التمثيل البياني كاملا نظرا لصغر مساحة الورقة البيانية";
 
 // The grid shows −7 … 7 both ways; the bounds themselves still fit.
-bool TurningPointOffGrid(const Coefficients& k) {
-  const double xv = CheckedDouble(-k.b / (2 * k.a));
-  const double height = CheckedDouble(k.a * (xv * xv) + k.b * xv + k.c);
-  return xv > 7 || xv < -7 || height > 7 || height < -7;
+bool TurningPointOffGrid(const Coefficients& coefficients) {
+  const double turningX = CheckedDouble(-coefficients.b / (2 * coefficients.a));
+  const double height = CheckedDouble(coefficients.a * (turningX * turningX) +
+                                      coefficients.b * turningX + coefficients.c);
+  return turningX > 7 || turningX < -7 || height > 7 || height < -7;
 }
 
-std::string Set(const std::string& first, const std::string& second) {
+std::string SetOfTwo(const std::string& first, const std::string& second) {
   return "{" + first + "،" + second + "}";
 }
 
 }  // namespace
 
-void PlotParabola(graph::SheetPort& sheet, const Coefficients& k) {
+void PlotParabola(graph::SheetPort& sheet, const Coefficients& coefficients) {
   sheet.SetPenWidth(1);
   for (double x = -11; x <= 11; x += 0.001) {
-    const double y = CheckedDouble(k.a * (x * x) + k.b * x + k.c);
-    const float sx = entry::StoreSingle(graph::SheetX(x));
-    const float sy = entry::StoreSingle(graph::SheetY(y));
-    sheet.Point(sx, sy);
+    const double y = CheckedDouble(coefficients.a * (x * x) + coefficients.b * x + coefficients.c);
+    const float sheetX = entry::StoreSingle(graph::SheetX(x));
+    const float sheetY = entry::StoreSingle(graph::SheetY(y));
+    sheet.Point(sheetX, sheetY);
   }
 }
 
-std::string GraphSolutionSet(const Coefficients& k) {
-  const auto [a, b, c] = k;
-  const double root = std::sqrt(CheckedDouble(b * b - 4 * a * c));
-  const double r1 = RoundTo(CheckedDouble((-b + root) / (2 * a)), 1);
-  const double r2 = RoundTo(CheckedDouble((-b - root) / (2 * a)), 1);
-  if (a == 1) return r1 == r2 ? "{" + NumberText(r1) + "}" : Set(NumberText(r1), NumberText(r2));
+std::string GraphSolutionSet(const Coefficients& coefficients) {
+  const auto [a, b, c] = coefficients;
+  const double rootOfDiscriminant = std::sqrt(CheckedDouble(b * b - 4 * a * c));
+  const double root1 = RoundTo(CheckedDouble((-b + rootOfDiscriminant) / (2 * a)), 1);
+  const double root2 = RoundTo(CheckedDouble((-b - rootOfDiscriminant) / (2 * a)), 1);
+  if (a == 1)
+    return root1 == root2 ? "{" + NumberText(root1) + "}"
+                          : SetOfTwo(NumberText(root1), NumberText(root2));
   if (b == 0 && c == 0) return "{0}";
-  if (c == 0) return Set("0", NumberText(RoundTo(CheckedDouble(-b / a), 1)));
+  if (c == 0) return SetOfTwo("0", NumberText(RoundTo(CheckedDouble(-b / a), 1)));
   if (b == 0 && c < 0) {
-    const double s = std::sqrt(CheckedDouble(-c / a));
-    return Set(NumberText(RoundTo(s, 1)), NumberText(RoundTo(-s, 1)));
+    const double squareRoot = std::sqrt(CheckedDouble(-c / a));
+    return SetOfTwo(NumberText(RoundTo(squareRoot, 1)), NumberText(RoundTo(-squareRoot, 1)));
   }
-  return Set(NumberText(r1), NumberText(r2));
+  return SetOfTwo(NumberText(root1), NumberText(root2));
 }
 
 bool Command1_Click(entry::FormPort& form, Ports& ports) {
@@ -63,21 +66,22 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
   ports.host.SetCommand(entry::CommandItem::ReportButton, true);
   ports.sheet.Clear();
   try {
-    const Coefficients k = ReadCoefficients(form);
-    PlotParabola(ports.sheet, k);
-    const double discriminant = CheckedDouble(k.b * k.b - 4 * k.a * k.c);
-    if (k.a == 0) {
+    const Coefficients coefficients = ReadCoefficients(form);
+    PlotParabola(ports.sheet, coefficients);
+    const double discriminant =
+        CheckedDouble(coefficients.b * coefficients.b - 4 * coefficients.a * coefficients.c);
+    if (coefficients.a == 0) {
       // A straight line is no parabola: wipe it, and there are no roots to divide out.
       ports.sheet.Clear();
       ports.messages.ShowMessage(kNotQuadratic);
       throw entry::NumberError();
     }
-    if (TurningPointOffGrid(k)) ports.messages.ShowMessage(kSheetTooSmall);
+    if (TurningPointOffGrid(coefficients)) ports.messages.ShowMessage(kSheetTooSmall);
     if (discriminant < 0) {
       form.SetText(kResultBox, kEmptySet);
       return true;
     }
-    form.SetText(kResultBox, GraphSolutionSet(k));
+    form.SetText(kResultBox, GraphSolutionSet(coefficients));
     return true;
   } catch (const entry::NumberError&) {
     ports.messages.ShowMessage(entry::kCheckTheData);

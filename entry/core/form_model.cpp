@@ -14,9 +14,9 @@ void ClearTextBoxes(FormPort& form) {
   for (auto box : form.TextBoxes()) form.SetText(box, "");
 }
 
-FormModel::FormModel(const FormDesign& spec, ChangeHandler onChange)
-    : spec_(spec), onChange_(std::move(onChange)) {
-  for (const auto& control : spec.controls)
+FormModel::FormModel(const FormDesign& design, ChangeHandler onChange)
+    : design_(design), onChange_(std::move(onChange)) {
+  for (const auto& control : design.controls)
     controls_.emplace(std::string(control.name), State{std::string(control.text)});
 }
 
@@ -42,7 +42,7 @@ void FormModel::SetText(std::string_view box, std::string_view text) {
 
 std::vector<std::string_view> FormModel::TextBoxes() const {
   std::vector<std::string_view> boxes;
-  for (const auto& control : spec_.controls)
+  for (const auto& control : design_.controls)
     if (control.kind == ControlKind::TextBox || control.kind == ControlKind::LockedBox)
       boxes.push_back(control.name);
   return boxes;

@@ -15,7 +15,7 @@ class FormModel : public FormPort {
  public:
   using ChangeHandler = std::function<void(std::string_view box)>;
 
-  explicit FormModel(const FormDesign& spec, ChangeHandler onChange = {});
+  explicit FormModel(const FormDesign& design, ChangeHandler onChange = {});
 
   void SetChangeHandler(ChangeHandler onChange) { onChange_ = std::move(onChange); }
   // Runs on every write of a box's text from code or typing, changed or not.
@@ -38,7 +38,7 @@ class FormModel : public FormPort {
   State& At(std::string_view control);
   const State& At(std::string_view control) const;
 
-  const FormDesign& spec_;
+  const FormDesign& design_;
   std::map<std::string, State, std::less<>> controls_;
   ChangeHandler onChange_;
   ChangeHandler onWrite_;

@@ -33,9 +33,9 @@ long long CappedExponent(std::string_view text) {
 // 10^0 or above. A mantissa without a significant digit is zero, never too large.
 bool BeyondLargest(std::string_view number) {
   long long exponent = 0;
-  if (auto e = number.find_first_of("eE"); e != std::string_view::npos) {
-    exponent = CappedExponent(number.substr(e + 1));
-    number = number.substr(0, e);
+  if (auto letter = number.find_first_of("eE"); letter != std::string_view::npos) {
+    exponent = CappedExponent(number.substr(letter + 1));
+    number = number.substr(0, letter);
   }
   const auto first = number.find_first_of("123456789");
   if (first == std::string_view::npos) return false;
@@ -102,12 +102,12 @@ std::string GeneralText(Real value, int precision) {
     out += '-';
     sci.remove_prefix(1);
   }
-  const auto e = sci.find('e');
+  const auto letter = sci.find('e');
   int exponent = 0;
-  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
-                  exponent);
+  std::from_chars(sci.data() + letter + 1 + (sci[letter + 1] == '+' ? 1 : 0),
+                  sci.data() + sci.size(), exponent);
   std::string digits;
-  for (char c : sci.substr(0, e))
+  for (char c : sci.substr(0, letter))
     if (IsDigit(c)) digits += c;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 

@@ -22,8 +22,8 @@ constexpr int WidestPen = 2000;
 // Beyond this radius in pixels a circle is drawn as chords of the arc near the sheet.
 constexpr double LargeRadius = 2000;
 
-QPointF ToPixels(double sx, double sy) {
-  return {sx * PixelsPerCellAcross, sy * PixelsPerCellDown};
+QPointF ToPixels(double sheetX, double sheetY) {
+  return {sheetX * PixelsPerCellAcross, sheetY * PixelsPerCellDown};
 }
 
 bool IsFinite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
@@ -49,40 +49,42 @@ QList<qreal> DashPattern(LineStyle style) {
 // (Liang-Barsky). An end that is cut off lies exactly on the edge that cut it, so that a
 // line along an axis stays exact however far away its ends are.
 std::optional<QLineF> ClipToBox(QPointF a, QPointF b, const QRectF& box) {
+  // Along the segment a + t·(b − a), t from 0 to 1: per edge, how fast the segment heads out
+  // across it and how far inside it a lies.
   struct Edge {
-    double p, q;
+    double outward, inside;
     bool upright;
     double at;
   };
-  const QPointF d = b - a;
-  const Edge edges[] = {{-d.x(), a.x() - box.left(), true, box.left()},
-                        {d.x(), box.right() - a.x(), true, box.right()},
-                        {-d.y(), a.y() - box.top(), false, box.top()},
-                        {d.y(), box.bottom() - a.y(), false, box.bottom()}};
-  double t0 = 0, t1 = 1;
-  const Edge *cut0 = nullptr, *cut1 = nullptr;
+  const QPointF delta = b - a;
+  const Edge edges[] = {{-delta.x(), a.x() - box.left(), true, box.left()},
+                        {delta.x(), box.right() - a.x(), true, box.right()},
+                        {-delta.y(), a.y() - box.top(), false, box.top()},
+                        {delta.y(), box.bottom() - a.y(), false, box.bottom()}};
+  double enters = 0, leaves = 1;
+  const Edge *enteredBy = nullptr, *leftBy = nullptr;
   for (const Edge& edge : edges) {
-    if (edge.p == 0) {
-      if (edge.q < 0) return std::nullopt;
+    if (edge.outward == 0) {
+      if (edge.inside < 0) return std::nullopt;
       continue;
     }
-    const double t = edge.q / edge.p;
-    if (edge.p < 0 && t > t0) {
-      t0 = t;
-      cut0 = &edge;
-    } else if (edge.p > 0 && t < t1) {
-      t1 = t;
-      cut1 = &edge;
+    const double crossing = edge.inside / edge.outward;
+    if (edge.outward < 0 && crossing > enters) {
+      enters = crossing;
+      enteredBy = &edge;
+    } else if (edge.outward > 0 && crossing < leaves) {
+      leaves = crossing;
+      leftBy = &edge;
     }
   }
-  if (t0 > t1) return std::nullopt;
-  const auto end = [&](double t, const Edge* cut) {
-    QPointF p = a + t * d;
-    if (cut) (cut->upright ? p.rx() : p.ry()) = cut->at;
-    return QPointF(std::clamp(p.x(), box.left(), box.right()),
-                   std::clamp(p.y(), box.top(), box.bottom()));
+  if (enters > leaves) return std::nullopt;
+  const auto end = [&](double along, const Edge* cut) {
+    QPointF point = a + along * delta;
+    if (cut) (cut->upright ? point.rx() : point.ry()) = cut->at;
+    return QPointF(std::clamp(point.x(), box.left(), box.right()),
+                   std::clamp(point.y(), box.top(), box.bottom()));
   };
-  return QLineF(end(t0, cut0), end(t1, cut1));
+  return QLineF(end(enters, enteredBy), end(leaves, leftBy));
 }
 
 }  // namespace
@@ -112,8 +114,8 @@ void SheetCanvas::Line(double sx1, double sy1, double sx2, double sy2, Rgb colou
   DrawLine(ToPixels(sx1, sy1), ToPixels(sx2, sy2), entry::ui::ToQColor(colour));
 }
 
-void SheetCanvas::Point(double sx, double sy) {
-  const QPointF at = ToPixels(sx, sy);
+void SheetCanvas::Point(double sheetX, double sheetY) {
+  const QPointF at = ToPixels(sheetX, sheetY);
   if (!IsFinite(at)) return;
   if (penWidth_ > 1) return DrawDisc(at, penWidth_ / 2.0);
   // A thin dot is one pixel, the one a painter's dot would colour: written directly, since
@@ -125,8 +127,8 @@ void SheetCanvas::Point(double sx, double sy) {
   Changed();
 }
 
-void SheetCanvas::Circle(double sx, double sy, double radius) {
-  const QPointF centre = ToPixels(sx, sy);
+void SheetCanvas::Circle(double sheetX, double sheetY, double radius) {
+  const QPointF centre = ToPixels(sheetX, sheetY);
   const double pixels = std::abs(radius) * PixelsPerCellAcross;
   if (!IsFinite(centre) || !std::isfinite(pixels)) return;
   // A circle no wider than the pen has no hole left: it is a dot.

@@ -27,9 +27,9 @@ class SheetCanvas : public SheetPort {
   void SetPenColour(Rgb colour) override;
   void Line(double sx1, double sy1, double sx2, double sy2) override;
   void Line(double sx1, double sy1, double sx2, double sy2, Rgb colour) override;
-  void Point(double sx, double sy) override;
+  void Point(double sheetX, double sheetY) override;
   // A negative radius draws as its size.
-  void Circle(double sx, double sy, double radius) override;
+  void Circle(double sheetX, double sheetY, double radius) override;
   void SetBackground(Rgb colour) override;
 
   const QImage& Image() const { return image_; }

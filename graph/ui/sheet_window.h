@@ -23,7 +23,7 @@ class SheetWindow : public QWidget {
 
  signals:
   // The pointer's place over the drawing area, in sheet units.
-  void PointerMoved(double sx, double sy);
+  void PointerMoved(double sheetX, double sheetY);
 
  private:
   SheetCanvas canvas_;

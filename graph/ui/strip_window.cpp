@@ -34,18 +34,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, const char* fa
 
 StripWindow::StripWindow(QWidget* parent)
     : QWidget(parent),
-      label1_(MakeLabel(this, "Label1", {240, 120, 10815, 375}, "MS Sans Serif", 9.75,
-                        Qt::AlignRight | Qt::AlignAbsolute)),
-      label2_(MakeLabel(this, "Label2", {135, 0, 1425, 375}, "Traditional Arabic", 14.25,
-                        Qt::AlignHCenter)) {
+      generalForm_(MakeLabel(this, "Label1", {240, 120, 10815, 375}, "MS Sans Serif", 9.75,
+                             Qt::AlignRight | Qt::AlignAbsolute)),
+      readout_(MakeLabel(this, "Label2", {135, 0, 1425, 375}, "Traditional Arabic", 14.25,
+                         Qt::AlignHCenter)) {
   setLayoutDirection(Qt::RightToLeft);
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
   // The two labels overlap: the readout keeps its own background on top, and the form keeps
   // its text clear of it.
-  label2_->setStyleSheet("QLabel { background-color: rgb(255, 224, 192); }");
-  label2_->raise();
-  label1_->setContentsMargins(label2_->geometry().right() + 1 - label1_->x(), 0, 0, 0);
+  readout_->setStyleSheet("QLabel { background-color: rgb(255, 224, 192); }");
+  readout_->raise();
+  generalForm_->setContentsMargins(readout_->geometry().right() + 1 - generalForm_->x(), 0, 0, 0);
   SetReadout(entry::BlankMark);
 }
 
@@ -63,16 +63,16 @@ const entry::ui::WindowDesign& StripWindow::Design() {
 }
 
 void StripWindow::SetGeneralForm(std::string_view text) {
-  label1_->setText(RightToLeftMark + entry::ui::ToQt(text));
-  entry::ui::CondenseToFit(*label1_);
+  generalForm_->setText(RightToLeftMark + entry::ui::ToQt(text));
+  entry::ui::CondenseToFit(*generalForm_);
 }
 
 void StripWindow::SetReadout(std::string_view text) {
-  label2_->setText(RightToLeftMark + entry::ui::ToQt(text));
+  readout_->setText(RightToLeftMark + entry::ui::ToQt(text));
 }
 
-QString StripWindow::GeneralForm() const { return label1_->text().mid(1); }
+QString StripWindow::GeneralForm() const { return generalForm_->text().mid(1); }
 
-QString StripWindow::Readout() const { return label2_->text().mid(1); }
+QString StripWindow::Readout() const { return readout_->text().mid(1); }
 
 }  // namespace zanbar::graph::ui

@@ -26,8 +26,8 @@ class StripWindow : public QWidget {
   QString Readout() const;
 
  private:
-  QLabel* label1_;
-  QLabel* label2_;
+  QLabel* generalForm_;
+  QLabel* readout_;
 };
 
 }  // namespace zanbar::graph::ui

@@ -18,15 +18,15 @@ namespace {
 
 using entry::ui::FromQt;
 
-QTextEdit& Text4(SolutionWindow& window) {
-  auto* box = window.findChild<QTextEdit*>("Text4");
+QTextEdit& SolutionBox(SolutionWindow& window) {
+  auto* box = window.findChild<QTextEdit*>(SolutionWindow::kSolutionBox);
   EXPECT_NE(box, nullptr);
   return *box;
 }
 
 TEST(SolutionWindow, StartsBlankWithTheDesignedLook) {
   SolutionWindow window;
-  QTextEdit& box = Text4(window);
+  QTextEdit& box = SolutionBox(window);
   EXPECT_EQ(window.Text(), entry::BlankMark);
   EXPECT_EQ(FromQt(box.toPlainText()), entry::BlankMark);
   EXPECT_EQ(window.size(), QSize(314, 354));
@@ -60,7 +60,7 @@ TEST(SolutionWindow, KeepsTheExactTextAndShowsEachLineCentred) {
       {"blank again", " ", " "},
   };
   SolutionWindow window;
-  QTextEdit& box = Text4(window);
+  QTextEdit& box = SolutionBox(window);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     window.SetText(c.text);
@@ -77,7 +77,7 @@ TEST(SolutionWindow, KeepsTheExactTextAndShowsEachLineCentred) {
 TEST(SolutionWindow, IsReadOnlyButCanBeCopied) {
   SolutionWindow window;
   window.SetText("س = 4\r\nص = 2");
-  QTextEdit& box = Text4(window);
+  QTextEdit& box = SolutionBox(window);
   window.show();
   box.setFocus();
 

@@ -13,9 +13,9 @@ namespace {
 
 using entry::ui::Px;
 
-QTextEdit* MakeText4(QWidget* parent) {
+QTextEdit* MakeSolutionBox(QWidget* parent) {
   auto* box = new QTextEdit(parent);
-  box->setObjectName("Text4");
+  box->setObjectName(SolutionWindow::kSolutionBox);
   box->setGeometry(Px(240), Px(240), Px(4215), Px(4815));
   box->setReadOnly(true);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -43,7 +43,8 @@ void FormatLines(QTextEdit& box) {
 
 }  // namespace
 
-SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent), text4_(MakeText4(this)) {
+SolutionWindow::SolutionWindow(QWidget* parent)
+    : QWidget(parent), solutionBox_(MakeSolutionBox(this)) {
   setObjectName("frmgb");
   setLayoutDirection(Qt::RightToLeft);
   setFixedSize(Px(Design().width), Px(Design().height));
@@ -52,8 +53,8 @@ SolutionWindow::SolutionWindow(QWidget* parent) : QWidget(parent), text4_(MakeTe
 
 void SolutionWindow::SetText(std::string_view text) {
   text_ = text;
-  text4_->setPlainText(entry::ui::ToQt(LineFeedText(text)));
-  FormatLines(*text4_);
+  solutionBox_->setPlainText(entry::ui::ToQt(LineFeedText(text)));
+  FormatLines(*solutionBox_);
 }
 
 std::string SolutionWindow::Text() const { return text_; }

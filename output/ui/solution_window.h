@@ -22,9 +22,11 @@ class SolutionWindow : public QWidget {
 
   // Caption, client size and place of frmgb, for the main window's frame around it.
   static const entry::ui::WindowDesign& Design();
+  // The object name of the box holding the text.
+  static constexpr const char* kSolutionBox = "Text4";
 
  private:
-  QTextEdit* text4_;
+  QTextEdit* solutionBox_;
   std::string text_;
 };
 

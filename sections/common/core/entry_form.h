@@ -51,7 +51,7 @@ class EntryForm {
   // check or its error branch.
   virtual bool Click(entry::FormPort& form, std::string_view button, Ports& ports) = 0;
   // Key filter: false discards the typed character before it reaches the box.
-  virtual bool AcceptKey(entry::FormPort&, std::string_view /*box*/, char32_t /*ch*/) {
+  virtual bool AcceptKey(entry::FormPort&, std::string_view /*box*/, char32_t /*key*/) {
     return true;
   }
 };

@@ -13,13 +13,13 @@ namespace zanbar::sections::testing {
 // What every entry window's design must hold: its caption and place, unique control names,
 // boxes that start blank-marked, locked boxes drawn white on brown, the two picture buttons,
 // and a tab order of its own controls.
-inline void ExpectSoundEntryDesign(const entry::FormDesign& spec) {
-  SCOPED_TRACE(spec.name);
-  EXPECT_EQ(spec.caption, "ادخال البيانات");
-  EXPECT_EQ(spec.top, 400);
-  EXPECT_EQ(spec.left, 8550);
+inline void ExpectSoundEntryDesign(const entry::FormDesign& design) {
+  SCOPED_TRACE(design.name);
+  EXPECT_EQ(design.caption, "ادخال البيانات");
+  EXPECT_EQ(design.top, 400);
+  EXPECT_EQ(design.left, 8550);
   std::set<std::string_view> names;
-  for (const auto& control : spec.controls) {
+  for (const auto& control : design.controls) {
     SCOPED_TRACE(control.name);
     EXPECT_TRUE(names.insert(control.name).second);
     EXPECT_GT(control.width, 0);
@@ -41,9 +41,9 @@ inline void ExpectSoundEntryDesign(const entry::FormDesign& spec) {
     }
   }
   std::set<std::string_view> tabbed;
-  for (auto name : spec.tabOrder) {
+  for (auto name : design.tabOrder) {
     SCOPED_TRACE(name);
-    EXPECT_NE(entry::FindControl(spec, name), nullptr);
+    EXPECT_NE(entry::FindControl(design, name), nullptr);
     EXPECT_TRUE(tabbed.insert(name).second);
   }
 }

@@ -28,9 +28,9 @@ TEST(EntryWindow, BuildsEveryControlAsDesigned) {
   for (const auto& section : AllSections()) {
     testing::FakePorts fakes;
     EntryWindow window(section.makeForm(), fakes.ports);
-    const auto& spec = window.Form().Design();
-    SCOPED_TRACE(std::string(spec.name));
-    for (const auto& control : spec.controls) {
+    const auto& design = window.Form().Design();
+    SCOPED_TRACE(std::string(design.name));
+    for (const auto& control : design.controls) {
       SCOPED_TRACE(std::string(control.name));
       QWidget* widget = window.Control(control.name);
       // Labels may reach further left when the installed font runs wider; the rest stay put.
@@ -51,10 +51,10 @@ TEST(EntryWindow, BuildsEveryControlAsDesigned) {
         EXPECT_TRUE(FromQt(qobject_cast<QLabel*>(widget)->text()).ends_with(control.text));
       }
     }
-    for (size_t i = 1; i < spec.tabOrder.size(); ++i) {
-      QWidget* next = window.Control(spec.tabOrder[i - 1])->nextInFocusChain();
+    for (size_t i = 1; i < design.tabOrder.size(); ++i) {
+      QWidget* next = window.Control(design.tabOrder[i - 1])->nextInFocusChain();
       while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-      EXPECT_EQ(next->property("control").toString().toStdString(), spec.tabOrder[i]);
+      EXPECT_EQ(next->property("control").toString().toStdString(), design.tabOrder[i]);
     }
     EXPECT_TRUE(fakes.Untouched());
   }

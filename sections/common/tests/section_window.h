@@ -20,6 +20,7 @@ struct SectionWindow {
 
   // The boxes whose change handler ran, in order.
   const std::vector<std::string>& changes() const { return window.Changes(); }
+  void ForgetChanges() { window.ForgetChanges(); }
   bool Click(std::string_view button) { return window.Click(button); }
   std::string Text(std::string_view box) const { return window.Text(box); }
   // Types a whole text into a box as the pupil would, one change.

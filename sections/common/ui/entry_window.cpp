@@ -18,12 +18,12 @@ using entry::ui::Px;
 using entry::ui::ToQt;
 
 // A control that names no font takes the window's font whole, bold included.
-QFont MakeFont(const entry::FontDesign& spec, const QFont& base) {
-  if (spec.family.empty() && spec.points <= 0 && !spec.bold) return base;
+QFont MakeFont(const entry::FontDesign& design, const QFont& base) {
+  if (design.family.empty() && design.points <= 0 && !design.bold) return base;
   QFont font = base;
-  if (!spec.family.empty()) font.setFamily(ToQt(spec.family));
-  if (spec.points > 0) font.setPointSizeF(spec.points);
-  font.setBold(spec.bold);
+  if (!design.family.empty()) font.setFamily(ToQt(design.family));
+  if (design.points > 0) font.setPointSizeF(design.points);
+  font.setBold(design.bold);
   return font;
 }
 
@@ -53,15 +53,15 @@ bool IsBox(ControlKind kind) {
   return kind == ControlKind::TextBox || kind == ControlKind::LockedBox;
 }
 
-void Colour(QWidget* widget, const entry::ControlDesign& spec) {
+void Colour(QWidget* widget, const entry::ControlDesign& design) {
   QPalette palette = widget->palette();
-  if (spec.foreground) {
-    palette.setColor(QPalette::Text, entry::ui::ToQColor(*spec.foreground));
-    palette.setColor(QPalette::WindowText, entry::ui::ToQColor(*spec.foreground));
+  if (design.foreground) {
+    palette.setColor(QPalette::Text, entry::ui::ToQColor(*design.foreground));
+    palette.setColor(QPalette::WindowText, entry::ui::ToQColor(*design.foreground));
   }
-  if (spec.background) {
-    palette.setColor(QPalette::Base, entry::ui::ToQColor(*spec.background));
-    palette.setColor(QPalette::Window, entry::ui::ToQColor(*spec.background));
+  if (design.background) {
+    palette.setColor(QPalette::Base, entry::ui::ToQColor(*design.background));
+    palette.setColor(QPalette::Window, entry::ui::ToQColor(*design.background));
     widget->setAutoFillBackground(true);
   }
   widget->setPalette(palette);
@@ -82,44 +82,44 @@ EntryWindow::EntryWindow(std::unique_ptr<EntryForm> form, Ports& ports, QWidget*
 }
 
 entry::ui::WindowDesign EntryWindow::Design() const {
-  const auto& spec = form_->Design();
-  return {spec.name, spec.caption, spec.width, spec.height, false, spec.top, spec.left};
+  const auto& design = form_->Design();
+  return {design.name, design.caption, design.width, design.height, false, design.top, design.left};
 }
 
 void EntryWindow::Build() {
-  const auto& spec = form_->Design();
-  setFont(MakeFont(spec.font, font()));
-  for (const auto& control : spec.controls) controls_.emplace(control.name, MakeControl(control));
+  const auto& design = form_->Design();
+  setFont(MakeFont(design.font, font()));
+  for (const auto& control : design.controls) controls_.emplace(control.name, MakeControl(control));
   // A label keeps clear of the boxes and buttons beside it, so it is fitted once all stand.
   for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
     entry::ui::CondenseToFit(*label);
   QWidget* previous = nullptr;
-  for (auto name : spec.tabOrder) {
+  for (auto name : design.tabOrder) {
     QWidget* current = Control(name);
     if (previous) setTabOrder(previous, current);
     previous = current;
   }
 }
 
-QWidget* EntryWindow::MakeControl(const entry::ControlDesign& spec) {
+QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
   QWidget* widget = nullptr;
-  const QString text = ToQt(spec.text);
-  if (IsBox(spec.kind)) {
+  const QString text = ToQt(design.text);
+  if (IsBox(design.kind)) {
     auto* box = new QLineEdit(text, this);
-    box->setReadOnly(spec.kind == ControlKind::LockedBox);
-    box->setAlignment(ToQtAlign(spec.align));
-    if (spec.kind == ControlKind::LockedBox) ReadRightToLeft(*box);
+    box->setReadOnly(design.kind == ControlKind::LockedBox);
+    box->setAlignment(ToQtAlign(design.align));
+    if (design.kind == ControlKind::LockedBox) ReadRightToLeft(*box);
     box->installEventFilter(this);
-    const std::string name(spec.name);
+    const std::string name(design.name);
     connect(box, &QLineEdit::textChanged, this, [this, name] { form_->TextChanged(*this, name); });
     widget = box;
-  } else if (spec.kind == ControlKind::Button) {
+  } else if (design.kind == ControlKind::Button) {
     auto* button = new QPushButton(text, this);
-    const std::string name(spec.name);
+    const std::string name(design.name);
     connect(button, &QPushButton::clicked, this,
             [this, name] { ClickButton(*form_, *this, name, ports_); });
     widget = button;
-  } else if (spec.kind == ControlKind::SkinLabel) {
+  } else if (design.kind == ControlKind::SkinLabel) {
     // The skin draws its labels left to right, so "=أ1" reads أ1= with the sign beside its box.
     auto* label = new QLabel(QChar(0x200E) + text, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
@@ -127,18 +127,18 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& spec) {
     widget = label;
   } else {
     auto* label = new QLabel(text, this);
-    label->setAlignment((ToQtAlign(spec.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    label->setAlignment((ToQtAlign(design.align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     widget = label;
   }
-  if (spec.kind != ControlKind::SkinLabel) widget->setObjectName(ToQt(spec.name));
-  widget->setProperty("control", ToQt(spec.name));
-  QFont font = MakeFont(spec.font, this->font());
-  if (spec.kind == ControlKind::SkinLabel) font.setBold(true);
+  if (design.kind != ControlKind::SkinLabel) widget->setObjectName(ToQt(design.name));
+  widget->setProperty("control", ToQt(design.name));
+  QFont font = MakeFont(design.font, this->font());
+  if (design.kind == ControlKind::SkinLabel) font.setBold(true);
   widget->setFont(font);
-  widget->setLayoutDirection(spec.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-  widget->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
-  if (!spec.toolTip.empty()) widget->setToolTip(ToQt(spec.toolTip));
-  Colour(widget, spec);
+  widget->setLayoutDirection(design.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  widget->setGeometry(Px(design.left), Px(design.top), Px(design.width), Px(design.height));
+  if (!design.toolTip.empty()) widget->setToolTip(ToQt(design.toolTip));
+  Colour(widget, design);
   if (auto* button = qobject_cast<QPushButton*>(widget)) FitButtonCaption(*button);
   return widget;
 }
@@ -185,12 +185,11 @@ void EntryWindow::SetVisible(std::string_view control, bool visible) {
 
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const auto* key = static_cast<QKeyEvent*>(event);
-  const QString typed = key->text();
+  const QString typed = static_cast<QKeyEvent*>(event)->text();
   if (typed.isEmpty()) return false;
   const auto name = entry::ui::FromQt(watched->property("control").toString());
-  const char32_t ch = typed.toUcs4().value(0);
-  return !form_->AcceptKey(*this, name, ch);
+  const char32_t key = typed.toUcs4().value(0);
+  return !form_->AcceptKey(*this, name, key);
 }
 
 }  // namespace zanbar::sections::ui

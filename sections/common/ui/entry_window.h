@@ -42,7 +42,7 @@ class EntryWindow : public QWidget, public entry::FormPort {
 
  private:
   void Build();
-  QWidget* MakeControl(const entry::ControlDesign& spec);
+  QWidget* MakeControl(const entry::ControlDesign& design);
   QLineEdit* Box(std::string_view name) const;
 
   std::unique_ptr<EntryForm> form_;

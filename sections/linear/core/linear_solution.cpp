@@ -16,25 +16,31 @@ constexpr std::string_view kBadNumbers = "عفوا ...يجب ادخال الاع
 
 }  // namespace
 
-std::string SolutionText(const OneUnknownValues& v) {
-  const std::string A = NumberText(v.a), B = NumberText(v.b), C = NumberText(v.c);
-  const std::string D = NumberText(v.d), NB = NumberText(v.nb), R = NumberText(v.r);
+std::string SolutionText(const OneUnknownValues& values) {
+  const std::string aText = NumberText(values.a), bText = NumberText(values.b),
+                    cText = NumberText(values.c);
+  const std::string cMinusBText = NumberText(values.cMinusB),
+                    minusBText = NumberText(values.minusB), rootText = NumberText(values.root);
   const std::string stars(kStars);
-  const std::string solutionSet = "مجموعة الحل =  {" + R + "}";
-  if (v.a != 1 && v.b == 0) {
-    return output::JoinLines({"حل المعادلة " + A + "س=" + C, stars, "بما ان  " + A + "س=" + C,
-                              "بالقسمة على" + A, "اذا  س=" + R + "  ", solutionSet});
+  const std::string solutionSet = "مجموعة الحل =  {" + rootText + "}";
+  if (values.a != 1 && values.b == 0) {
+    return output::JoinLines({"حل المعادلة " + aText + "س=" + cText, stars,
+                              "بما ان  " + aText + "س=" + cText, "بالقسمة على" + aText,
+                              "اذا  س=" + rootText + "  ", solutionSet});
   }
-  if (v.a == 1 && v.b != 0) {
-    return output::JoinLines({"حل المعادلة س+(" + B + ")=" + C, stars, "بما ان  س+(" + B + ")=" + C,
-                              "باضافة المعكوس الجمعى للعدد" + B, "اذا  س=" + C + "+(" + NB + ")",
-                              "اذا  س=" + D + "  ", solutionSet});
+  if (values.a == 1 && values.b != 0) {
+    return output::JoinLines(
+        {"حل المعادلة س+(" + bText + ")=" + cText, stars, "بما ان  س+(" + bText + ")=" + cText,
+         "باضافة المعكوس الجمعى للعدد" + bText, "اذا  س=" + cText + "+(" + minusBText + ")",
+         "اذا  س=" + cMinusBText + "  ", solutionSet});
   }
-  if (v.a == 1) return output::JoinLines({"حل المعادلة س=" + C, stars, solutionSet});
-  return output::JoinLines(
-      {"حل المعادلة " + A + "س+(" + B + ")=" + C, stars, "بما ان  " + A + "س+(" + B + ")=" + C,
-       "باضافة المعكوس الجمعى للعدد" + B, "اذا  " + A + "س=" + C + "+(" + NB + ")",
-       "اذا  " + A + "س=" + D + "  ", "بالقسمة على" + A, "اذا  س=" + R, solutionSet});
+  if (values.a == 1) return output::JoinLines({"حل المعادلة س=" + cText, stars, solutionSet});
+  return output::JoinLines({"حل المعادلة " + aText + "س+(" + bText + ")=" + cText, stars,
+                            "بما ان  " + aText + "س+(" + bText + ")=" + cText,
+                            "باضافة المعكوس الجمعى للعدد" + bText,
+                            "اذا  " + aText + "س=" + cText + "+(" + minusBText + ")",
+                            "اذا  " + aText + "س=" + cMinusBText + "  ", "بالقسمة على" + aText,
+                            "اذا  س=" + rootText, solutionSet});
 }
 
 bool Command1_Click(entry::FormPort& form, Ports& ports) {
@@ -54,14 +60,14 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
     }
     const double b = entry::ParseNumber(texts[1]);
     const double c = entry::ParseNumber(texts[2]);
-    // d is written in the text and divided by a: below single precision's normal range it
+    // c − b is written in the text and divided by a: below single precision's normal range it
     // would be written 0 and divide to 0, so it is out of range as surely as above it.
-    const float d = entry::StoreSingleNormal(c - b);
+    const float cMinusB = entry::StoreSingleNormal(c - b);
     ports.solution.Show();
-    const float q = entry::StoreSingle(static_cast<double>(d) / a);
-    const float r = entry::RoundTo(q, 2);
-    const float nb = entry::StoreSingle(-b);
-    ports.solution.SetText(SolutionText({a, b, c, d, nb, r}));
+    const float quotient = entry::StoreSingle(static_cast<double>(cMinusB) / a);
+    const float root = entry::RoundTo(quotient, 2);
+    const float minusB = entry::StoreSingle(-b);
+    ports.solution.SetText(SolutionText({a, b, c, cMinusB, minusB, root}));
     return true;
   } catch (const entry::NumberError&) {
     ports.messages.ShowMessage(kBadNumbers);

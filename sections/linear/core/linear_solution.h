@@ -6,11 +6,11 @@
 
 namespace zanbar::sections::linear {
 
-// The numbers of a worked solution: a, b, c as typed; d = c − b, nb = −b and r, the unknown
-// rounded to two decimals, in single precision.
+// The numbers of a worked solution: a, b, c as typed; c − b, −b and the unknown rounded to
+// two decimals, in single precision.
 struct OneUnknownValues {
   double a, b, c;
-  float d, nb, r;
+  float cMinusB, minusB, root;
 };
 
 // The worked solution's text, lines separated by CR LF.

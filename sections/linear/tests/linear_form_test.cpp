@@ -33,65 +33,66 @@ TEST(FrmOnePreview, FollowsTheRulesInOrderOnRawTexts) {
 }
 
 TEST(LinearForm, FreshWindowIsBlankMarkedAndRunsNoHandler) {
-  Window w;
-  for (auto box : {"Text1", "Text2", "Text3", "Text6"}) EXPECT_EQ(w.Text(box), entry::BlankMark);
-  EXPECT_EQ(w.model.TextBoxes(),
+  Window window;
+  for (auto box : {"Text1", "Text2", "Text3", "Text6"})
+    EXPECT_EQ(window.Text(box), entry::BlankMark);
+  EXPECT_EQ(window.model.TextBoxes(),
             (std::vector<std::string_view>{"Text6", "Text3", "Text2", "Text1"}));
-  EXPECT_TRUE(w.changes().empty());
+  EXPECT_TRUE(window.changes().empty());
 }
 
 TEST(LinearForm, EveryCoefficientBoxRewritesThePreview) {
-  Window w;
-  w.Type("Text1", " 2");
-  EXPECT_EQ(w.Text("Text6"), " 2س+( )= ");
-  w.Type("Text3", "6");
-  EXPECT_EQ(w.Text("Text6"), " 2س+( )=6");
-  w.Type("Text2", "0");
-  EXPECT_EQ(w.Text("Text6"), " 2س=6");
-  w.Type("Text1", "1");
-  EXPECT_EQ(w.Text("Text6"), "س+(0)=6");
-  EXPECT_TRUE(w.fakes.Untouched());
+  Window window;
+  window.Type("Text1", " 2");
+  EXPECT_EQ(window.Text("Text6"), " 2س+( )= ");
+  window.Type("Text3", "6");
+  EXPECT_EQ(window.Text("Text6"), " 2س+( )=6");
+  window.Type("Text2", "0");
+  EXPECT_EQ(window.Text("Text6"), " 2س=6");
+  window.Type("Text1", "1");
+  EXPECT_EQ(window.Text("Text6"), "س+(0)=6");
+  EXPECT_TRUE(window.fakes.Untouched());
 }
 
 TEST(LinearForm, LoadWritesTheSectionsCommandStateAndLeavesTheBoxes) {
-  Window w;
-  w.form.Load(w.model, w.fakes.ports);
+  Window window;
+  window.form.Load(window.model, window.fakes.ports);
   const std::vector<std::string> expected = {"mnusetb off",  "mnuimage off",   "mnucls off",
                                              "list off",     "mnusavetext on", "\"copy1\" off",
                                              "\"list\" off", "\"cls\" off",    "\"copy2\" on",
                                              "\"help\" on",  "\"zanbar\" on"};
-  EXPECT_EQ(w.fakes.host.log, expected);
-  EXPECT_TRUE(w.changes().empty());
-  EXPECT_EQ(w.Text("Text6"), entry::BlankMark);
+  EXPECT_EQ(window.fakes.host.log, expected);
+  EXPECT_TRUE(window.changes().empty());
+  EXPECT_EQ(window.Text("Text6"), entry::BlankMark);
 }
 
 TEST(LinearForm, ClearEmptiesInDesignOrderAndThePreviewFollows) {
-  Window w;
-  w.Type("Text1", "2");
-  w.Type("Text2", "-3");
-  w.Type("Text3", "6");
-  w.window.ForgetChanges();
+  Window window;
+  window.Type("Text1", "2");
+  window.Type("Text2", "-3");
+  window.Type("Text3", "6");
+  window.ForgetChanges();
 
-  w.Click("Command3");
+  window.Click("Command3");
 
   const std::vector<std::string> order = {"Text6", "Text3", "Text6", "Text2",
                                           "Text6", "Text1", "Text6"};
-  EXPECT_EQ(w.changes(), order);
-  for (auto box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(w.Text(box), "");
-  EXPECT_EQ(w.Text("Text6"), "س+()=");
-  EXPECT_TRUE(w.fakes.Untouched());
+  EXPECT_EQ(window.changes(), order);
+  for (auto box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(window.Text(box), "");
+  EXPECT_EQ(window.Text("Text6"), "س+()=");
+  EXPECT_TRUE(window.fakes.Untouched());
 
   // Nothing left to change but the preview itself.
-  w.window.ForgetChanges();
-  w.Click("Command3");
-  EXPECT_EQ(w.changes(), std::vector<std::string>{"Text6"});
-  EXPECT_EQ(w.Text("Text6"), "");
+  window.ForgetChanges();
+  window.Click("Command3");
+  EXPECT_EQ(window.changes(), std::vector<std::string>{"Text6"});
+  EXPECT_EQ(window.Text("Text6"), "");
 }
 
 TEST(LinearForm, ClearOnAFreshWindowLeavesThePreviewOfEmptyBoxes) {
-  Window w;
-  w.Click("Command3");
-  EXPECT_EQ(w.Text("Text6"), "س+()=");
+  Window window;
+  window.Click("Command3");
+  EXPECT_EQ(window.Text("Text6"), "س+()=");
 }
 
 TEST(FrmOneDesign, MatchesTheWindowAsDrawn) {

@@ -18,7 +18,7 @@ class Linear2Form : public EntryForm {
   void Load(entry::FormPort& form, Ports& ports) override;
   void TextChanged(entry::FormPort& form, std::string_view box) override;
   bool Click(entry::FormPort& form, std::string_view button, Ports& ports) override;
-  bool AcceptKey(entry::FormPort& form, std::string_view box, char32_t ch) override;
+  bool AcceptKey(entry::FormPort& form, std::string_view box, char32_t key) override;
 };
 
 }  // namespace zanbar::sections::linear2

@@ -30,8 +30,8 @@ double SheetYChecked(double y) { return CheckedDouble(graph::SheetY(y)); }
 // a = 0: the line y = c / b; it is drawn even when it leaves the sheet.
 void DrawHorizontal(entry::FormPort& form, Ports& ports, double b, double c) {
   const double y = CheckedDouble(c / b);
-  const double sy = SheetYChecked(y);
-  ports.sheet.Line(kSheetRight, sy, kSheetLeft, sy);
+  const double sheetY = SheetYChecked(y);
+  ports.sheet.Line(kSheetRight, sheetY, kSheetLeft, sheetY);
   form.SetEnabled(kProjectionsButton, true);
   if (y > 7 || y < -7) ports.messages.ShowMessage(kSheetTooSmall);
 }
@@ -43,8 +43,8 @@ void DrawVertical(entry::FormPort& form, Ports& ports, double a, double c) {
   ports.messages.ShowMessage(kXConstant);
   const float x = entry::StoreSingle(c / a);
   form.SetText(kAssumedXBox, entry::NumberText(entry::RoundTo(x, 1)));
-  const double sx = graph::SheetX(x);
-  ports.sheet.Line(sx, kSheetTop, sx, kSheetBottom);
+  const double sheetX = graph::SheetX(x);
+  ports.sheet.Line(sheetX, kSheetTop, sheetX, kSheetBottom);
   if (x > 7 || x < -7) ports.messages.ShowMessage(kSheetTooSmall);
 }
 
@@ -65,14 +65,14 @@ void DrawGeneral(entry::FormPort& form, Ports& ports, double a, double b, double
 }  // namespace
 
 bool Command1_Click(entry::FormPort& form, Ports& ports) {
-  const std::string t1 = form.Text(kCoefficientA), t2 = form.Text(kCoefficientB),
-                    t3 = form.Text(kCoefficientC);
-  if (t1 == entry::BlankMark || t2 == entry::BlankMark || t3 == entry::BlankMark) {
+  const std::string aText = form.Text(kCoefficientA), bText = form.Text(kCoefficientB),
+                    cText = form.Text(kCoefficientC);
+  if (aText == entry::BlankMark || bText == entry::BlankMark || cText == entry::BlankMark) {
     ports.messages.ShowMessage(kMissing);
     return false;
   }
   try {
-    const double a = entry::ParseNumber(t1), b = entry::ParseNumber(t2);
+    const double a = entry::ParseNumber(aText), b = entry::ParseNumber(bText);
     if (a == 0 && b == 0) {
       ports.messages.ShowMessage(entry::kNoEquation);
       form.SetVisible(kPreviewBox, false);
@@ -81,7 +81,7 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
     ports.sheet.Clear();
     // Width 2 draws solid whatever style the projections left.
     ports.sheet.SetPenWidth(2);
-    const double c = entry::ParseNumber(t3);
+    const double c = entry::ParseNumber(cText);
     if (a == 0) {
       DrawHorizontal(form, ports, b, c);
     } else if (b == 0) {
@@ -120,12 +120,12 @@ bool DrawProjections(entry::FormPort& form, Ports& ports, int paletteIndex,
       return false;
     }
     const double y = CheckedDouble(CheckedDouble(c - CheckedDouble(a * x)) / b);
-    const double sx = CheckedDouble(graph::SheetX(x)), sy = SheetYChecked(y);
+    const double sheetX = CheckedDouble(graph::SheetX(x)), sheetY = SheetYChecked(y);
     const auto colour = graph::PaletteColour(paletteIndex);
     ports.sheet.SetPenWidth(1);
     ports.sheet.SetLineStyle(style);
-    ports.sheet.Line(sx, graph::SheetY(0), sx, sy, colour);
-    ports.sheet.Line(graph::SheetX(0), sy, sx, sy, colour);
+    ports.sheet.Line(sheetX, graph::SheetY(0), sheetX, sheetY, colour);
+    ports.sheet.Line(graph::SheetX(0), sheetY, sheetX, sheetY, colour);
     if (x > 8 || x < -8) ports.messages.ShowMessage(kProjectionsCutOff);
     return true;
   } catch (const entry::NumberError&) {

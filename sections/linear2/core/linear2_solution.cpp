@@ -28,40 +28,43 @@ std::string Spaces(size_t count) { return std::string(count, ' '); }
 
 // b = 0: x is fixed, so the solution takes y = 0. The assumed-x box takes that x.
 void AddXConstantLines(entry::FormPort& form, double a, double c, Lines& lines) {
-  const std::string A = NumberText(a), C = NumberText(c);
-  const std::string X = NumberText(RoundTo(StoreSingle(c / a), 1));
-  form.SetText(kAssumedXBox, X);
-  lines.push_back(a == 1 ? "س=" + C : A + "س=" + C);
-  lines.push_back("هذه المعادلة حالة خاصة فقيمة س دائما قيمة ثابتة تساوى " + X +
+  const std::string aText = NumberText(a), cText = NumberText(c);
+  const std::string xText = NumberText(RoundTo(StoreSingle(c / a), 1));
+  form.SetText(kAssumedXBox, xText);
+  lines.push_back(a == 1 ? "س=" + cText : aText + "س=" + cText);
+  lines.push_back("هذه المعادلة حالة خاصة فقيمة س دائما قيمة ثابتة تساوى " + xText +
                   "و قيمة ص أي عدد حقيقي و هى معادلة لها عدد لا نهائى من الحلول و لايجاد احد "
                   "هذه الحلول:");
-  if (a != 1) lines.push_back("  " + A + "س=" + C + "     " + std::string(kDividingBy) + A);
-  lines.push_back("اذا   س= " + X);
+  if (a != 1)
+    lines.push_back("  " + aText + "س=" + cText + "     " + std::string(kDividingBy) + aText);
+  lines.push_back("اذا   س= " + xText);
   lines.push_back("بفرض أن ص= 0");
   lines.emplace_back(kOneSolutionIs);
-  lines.push_back(Spaces(26) + "(" + X + "،  0)");
+  lines.push_back(Spaces(26) + "(" + xText + "،  0)");
 }
 
 // a = 0: y is fixed, and any x will do; the text takes the assumed one.
 void AddYConstantLines(double b, double c, float x, Lines& lines) {
-  const std::string B = NumberText(b), C = NumberText(c), X = NumberText(x);
-  const std::string Y = NumberText(RoundTo(StoreSingle(c / b), 1));
-  lines.push_back(b == 1 ? "  ص=" + C : "  " + B + "ص=" + C);
-  lines.push_back("هذه المعادلة تعتبر حالة خاصة فعند التعويض عن س بأي عدد حقيقى فأن ص=" + Y +
+  const std::string bText = NumberText(b), cText = NumberText(c), xText = NumberText(x);
+  const std::string yText = NumberText(RoundTo(StoreSingle(c / b), 1));
+  lines.push_back(b == 1 ? "  ص=" + cText : "  " + bText + "ص=" + cText);
+  lines.push_back("هذه المعادلة تعتبر حالة خاصة فعند التعويض عن س بأي عدد حقيقى فأن ص=" + yText +
                   "و هذه المعادلة لها عدد لا نهائى من الحلول و لايجاد احد هذه الحلول :");
-  lines.push_back("نفرض أن س=" + X);
-  if (b != 1) lines.push_back("اذا " + B + "ص=" + C + "     " + std::string(kDividingBy) + B);
-  lines.push_back("اذا   ص=" + Y);
+  lines.push_back("نفرض أن س=" + xText);
+  if (b != 1)
+    lines.push_back("اذا " + bText + "ص=" + cText + "     " + std::string(kDividingBy) + bText);
+  lines.push_back("اذا   ص=" + yText);
   lines.emplace_back(kOneSolutionIs);
-  lines.push_back(Spaces(16) + "(" + X + "،  " + Y + ")");
+  lines.push_back(Spaces(16) + "(" + xText + "،  " + yText + ")");
 }
 
 // a ≠ 0 and b ≠ 0: substitutes the assumed x and solves for y. The x is written as read,
 // the same text the assumed-x box shows, so the pair the text ends with satisfies the
 // equation. A coefficient 1 is not written before its letter.
 void AddAssumedXLines(entry::FormPort& form, double a, double b, double c, float x, Lines& lines) {
-  const std::string A = NumberText(a), B = NumberText(b), C = NumberText(c), X = NumberText(x);
-  form.SetText(kAssumedXBox, X);
+  const std::string aText = NumberText(a), bText = NumberText(b), cText = NumberText(c),
+                    xText = NumberText(x);
+  form.SetText(kAssumedXBox, xText);
   const double exactProduct = a * x;
   const float product = StoreSingle(exactProduct);
   // Below single precision's normal range the product keeps few of its digits or none (written
@@ -71,20 +74,20 @@ void AddAssumedXLines(entry::FormPort& form, double a, double b, double c, float
   // c − P is written and divided by b: below single precision's normal range it would be
   // written 0 and give y = 0, so it is out of range as surely as above it.
   const float remainder = entry::StoreSingleNormal(c - heldProduct);
-  const std::string Y = NumberText(RoundTo(StoreSingle(remainder / b), 1));
-  const std::string yTerm = b == 1 ? "+ص=" : "+(" + B + ")ص=";
-  const std::string yCoefficient = b == 1 ? "" : B;
-  lines.push_back((a == 1 ? "" : A) + "س" + yTerm + C);
+  const std::string yText = NumberText(RoundTo(StoreSingle(remainder / b), 1));
+  const std::string yTerm = b == 1 ? "+ص=" : "+(" + bText + ")ص=";
+  const std::string yCoefficient = b == 1 ? "" : bText;
+  lines.push_back((a == 1 ? "" : aText) + "س" + yTerm + cText);
   lines.push_back("و هذه معادلة لها عدد لا نهائى من الحلول و لايجاد احد هذه الحلول:");
-  lines.push_back("بفرض أن س =" + X);
-  lines.push_back("اذا   " + (a == 1 ? X : A + "×" + X) + yTerm + C);
-  if (a != 1) lines.push_back("اذا   " + NumberText(product) + yTerm + C);
-  lines.push_back(" اذا    " + yCoefficient + "ص=" + C + "+(" + NumberText(StoreSingle(-product)) +
-                  ")");
+  lines.push_back("بفرض أن س =" + xText);
+  lines.push_back("اذا   " + (a == 1 ? xText : aText + "×" + xText) + yTerm + cText);
+  if (a != 1) lines.push_back("اذا   " + NumberText(product) + yTerm + cText);
+  lines.push_back(" اذا    " + yCoefficient + "ص=" + cText + "+(" +
+                  NumberText(StoreSingle(-product)) + ")");
   lines.push_back(" اذا    " + yCoefficient + "ص=" + NumberText(remainder));
-  if (b != 1) lines.push_back("  " + std::string(kDividingBy) + B + "       اذا  ص=" + Y);
+  if (b != 1) lines.push_back("  " + std::string(kDividingBy) + bText + "       اذا  ص=" + yText);
   lines.push_back("  اذا احد حلول المعادلة هو: ");
-  lines.push_back(Spaces(21) + "(" + X + "،   " + Y + ")");
+  lines.push_back(Spaces(21) + "(" + xText + "،   " + yText + ")");
 }
 
 }  // namespace

@@ -35,82 +35,82 @@ TEST(FrmOne2Preview, FollowsTheRulesInOrderOnRawTexts) {
 }
 
 TEST(Linear2Form, FreshWindowIsBlankMarkedAndRunsNoHandler) {
-  Window w;
-  EXPECT_EQ(w.model.TextBoxes(),
+  Window window;
+  EXPECT_EQ(window.model.TextBoxes(),
             (std::vector<std::string_view>{"Text6", "Text1", "Text2", "Text3", "Text4"}));
-  for (auto box : w.model.TextBoxes()) EXPECT_EQ(w.Text(box), entry::BlankMark);
-  EXPECT_TRUE(w.changes().empty());
+  for (auto box : window.model.TextBoxes()) EXPECT_EQ(window.Text(box), entry::BlankMark);
+  EXPECT_TRUE(window.changes().empty());
 }
 
 TEST(Linear2Form, LoadDisablesTheProjectionsAndOffersEveryCommand) {
-  Window w;
-  w.form.Load(w.model, w.fakes.ports);
-  EXPECT_FALSE(w.model.Enabled("Command3"));
+  Window window;
+  window.form.Load(window.model, window.fakes.ports);
+  EXPECT_FALSE(window.model.Enabled("Command3"));
   const std::vector<std::string> expected = {"mnusetb on",    "mnuimage on",  "mnusavetext on",
                                              "mnucls on",     "\"copy1\" on", "\"copy2\" on",
                                              "\"list\" on",   "\"cls\" on",   "\"help\" on",
                                              "\"zanbar\" on", "list on"};
-  EXPECT_EQ(w.fakes.host.log, expected);
-  EXPECT_TRUE(w.changes().empty());
-  EXPECT_EQ(w.Text("Text6"), entry::BlankMark);
+  EXPECT_EQ(window.fakes.host.log, expected);
+  EXPECT_TRUE(window.changes().empty());
+  EXPECT_EQ(window.Text("Text6"), entry::BlankMark);
 }
 
 TEST(Linear2Form, CoefficientBoxesRewriteThePreviewAndTheAssumedXDoesNot) {
-  Window w;
-  w.Type("Text1", "2");
-  EXPECT_EQ(w.Text("Text6"), "2س+( )ص= ");
-  w.Type("Text4", "3");
-  EXPECT_EQ(w.Text("Text6"), "2س+( )ص= ");
-  w.Type("Text2", "0");
-  w.Type("Text3", "8");
-  EXPECT_EQ(w.Text("Text6"), "2س=8");
-  w.Type("Text1", "0");
-  EXPECT_EQ(w.Text("Text6"), "0ص=8");
-  EXPECT_TRUE(w.fakes.Untouched());
+  Window window;
+  window.Type("Text1", "2");
+  EXPECT_EQ(window.Text("Text6"), "2س+( )ص= ");
+  window.Type("Text4", "3");
+  EXPECT_EQ(window.Text("Text6"), "2س+( )ص= ");
+  window.Type("Text2", "0");
+  window.Type("Text3", "8");
+  EXPECT_EQ(window.Text("Text6"), "2س=8");
+  window.Type("Text1", "0");
+  EXPECT_EQ(window.Text("Text6"), "0ص=8");
+  EXPECT_TRUE(window.fakes.Untouched());
 }
 
 TEST(Linear2Form, AHiddenPreviewIsStillRebuiltAndClearingDoesNotShowIt) {
-  Window w;
-  w.model.SetVisible("Text6", false);
-  w.Type("Text1", "0");
-  EXPECT_EQ(w.Text("Text6"), " ص= ");
-  w.Click("Command4");
-  EXPECT_FALSE(w.model.Visible("Text6"));
-  EXPECT_EQ(w.Text("Text6"), "س+()ص=");
+  Window window;
+  window.model.SetVisible("Text6", false);
+  window.Type("Text1", "0");
+  EXPECT_EQ(window.Text("Text6"), " ص= ");
+  window.Click("Command4");
+  EXPECT_FALSE(window.model.Visible("Text6"));
+  EXPECT_EQ(window.Text("Text6"), "س+()ص=");
 }
 
 TEST(Linear2Form, ClearEmptiesInDesignOrderAndLeavesTheProjectionsButton) {
-  Window w;
-  w.form.Load(w.model, w.fakes.ports);
-  w.fakes.host.log.clear();
-  w.Type("Text1", "2");
-  w.Type("Text2", "3");
-  w.Type("Text3", "6");
-  w.Type("Text4", "1");
-  w.window.ForgetChanges();
+  Window window;
+  window.form.Load(window.model, window.fakes.ports);
+  window.fakes.host.log.clear();
+  window.Type("Text1", "2");
+  window.Type("Text2", "3");
+  window.Type("Text3", "6");
+  window.Type("Text4", "1");
+  window.ForgetChanges();
 
-  w.Click("Command4");
+  window.Click("Command4");
 
   const std::vector<std::string> order = {"Text6", "Text1", "Text6", "Text2",
                                           "Text6", "Text3", "Text6", "Text4"};
-  EXPECT_EQ(w.changes(), order);
-  for (auto box : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_EQ(w.Text(box), "");
-  EXPECT_EQ(w.Text("Text6"), "س+()ص=");
-  EXPECT_FALSE(w.model.Enabled("Command3"));
-  EXPECT_TRUE(w.fakes.Untouched());
+  EXPECT_EQ(window.changes(), order);
+  for (auto box : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_EQ(window.Text(box), "");
+  EXPECT_EQ(window.Text("Text6"), "س+()ص=");
+  EXPECT_FALSE(window.model.Enabled("Command3"));
+  EXPECT_TRUE(window.fakes.Untouched());
 
-  w.window.ForgetChanges();
-  w.Click("Command4");
-  EXPECT_EQ(w.changes(), std::vector<std::string>{"Text6"});
-  EXPECT_EQ(w.Text("Text6"), "");
+  window.ForgetChanges();
+  window.Click("Command4");
+  EXPECT_EQ(window.changes(), std::vector<std::string>{"Text6"});
+  EXPECT_EQ(window.Text("Text6"), "");
 }
 
 TEST(Linear2Form, NoBoxFiltersKeys) {
-  Window w;
+  Window window;
   for (auto box : {"Text1", "Text2", "Text3", "Text4"})
     for (char32_t key : {U'a', U'5', U'+', U' ', U'\b', U'س'}) {
       SCOPED_TRACE(std::string(box) + " " + std::to_string(static_cast<int>(key)));
-      EXPECT_TRUE(w.form.AcceptKey(w.model, box, key));
+      EXPECT_TRUE(window.form.AcceptKey(window.model, box, key));
     }
 }
 

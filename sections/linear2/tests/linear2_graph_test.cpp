@@ -42,7 +42,7 @@ void TypeAll(Window& window, const Boxes& boxes) {
   window.Type(kCoefficientB, boxes.b);
   window.Type(kCoefficientC, boxes.c);
   window.Type(kAssumedXBox, boxes.x);
-  window.window.ForgetChanges();
+  window.ForgetChanges();
 }
 
 // Lines compared to a millionth of a cell: the ends come from divisions.

@@ -47,9 +47,9 @@ bool PairForm::Click(entry::FormPort& form, std::string_view button, Ports& port
   return true;
 }
 
-bool PairForm::AcceptKey(entry::FormPort&, std::string_view box, char32_t ch) {
+bool PairForm::AcceptKey(entry::FormPort&, std::string_view box, char32_t key) {
   if (box != kCoordinateX && box != kCoordinateY) return true;
-  return PassesValueFilter(ch);
+  return PassesValueFilter(key);
 }
 
 }  // namespace zanbar::sections::pair

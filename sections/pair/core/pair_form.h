@@ -21,7 +21,7 @@ class PairForm : public EntryForm {
   void Unload(Ports& ports) override;
   void TextChanged(entry::FormPort& form, std::string_view box) override;
   bool Click(entry::FormPort& form, std::string_view button, Ports& ports) override;
-  bool AcceptKey(entry::FormPort& form, std::string_view box, char32_t ch) override;
+  bool AcceptKey(entry::FormPort& form, std::string_view box, char32_t key) override;
 };
 
 }  // namespace zanbar::sections::pair

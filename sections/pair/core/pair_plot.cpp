@@ -23,16 +23,16 @@ std::string_view RangeMessage(float x, float y) {
 }  // namespace
 
 bool Command1_Click(entry::FormPort& form, Ports& ports) {
-  const std::string t1 = form.Text(kCoordinateX), t2 = form.Text(kCoordinateY);
-  if (t1 == entry::BlankMark || t2 == entry::BlankMark) {
+  const std::string xText = form.Text(kCoordinateX), yText = form.Text(kCoordinateY);
+  if (xText == entry::BlankMark || yText == entry::BlankMark) {
     ports.messages.ShowMessage(kEnterBoth);
     ports.messages.ShowMessage(entry::kCheckTheData);
     return false;
   }
   float x = 0, y = 0;
   try {
-    x = entry::StoreSingle(entry::ParseNumber(t1));
-    y = entry::StoreSingle(entry::ParseNumber(t2));
+    x = entry::StoreSingle(entry::ParseNumber(xText));
+    y = entry::StoreSingle(entry::ParseNumber(yText));
   } catch (const entry::NumberError&) {
     ports.messages.ShowMessage(entry::kCheckTheData);
     return false;

@@ -42,68 +42,69 @@ TEST(FrmShbkaKeyFilter, DropsPrintableAsciiButDigitsMinusAndPoint) {
       {U'9', true},    {U'-', true},  {U'.', true},  {U' ', true},  {U'\b', true}, {U'\r', true},
       {U'\x7f', true}, {U'س', true},  {U'٣', true},
   };
-  Window w;
+  Window window;
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.key));
     EXPECT_EQ(PassesValueFilter(c.key), c.passes);
-    EXPECT_EQ(w.form.AcceptKey(w.model, "Text1", c.key), c.passes);
-    EXPECT_EQ(w.form.AcceptKey(w.model, "Text2", c.key), c.passes);
+    EXPECT_EQ(window.form.AcceptKey(window.model, "Text1", c.key), c.passes);
+    EXPECT_EQ(window.form.AcceptKey(window.model, "Text2", c.key), c.passes);
   }
 }
 
 TEST(PairForm, FreshWindowIsBlankMarkedAndRunsNoHandler) {
-  Window w;
-  EXPECT_EQ(w.model.TextBoxes(), (std::vector<std::string_view>{"Text6", "Text2", "Text1"}));
-  for (auto box : w.model.TextBoxes()) EXPECT_EQ(w.Text(box), entry::BlankMark);
-  EXPECT_TRUE(w.changes().empty());
+  Window window;
+  EXPECT_EQ(window.model.TextBoxes(), (std::vector<std::string_view>{"Text6", "Text2", "Text1"}));
+  for (auto box : window.model.TextBoxes()) EXPECT_EQ(window.Text(box), entry::BlankMark);
+  EXPECT_TRUE(window.changes().empty());
 }
 
 TEST(PairForm, LoadResetsThePreviewAndTakesAwayTheTextCommands) {
-  Window w;
-  w.model.SetText("Text6", "x");
-  w.form.Load(w.model, w.fakes.ports);
-  EXPECT_EQ(w.Text("Text6"), entry::BlankMark);
+  Window window;
+  window.model.SetText("Text6", "x");
+  window.form.Load(window.model, window.fakes.ports);
+  EXPECT_EQ(window.Text("Text6"), entry::BlankMark);
   const std::vector<std::string> expected = {"\"list\" off", "\"copy1\" on", "\"copy2\" off",
                                              "list off", "mnusavetext off"};
-  EXPECT_EQ(w.fakes.host.log, expected);
+  EXPECT_EQ(window.fakes.host.log, expected);
 }
 
 TEST(PairForm, UnloadGivesTheCommandsBackAndClosesThePictureWindows) {
-  Window w;
-  w.form.Unload(w.fakes.ports);
+  Window window;
+  window.form.Unload(window.fakes.ports);
   const std::vector<std::string> expected = {"\"list\" on", "unload pictures", "list on",
                                              "mnusavetext on", "\"copy2\" on"};
-  EXPECT_EQ(w.fakes.host.log, expected);
+  EXPECT_EQ(window.fakes.host.log, expected);
 }
 
 TEST(PairForm, BothValueBoxesRewriteThePreview) {
-  Window w;
-  w.Type("Text1", "3");
-  EXPECT_EQ(w.Text("Text6"), "\n(3، )");
-  w.Type("Text2", "-2");
-  EXPECT_EQ(w.Text("Text6"), "\n(3،-2)");
-  EXPECT_EQ(w.changes(), (std::vector<std::string>{"Text1", "Text6", "Text2", "Text6"}));
-  EXPECT_TRUE(w.fakes.Untouched());
+  Window window;
+  window.Type("Text1", "3");
+  EXPECT_EQ(window.Text("Text6"), "\n(3، )");
+  window.Type("Text2", "-2");
+  EXPECT_EQ(window.Text("Text6"), "\n(3،-2)");
+  EXPECT_EQ(window.changes(), (std::vector<std::string>{"Text1", "Text6", "Text2", "Text6"}));
+  EXPECT_TRUE(window.fakes.Untouched());
 }
 
 TEST(PairForm, ClearEmptiesInDesignOrderAndLeavesTheSheet) {
-  Window w;
-  w.Type("Text1", "3");
-  w.Type("Text2", "-2");
-  w.window.ForgetChanges();
+  Window window;
+  window.Type("Text1", "3");
+  window.Type("Text2", "-2");
+  window.ForgetChanges();
 
-  w.Click("Command3");
+  window.Click("Command3");
 
-  EXPECT_EQ(w.changes(), (std::vector<std::string>{"Text6", "Text2", "Text6", "Text1", "Text6"}));
-  EXPECT_EQ(w.Text("Text1"), "");
-  EXPECT_EQ(w.Text("Text2"), "");
-  EXPECT_EQ(w.Text("Text6"), "\n(،)");
-  EXPECT_TRUE(w.fakes.Untouched());
+  EXPECT_EQ(window.changes(),
+            (std::vector<std::string>{"Text6", "Text2", "Text6", "Text1", "Text6"}));
+  EXPECT_EQ(window.Text("Text1"), "");
+  EXPECT_EQ(window.Text("Text2"), "");
+  EXPECT_EQ(window.Text("Text6"), "\n(،)");
+  EXPECT_TRUE(window.fakes.Untouched());
 
-  w.window.ForgetChanges();
-  w.Click("Command3");
-  EXPECT_EQ(w.changes(), std::vector<std::string>{"Text6"});
-  EXPECT_EQ(w.Text("Text6"), "");
+  window.ForgetChanges();
+  window.Click("Command3");
+  EXPECT_EQ(window.changes(), std::vector<std::string>{"Text6"});
+  EXPECT_EQ(window.Text("Text6"), "");
 }
 
 TEST(FrmShbkaDesign, MatchesTheWindowAsDrawn) {

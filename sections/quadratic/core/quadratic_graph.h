@@ -12,10 +12,10 @@ namespace zanbar::sections::quadratic {
 // step is added to the running x, as the pupil's sheet always had it (22 001 dots). The dots
 // take single-precision sheet coordinates: one that leaves that range throws NumberError,
 // and the dots drawn before it stay.
-void PlotParabola(graph::SheetPort& sheet, const Coefficients& k);
+void PlotParabola(graph::SheetPort& sheet, const Coefficients& coefficients);
 
 // The solution set as the result box shows it, for a ≠ 0 and a non-negative discriminant.
-std::string GraphSolutionSet(const Coefficients& k);
+std::string GraphSolutionSet(const Coefficients& coefficients);
 
 // "الحل البياني": draws the parabola on a cleared sheet, warns when its turning point lies
 // off the grid, and writes the solution set into the result box. False when it stopped on a

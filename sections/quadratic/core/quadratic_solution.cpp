@@ -24,16 +24,18 @@ const std::string kSquareRoot = "   بايجاد الجذر التربيعى";  
 const std::string kSetOpen = "   اذامجموعة الحل={";          // "so the solution set is {"
 
 // a·x² + b·x + c with the coefficients written out; a = 1 drops its number.
-std::string Equation(const Coefficients& k) {
-  return "س2+(" + NumberText(k.b) + ")س+(" + NumberText(k.c) + ")=0";
+std::string Equation(const Coefficients& coefficients) {
+  return "س2+(" + NumberText(coefficients.b) + ")س+(" + NumberText(coefficients.c) + ")=0";
 }
-std::string EquationWithA(const Coefficients& k) { return NumberText(k.a) + Equation(k); }
+std::string EquationWithA(const Coefficients& coefficients) {
+  return NumberText(coefficients.a) + Equation(coefficients);
+}
 
-std::string Factors(double r1, double r2) {
-  return "(س+(" + NumberText(-r1) + "))(س+(" + NumberText(-r2) + "))=0";
+std::string Factors(double root1, double root2) {
+  return "(س+(" + NumberText(-root1) + "))(س+(" + NumberText(-root2) + "))=0";
 }
-std::string Roots(double r1, double r2) {
-  return "اذا  س=" + NumberText(r1) + "       أو        س=" + NumberText(r2);
+std::string Roots(double root1, double root2) {
+  return "اذا  س=" + NumberText(root1) + "       أو        س=" + NumberText(root2);
 }
 std::string SetOfTwo(const std::string& first, const std::string& second) {
   return kSetOpen + first + "،" + second + "}";
@@ -43,94 +45,101 @@ double Rounded(double value) { return RoundTo(CheckedDouble(value), 1); }
 
 // −c/a and its two square roots, for a·x² + c = 0 with c < 0 (so a > 0).
 struct SquareRoots {
-  double k, s1, s2;
+  double quotient, positive, negative;
 };
-SquareRoots RootsOfConstant(const Coefficients& k) {
-  const double quotient = CheckedDouble(-k.c / k.a);
+SquareRoots RootsOfConstant(const Coefficients& coefficients) {
+  const double quotient = CheckedDouble(-coefficients.c / coefficients.a);
   return {RoundTo(quotient, 1), RoundTo(std::sqrt(quotient), 1), RoundTo(-std::sqrt(quotient), 1)};
 }
 
 }  // namespace
 
-std::string TwoRootsOfMonic(const Coefficients& k, double r1, double r2) {
+std::string TwoRootsOfMonic(const Coefficients& coefficients, double root1, double root2) {
   return output::JoinLines(
-      {kHeading, "   " + Equation(k), kStars, kSolutionMark, "    بما أن  " + Equation(k),
-       "اذا  " + Factors(r1, r2),
-       "اذا  س+(" + NumberText(-r1) + ")=0       أو   س+(" + NumberText(-r2) + ")=0", Roots(r1, r2),
-       SetOfTwo(NumberText(r1), NumberText(r2))});
+      {kHeading, "   " + Equation(coefficients), kStars, kSolutionMark,
+       "    بما أن  " + Equation(coefficients), "اذا  " + Factors(root1, root2),
+       "اذا  س+(" + NumberText(-root1) + ")=0       أو   س+(" + NumberText(-root2) + ")=0",
+       Roots(root1, root2), SetOfTwo(NumberText(root1), NumberText(root2))});
 }
 
-std::string EqualRoots(const Coefficients& k, double r1, double r2) {
+std::string EqualRoots(const Coefficients& coefficients, double root1, double root2) {
   return output::JoinLines(
-      {kHeading, "   " + Equation(k), kStars, kSolutionMark, kSince + Equation(k),
-       "اذا" + Factors(r1, r2),
-       "اذا  س+(" + NumberText(-r1) + ")=0       أو   س+(" + NumberText(-r2) + ")=0", Roots(r1, r2),
-       kSetOpen + NumberText(r1) + "}"});
+      {kHeading, "   " + Equation(coefficients), kStars, kSolutionMark,
+       kSince + Equation(coefficients), "اذا" + Factors(root1, root2),
+       "اذا  س+(" + NumberText(-root1) + ")=0       أو   س+(" + NumberText(-root2) + ")=0",
+       Roots(root1, root2), kSetOpen + NumberText(root1) + "}"});
 }
 
-std::string DividedByA(const Coefficients& k, double r1, double r2) {
-  const double p = Rounded(k.b / k.a), q = Rounded(k.c / k.a);
-  return output::JoinLines({kHeading, "   " + EquationWithA(k), kStars, kSince + EquationWithA(k),
-                            "اذا   بالقسمة على" + NumberText(k.a),
-                            "  اذا  س2+(" + NumberText(p) + ")س+(" + NumberText(q) + ")=0",
-                            Factors(r1, r2), Roots(r1, r2),
-                            SetOfTwo(NumberText(r1), NumberText(r2))});
+std::string DividedByA(const Coefficients& coefficients, double root1, double root2) {
+  const double bOverA = Rounded(coefficients.b / coefficients.a);
+  const double cOverA = Rounded(coefficients.c / coefficients.a);
+  return output::JoinLines(
+      {kHeading, "   " + EquationWithA(coefficients), kStars, kSince + EquationWithA(coefficients),
+       "اذا   بالقسمة على" + NumberText(coefficients.a),
+       "  اذا  س2+(" + NumberText(bOverA) + ")س+(" + NumberText(cOverA) + ")=0",
+       Factors(root1, root2), Roots(root1, root2), SetOfTwo(NumberText(root1), NumberText(root2))});
 }
 
-std::string SquareEqualsConstant(const Coefficients& k) {
-  const auto [quotient, s1, s2] = RootsOfConstant(k);
-  const std::string equation = NumberText(k.a) + "س2" + NumberText(k.c) + "=0";
-  return output::JoinLines({kHeading, "   " + equation, kStars, kSince + equation,
-                            "   اذا" + NumberText(k.a) + "س2=" + NumberText(-k.c),
-                            "   بالقسمة على " + NumberText(k.a),
-                            "   اذا  س2=" + NumberText(quotient), kSquareRoot,
-                            "   اذا  س=" + NumberText(s1) + "    أوس=" + NumberText(s2),
-                            SetOfTwo(NumberText(s1), NumberText(s2))});
+std::string SquareEqualsConstant(const Coefficients& coefficients) {
+  const auto [quotient, positiveRoot, negativeRoot] = RootsOfConstant(coefficients);
+  const std::string equation =
+      NumberText(coefficients.a) + "س2" + NumberText(coefficients.c) + "=0";
+  return output::JoinLines(
+      {kHeading, "   " + equation, kStars, kSince + equation,
+       "   اذا" + NumberText(coefficients.a) + "س2=" + NumberText(-coefficients.c),
+       "   بالقسمة على " + NumberText(coefficients.a), "   اذا  س2=" + NumberText(quotient),
+       kSquareRoot, "   اذا  س=" + NumberText(positiveRoot) + "    أوس=" + NumberText(negativeRoot),
+       SetOfTwo(NumberText(positiveRoot), NumberText(negativeRoot))});
 }
 
 // The roots come from the unrounded quotient, as for a ≠ 1: the root of the rounded one
 // shown on the line before can be far off (x² − 0.14 = 0 has the roots ±0.4, not ±0.3).
-std::string MonicSquareEqualsConstant(const Coefficients& k) {
-  const auto [quotient, s1, s2] = RootsOfConstant(k);
-  const std::string equation = "س2" + NumberText(k.c) + "=0";
-  return output::JoinLines({kHeading, "   " + equation, kStars, kSince + equation,
-                            "   اذا  س2=" + NumberText(quotient), kSquareRoot,
-                            "   اذا  س=" + NumberText(s1) + "    أو  س=" + NumberText(s2),
-                            SetOfTwo(NumberText(s1), NumberText(s2))});
-}
-
-std::string CommonFactorX(const Coefficients& k) {
-  const double p = Rounded(k.b / k.a), m = Rounded(-k.b / k.a);
-  const std::string equation = NumberText(k.a) + "س2+(" + NumberText(k.b) + ")س=0";
+std::string MonicSquareEqualsConstant(const Coefficients& coefficients) {
+  const auto [quotient, positiveRoot, negativeRoot] = RootsOfConstant(coefficients);
+  const std::string equation = "س2" + NumberText(coefficients.c) + "=0";
   return output::JoinLines(
-      {kHeading, "   " + equation, kStars, kSince + equation,
-       "اذا     بالقسمة على " + NumberText(k.a), "   اذا   س2+(" + NumberText(p) + ")س=0",
-       "   اذا   س(س+(" + NumberText(p) + "))=0", "   اذا   س=0     أو  س=" + NumberText(m),
-       SetOfTwo("0", NumberText(m))});
+      {kHeading, "   " + equation, kStars, kSince + equation, "   اذا  س2=" + NumberText(quotient),
+       kSquareRoot,
+       "   اذا  س=" + NumberText(positiveRoot) + "    أو  س=" + NumberText(negativeRoot),
+       SetOfTwo(NumberText(positiveRoot), NumberText(negativeRoot))});
 }
 
-std::string MonicCommonFactorX(const Coefficients& k) {
-  const double m = Rounded(-k.b / k.a);
-  const std::string equation = "س2+(" + NumberText(k.b) + ")س=0";
+std::string CommonFactorX(const Coefficients& coefficients) {
+  const double bOverA = Rounded(coefficients.b / coefficients.a);
+  const double otherRoot = Rounded(-coefficients.b / coefficients.a);
+  const std::string equation =
+      NumberText(coefficients.a) + "س2+(" + NumberText(coefficients.b) + ")س=0";
   return output::JoinLines({kHeading, "   " + equation, kStars, kSince + equation,
-                            "   اذا   س(س+(" + NumberText(k.b) + "))=0",
-                            "   اذا   س=0     أو  س=" + NumberText(m),
-                            SetOfTwo("0", NumberText(m))});
+                            "اذا     بالقسمة على " + NumberText(coefficients.a),
+                            "   اذا   س2+(" + NumberText(bOverA) + ")س=0",
+                            "   اذا   س(س+(" + NumberText(bOverA) + "))=0",
+                            "   اذا   س=0     أو  س=" + NumberText(otherRoot),
+                            SetOfTwo("0", NumberText(otherRoot))});
 }
 
-std::string SquareIsZero(const Coefficients& k) {
-  const std::string equation = NumberText(k.a) + "س2=0";
+std::string MonicCommonFactorX(const Coefficients& coefficients) {
+  const double otherRoot = Rounded(-coefficients.b / coefficients.a);
+  const std::string equation = "س2+(" + NumberText(coefficients.b) + ")س=0";
+  return output::JoinLines({kHeading, "   " + equation, kStars, kSince + equation,
+                            "   اذا   س(س+(" + NumberText(coefficients.b) + "))=0",
+                            "   اذا   س=0     أو  س=" + NumberText(otherRoot),
+                            SetOfTwo("0", NumberText(otherRoot))});
+}
+
+std::string SquareIsZero(const Coefficients& coefficients) {
+  const std::string equation = NumberText(coefficients.a) + "س2=0";
   return output::JoinLines({kHeading, "   " + equation, kStars, kSolutionMark, kSince + equation,
-                            "اذا     بالقسمة على " + NumberText(k.a), "اذا  س=0", kSetOpen + "0}"});
+                            "اذا     بالقسمة على " + NumberText(coefficients.a), "اذا  س=0",
+                            kSetOpen + "0}"});
 }
 
 bool Command2_Click(entry::FormPort& form, Ports& ports) {
   if (ReportBlankCoefficient(form, ports.messages)) return false;
   ports.solution.Show();
   try {
-    const Coefficients k = ReadCoefficients(form);
-    const auto [a, b, c] = k;
-    const double discriminant = Discriminant(k);
+    const Coefficients coefficients = ReadCoefficients(form);
+    const auto [a, b, c] = coefficients;
+    const double discriminant = Discriminant(coefficients);
     if (discriminant < 0) {
       form.SetText(kResultBox, kEmptySet);
       ports.solution.SetText(kNoRealRoot);
@@ -138,20 +147,20 @@ bool Command2_Click(entry::FormPort& form, Ports& ports) {
     }
     // With a = 0 there is nothing to divide by: the error branch.
     if (a == 0) throw entry::NumberError();
-    const auto [plus, minus] = RootsOf(k);
-    const double r1 = Rounded(plus);
-    const double r2 = Rounded(minus);
+    const auto [plus, minus] = RootsOf(coefficients);
+    const double root1 = Rounded(plus);
+    const double root2 = Rounded(minus);
     // Every case that holds writes its text in turn; the most particular one comes last and
     // stays.
     auto& solution = ports.solution;
-    if (a == 1) solution.SetText(TwoRootsOfMonic(k, r1, r2));
-    if (r1 == r2) solution.SetText(EqualRoots(k, r1, r2));
-    if (a != 1) solution.SetText(DividedByA(k, r1, r2));
-    if (a != 1 && b == 0 && c < 0) solution.SetText(SquareEqualsConstant(k));
-    if (a == 1 && b == 0 && c < 0) solution.SetText(MonicSquareEqualsConstant(k));
-    if (a != 1 && c == 0) solution.SetText(CommonFactorX(k));
-    if (a == 1 && c == 0) solution.SetText(MonicCommonFactorX(k));
-    if (b == 0 && c == 0) solution.SetText(SquareIsZero(k));
+    if (a == 1) solution.SetText(TwoRootsOfMonic(coefficients, root1, root2));
+    if (root1 == root2) solution.SetText(EqualRoots(coefficients, root1, root2));
+    if (a != 1) solution.SetText(DividedByA(coefficients, root1, root2));
+    if (a != 1 && b == 0 && c < 0) solution.SetText(SquareEqualsConstant(coefficients));
+    if (a == 1 && b == 0 && c < 0) solution.SetText(MonicSquareEqualsConstant(coefficients));
+    if (a != 1 && c == 0) solution.SetText(CommonFactorX(coefficients));
+    if (a == 1 && c == 0) solution.SetText(MonicCommonFactorX(coefficients));
+    if (b == 0 && c == 0) solution.SetText(SquareIsZero(coefficients));
     return true;
   } catch (const entry::NumberError&) {
     ports.messages.ShowMessage(entry::kCheckTheData);

@@ -40,63 +40,63 @@ TEST(FrmTrPreview, RulesAgreeExceptForAOfOneWithBOfZero) {
 }
 
 TEST(QuadraticForm, FreshWindowIsBlankMarkedAndRunsNoHandler) {
-  Window w;
-  EXPECT_EQ(w.model.TextBoxes(),
+  Window window;
+  EXPECT_EQ(window.model.TextBoxes(),
             (std::vector<std::string_view>{"Text4", "Text6", "Text1", "Text2", "Text3"}));
-  for (auto box : w.model.TextBoxes()) EXPECT_EQ(w.Text(box), entry::BlankMark);
-  EXPECT_TRUE(w.changes().empty());
+  for (auto box : window.model.TextBoxes()) EXPECT_EQ(window.Text(box), entry::BlankMark);
+  EXPECT_TRUE(window.changes().empty());
 }
 
 TEST(QuadraticForm, LoadOffersEveryCommandInItsOwnOrder) {
-  Window w;
-  w.form.Load(w.model, w.fakes.ports);
+  Window window;
+  window.form.Load(window.model, window.fakes.ports);
   const std::vector<std::string> expected = {"mnusetb on",   "mnuimage on",  "mnusavetext on",
                                              "mnucls on",    "list on",      "\"copy1\" on",
                                              "\"copy2\" on", "\"list\" on",  "\"cls\" on",
                                              "\"help\" on",  "\"zanbar\" on"};
-  EXPECT_EQ(w.fakes.host.log, expected);
-  EXPECT_TRUE(w.changes().empty());
+  EXPECT_EQ(window.fakes.host.log, expected);
+  EXPECT_TRUE(window.changes().empty());
 }
 
 TEST(QuadraticForm, ThePreviewDependsOnWhichBoxChangedLast) {
-  Window w;
-  w.Type("Text1", "1");
-  w.Type("Text3", "7");
-  EXPECT_EQ(w.Text("Text6"), "س2+( )س+(7)=0");
-  w.Type("Text2", "0");
-  EXPECT_EQ(w.Text("Text6"), "1س2+(7)=0");
-  w.Type("Text3", "8");
-  EXPECT_EQ(w.Text("Text6"), "س2+(0)س+(8)=0");
-  w.Type("Text1", "2");
-  EXPECT_EQ(w.Text("Text6"), "2س2+(8)=0");
-  w.Type("Text4", "{}");
-  EXPECT_EQ(w.Text("Text6"), "2س2+(8)=0");
-  EXPECT_TRUE(w.fakes.Untouched());
+  Window window;
+  window.Type("Text1", "1");
+  window.Type("Text3", "7");
+  EXPECT_EQ(window.Text("Text6"), "س2+( )س+(7)=0");
+  window.Type("Text2", "0");
+  EXPECT_EQ(window.Text("Text6"), "1س2+(7)=0");
+  window.Type("Text3", "8");
+  EXPECT_EQ(window.Text("Text6"), "س2+(0)س+(8)=0");
+  window.Type("Text1", "2");
+  EXPECT_EQ(window.Text("Text6"), "2س2+(8)=0");
+  window.Type("Text4", "{}");
+  EXPECT_EQ(window.Text("Text6"), "2س2+(8)=0");
+  EXPECT_TRUE(window.fakes.Untouched());
 }
 
 TEST(QuadraticForm, ClearEmptiesInDesignOrderThenBlankMarksTheResult) {
-  Window w;
-  w.Type("Text1", "1");
-  w.Type("Text2", "0");
-  w.Type("Text3", "7");
-  w.model.SetText("Text4", "{-2.6، 2.6}");
-  w.window.ForgetChanges();
+  Window window;
+  window.Type("Text1", "1");
+  window.Type("Text2", "0");
+  window.Type("Text3", "7");
+  window.model.SetText("Text4", "{-2.6، 2.6}");
+  window.ForgetChanges();
 
-  w.Click("Command3");
+  window.Click("Command3");
 
   const std::vector<std::string> order = {"Text4", "Text6", "Text1", "Text6", "Text2",
                                           "Text6", "Text3", "Text6", "Text4"};
-  EXPECT_EQ(w.changes(), order);
-  for (auto box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(w.Text(box), "");
-  EXPECT_EQ(w.Text("Text6"), "س2+()س+()=0");
-  EXPECT_EQ(w.Text("Text4"), entry::BlankMark);
-  EXPECT_TRUE(w.fakes.Untouched());
+  EXPECT_EQ(window.changes(), order);
+  for (auto box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(window.Text(box), "");
+  EXPECT_EQ(window.Text("Text6"), "س2+()س+()=0");
+  EXPECT_EQ(window.Text("Text4"), entry::BlankMark);
+  EXPECT_TRUE(window.fakes.Untouched());
 
-  w.window.ForgetChanges();
-  w.Click("Command3");
-  EXPECT_EQ(w.changes(), (std::vector<std::string>{"Text4", "Text6", "Text4"}));
-  EXPECT_EQ(w.Text("Text6"), "");
-  EXPECT_EQ(w.Text("Text4"), entry::BlankMark);
+  window.ForgetChanges();
+  window.Click("Command3");
+  EXPECT_EQ(window.changes(), (std::vector<std::string>{"Text4", "Text6", "Text4"}));
+  EXPECT_EQ(window.Text("Text6"), "");
+  EXPECT_EQ(window.Text("Text4"), entry::BlankMark);
 }
 
 TEST(FrmTrDesign, MatchesTheWindowAsDrawn) {

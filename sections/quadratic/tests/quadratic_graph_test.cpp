@@ -70,13 +70,13 @@ TEST(QuadraticGraph, ResultBoxAndSheetMessageByCase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
-    Typed w(c.a, c.b, c.c);
-    EXPECT_TRUE(w.Click("Command1"));
-    EXPECT_EQ(w.Text("Text4"), c.set);
-    EXPECT_EQ(w.fakes.messages.shown, c.offGrid ? Messages{kSheetTooSmall} : Messages{});
-    EXPECT_EQ(w.Points().size(), 22001u);
-    EXPECT_EQ(w.fakes.solution.shown, 0);
-    EXPECT_FALSE(w.fakes.solution.written);
+    Typed window(c.a, c.b, c.c);
+    EXPECT_TRUE(window.Click("Command1"));
+    EXPECT_EQ(window.Text("Text4"), c.set);
+    EXPECT_EQ(window.fakes.messages.shown, c.offGrid ? Messages{kSheetTooSmall} : Messages{});
+    EXPECT_EQ(window.Points().size(), 22001u);
+    EXPECT_EQ(window.fakes.solution.shown, 0);
+    EXPECT_FALSE(window.fakes.solution.written);
   }
 }
 
@@ -97,17 +97,17 @@ TEST(QuadraticGraph, TurningPointMayLieOnTheGridsEdge) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
-    Typed w(c.a, c.b, c.c);
-    EXPECT_TRUE(w.Click("Command1"));
-    EXPECT_EQ(w.fakes.messages.shown, c.offGrid ? Messages{kSheetTooSmall} : Messages{});
-    EXPECT_NE(w.Text("Text4"), "{5}");
+    Typed window(c.a, c.b, c.c);
+    EXPECT_TRUE(window.Click("Command1"));
+    EXPECT_EQ(window.fakes.messages.shown, c.offGrid ? Messages{kSheetTooSmall} : Messages{});
+    EXPECT_NE(window.Text("Text4"), "{5}");
   }
 }
 
 TEST(QuadraticGraph, PlotsThinDotsFromMinusElevenToElevenInSinglePrecision) {
-  Typed w("1", "-5", "6");
-  ASSERT_TRUE(w.Click("Command1"));
-  const auto& ops = w.fakes.sheet.ops;
+  Typed window("1", "-5", "6");
+  ASSERT_TRUE(window.Click("Command1"));
+  const auto& ops = window.fakes.sheet.ops;
   ASSERT_EQ(ops.size(), 2 + 22001u);
   EXPECT_EQ(ops[0], SheetOp(op::Clear{}));
   EXPECT_EQ(ops[1], SheetOp(op::PenWidth{1}));
@@ -116,22 +116,22 @@ TEST(QuadraticGraph, PlotsThinDotsFromMinusElevenToElevenInSinglePrecision) {
   // The running x ends just short of 11; single precision rounds its place to 11's.
   EXPECT_EQ(ops.back(), SheetOp(op::Point{66.5, -112}));
   // A thousandth apart: one step is 0.0035 cells across.
-  const auto points = w.Points();
+  const auto points = window.Points();
   EXPECT_NEAR(points[1].sx - points[0].sx, 0.0035, 1e-5);
   EXPECT_EQ(points[11000].sx, 28) << "x = 0 lands on the axis";
-  EXPECT_EQ(w.fakes.host.log, std::vector<std::string>{"\"list\" on"});
+  EXPECT_EQ(window.fakes.host.log, std::vector<std::string>{"\"list\" on"});
 }
 
 TEST(QuadraticGraph, LinearEquationIsWipedAndEndsInTheErrorBranch) {
-  Typed w("0", "2", "1");
-  EXPECT_FALSE(w.Click("Command1"));
-  EXPECT_EQ(w.fakes.messages.shown, (Messages{kNotQuadratic, kCheck}));
-  EXPECT_EQ(w.Text("Text4"), "{5}");
-  const auto& ops = w.fakes.sheet.ops;
+  Typed window("0", "2", "1");
+  EXPECT_FALSE(window.Click("Command1"));
+  EXPECT_EQ(window.fakes.messages.shown, (Messages{kNotQuadratic, kCheck}));
+  EXPECT_EQ(window.Text("Text4"), "{5}");
+  const auto& ops = window.fakes.sheet.ops;
   ASSERT_EQ(ops.size(), 3 + 22001u);
   EXPECT_EQ(ops.front(), SheetOp(op::Clear{}));
   EXPECT_EQ(ops.back(), SheetOp(op::Clear{})) << "the straight line is wiped";
-  EXPECT_EQ(w.fakes.host.log, std::vector<std::string>{"\"list\" on"});
+  EXPECT_EQ(window.fakes.host.log, std::vector<std::string>{"\"list\" on"});
 }
 
 TEST(QuadraticGraph, ChecksStopBeforeOrAfterTheSheetIsCleared) {
@@ -150,13 +150,13 @@ TEST(QuadraticGraph, ChecksStopBeforeOrAfterTheSheetIsCleared) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
-    Typed w(c.a, c.b, c.c);
-    EXPECT_FALSE(w.Click("Command1"));
-    EXPECT_EQ(w.fakes.messages.shown, c.messages);
-    EXPECT_EQ(w.Text("Text4"), "{5}");
-    EXPECT_EQ(w.fakes.sheet.ops,
+    Typed window(c.a, c.b, c.c);
+    EXPECT_FALSE(window.Click("Command1"));
+    EXPECT_EQ(window.fakes.messages.shown, c.messages);
+    EXPECT_EQ(window.Text("Text4"), "{5}");
+    EXPECT_EQ(window.fakes.sheet.ops,
               c.cleared ? std::vector<SheetOp>{op::Clear{}} : std::vector<SheetOp>{});
-    EXPECT_EQ(w.fakes.host.log,
+    EXPECT_EQ(window.fakes.host.log,
               c.cleared ? std::vector<std::string>{"\"list\" on"} : std::vector<std::string>{});
   }
 }
@@ -174,27 +174,27 @@ TEST(QuadraticGraph, OverflowKeepsTheDotsDrawnSoFar) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
-    Typed w(c.a, c.b, c.c);
-    EXPECT_FALSE(w.Click("Command1"));
-    EXPECT_EQ(w.fakes.messages.shown, Messages{kCheck});
-    EXPECT_EQ(w.Text("Text4"), "{5}");
-    const auto points = w.Points();
+    Typed window(c.a, c.b, c.c);
+    EXPECT_FALSE(window.Click("Command1"));
+    EXPECT_EQ(window.fakes.messages.shown, Messages{kCheck});
+    EXPECT_EQ(window.Text("Text4"), "{5}");
+    const auto points = window.Points();
     EXPECT_GE(points.size(), c.fewestPoints);
     EXPECT_LE(points.size(), c.mostPoints);
     for (const auto& point : points) ASSERT_TRUE(std::isfinite(point.sy));
-    EXPECT_EQ(w.fakes.sheet.ops.back(),
+    EXPECT_EQ(window.fakes.sheet.ops.back(),
               points.empty() ? SheetOp(op::PenWidth{1}) : SheetOp(points.back()));
   }
 }
 
 TEST(QuadraticGraph, GraphAndSolveShareTheResultBoxOnlyForTheEmptySet) {
-  Typed w("1", "-5", "6");
-  ASSERT_TRUE(w.Click("Command1"));
-  ASSERT_TRUE(w.Click("Command2"));
-  EXPECT_EQ(w.Text("Text4"), "{3،2}");
-  w.Type("Text3", "7");
-  ASSERT_TRUE(w.Click("Command2"));
-  EXPECT_EQ(w.Text("Text4"), "مجموعة خالية");
+  Typed window("1", "-5", "6");
+  ASSERT_TRUE(window.Click("Command1"));
+  ASSERT_TRUE(window.Click("Command2"));
+  EXPECT_EQ(window.Text("Text4"), "{3،2}");
+  window.Type("Text3", "7");
+  ASSERT_TRUE(window.Click("Command2"));
+  EXPECT_EQ(window.Text("Text4"), "مجموعة خالية");
 }
 
 }  // namespace

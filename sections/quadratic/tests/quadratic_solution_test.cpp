@@ -121,18 +121,18 @@ const SolveCase kSolveCases[] = {
 TEST(QuadraticSolution, WritesTheWorkedSolutionOfItsCase) {
   for (const auto& c : kSolveCases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
-    Window w;
-    w.Type("Text1", c.a);
-    w.Type("Text2", c.b);
-    w.Type("Text3", c.c);
-    w.model.SetText("Text4", "{9}");
-    EXPECT_TRUE(w.Click("Command2"));
-    EXPECT_EQ(w.fakes.solution.text, c.text);
-    EXPECT_EQ(w.fakes.solution.shown, 1);
-    EXPECT_TRUE(w.fakes.messages.shown.empty());
-    EXPECT_EQ(w.Text("Text4"), "{9}") << "the result box is the graph's";
-    EXPECT_TRUE(w.fakes.sheet.ops.empty());
-    EXPECT_TRUE(w.fakes.host.log.empty());
+    Window window;
+    window.Type("Text1", c.a);
+    window.Type("Text2", c.b);
+    window.Type("Text3", c.c);
+    window.model.SetText("Text4", "{9}");
+    EXPECT_TRUE(window.Click("Command2"));
+    EXPECT_EQ(window.fakes.solution.text, c.text);
+    EXPECT_EQ(window.fakes.solution.shown, 1);
+    EXPECT_TRUE(window.fakes.messages.shown.empty());
+    EXPECT_EQ(window.Text("Text4"), "{9}") << "the result box is the graph's";
+    EXPECT_TRUE(window.fakes.sheet.ops.empty());
+    EXPECT_TRUE(window.fakes.host.log.empty());
   }
 }
 
@@ -148,7 +148,7 @@ class WritesRecorder : public output::SolutionRecorder {
 
 TEST(QuadraticSolution, EveryCaseThatHoldsWritesInTurnAndTheLastStays) {
   struct Case {
-    Coefficients k;
+    Coefficients coefficients;
     std::vector<std::string> texts;
   };
   const Coefficients monicZero{1, 0, 0}, monicSquare{1, 0, -9}, equal{2, 4, 2}, factor{3, 6, 0};
@@ -163,15 +163,15 @@ TEST(QuadraticSolution, EveryCaseThatHoldsWritesInTurnAndTheLastStays) {
       {{2, 0, -8}, {DividedByA({2, 0, -8}, 2, -2), SquareEqualsConstant({2, 0, -8})}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(entry::NumberText(c.k.a) + " | " + entry::NumberText(c.k.b) + " | " +
-                 entry::NumberText(c.k.c));
+    SCOPED_TRACE(entry::NumberText(c.coefficients.a) + " | " + entry::NumberText(c.coefficients.b) +
+                 " | " + entry::NumberText(c.coefficients.c));
     testing::FakePorts fakes;
     WritesRecorder solution;
     Ports ports{fakes.messages, fakes.sheet, solution, fakes.host};
     HeadlessSection window(std::make_unique<QuadraticForm>(), ports);
-    window.Type("Text1", entry::NumberText(c.k.a));
-    window.Type("Text2", entry::NumberText(c.k.b));
-    window.Type("Text3", entry::NumberText(c.k.c));
+    window.Type("Text1", entry::NumberText(c.coefficients.a));
+    window.Type("Text2", entry::NumberText(c.coefficients.b));
+    window.Type("Text3", entry::NumberText(c.coefficients.c));
     EXPECT_TRUE(window.Click("Command2"));
     EXPECT_EQ(solution.writes, c.texts);
   }
@@ -183,15 +183,15 @@ TEST(QuadraticSolution, NoRealRootWritesBothEmptySetTexts) {
   };
   for (const auto& c : {Case{"1", "0", "1"}, Case{"1", "1", "0.25001"}, Case{"-1", "2", "-5"}}) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
-    Window w;
-    w.Type("Text1", c.a);
-    w.Type("Text2", c.b);
-    w.Type("Text3", c.c);
-    EXPECT_TRUE(w.Click("Command2"));
-    EXPECT_EQ(w.Text("Text4"), "مجموعة خالية");
-    EXPECT_EQ(w.fakes.solution.text,
+    Window window;
+    window.Type("Text1", c.a);
+    window.Type("Text2", c.b);
+    window.Type("Text3", c.c);
+    EXPECT_TRUE(window.Click("Command2"));
+    EXPECT_EQ(window.Text("Text4"), "مجموعة خالية");
+    EXPECT_EQ(window.fakes.solution.text,
               "حيث أن المنحنى لا يقطع محور السينات لذلك فان مجموعة حل هذه المعادلة مجموعة خالية ");
-    EXPECT_TRUE(w.fakes.messages.shown.empty());
+    EXPECT_TRUE(window.fakes.messages.shown.empty());
   }
 }
 
@@ -213,18 +213,18 @@ TEST(QuadraticSolution, FailuresLeaveTheShownWindowWithItsText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
-    Window w;
-    w.Type("Text1", c.a);
-    w.Type("Text2", c.b);
-    w.Type("Text3", c.c);
-    w.fakes.solution.text = "earlier solution";
-    w.model.SetText("Text4", "{9}");
-    EXPECT_FALSE(w.Click("Command2"));
-    EXPECT_EQ(w.fakes.messages.shown, c.messages);
-    EXPECT_EQ(w.fakes.solution.shown, c.shown);
-    EXPECT_FALSE(w.fakes.solution.written);
-    EXPECT_EQ(w.fakes.solution.text, "earlier solution");
-    EXPECT_EQ(w.Text("Text4"), "{9}");
+    Window window;
+    window.Type("Text1", c.a);
+    window.Type("Text2", c.b);
+    window.Type("Text3", c.c);
+    window.fakes.solution.text = "earlier solution";
+    window.model.SetText("Text4", "{9}");
+    EXPECT_FALSE(window.Click("Command2"));
+    EXPECT_EQ(window.fakes.messages.shown, c.messages);
+    EXPECT_EQ(window.fakes.solution.shown, c.shown);
+    EXPECT_FALSE(window.fakes.solution.written);
+    EXPECT_EQ(window.fakes.solution.text, "earlier solution");
+    EXPECT_EQ(window.Text("Text4"), "{9}");
   }
 }
 

@@ -22,78 +22,89 @@ constexpr std::string_view kCoincidentText =
 constexpr std::string_view kParallelText = "لا يوجد حل و يمثلهما بيانيا خطين مستقيمين متوازيين";
 
 // a1 = 0 and b2 = 0: the first equation gives y, the second x.
-std::string FirstGivesYText(const Coefficients& s) {
-  const double y = Quotient(s.c1, s.b1), x = Quotient(s.c2, s.a2);
+std::string FirstGivesYText(const Coefficients& equations) {
+  const double y = Quotient(equations.c1, equations.b1), x = Quotient(equations.c2, equations.a2);
   return output::JoinLines(
-      {std::string(kHeading), Line({"  ", Written(s.b1), "ص=", Written(s.c1), "-------(1)"}),
-       Line({"  ", Written(s.a2), "س=", Written(s.c2), "-------(2)"}), std::string(kInFirst),
-       Line({kDividingBy, Written(s.b1), "      اذا ص=", Rounded(y)}), std::string(kInSecond),
-       Line({kDividingBy, Written(s.a2), "      اذا س=", Rounded(x)}),
+      {std::string(kHeading),
+       Line({"  ", Written(equations.b1), "ص=", Written(equations.c1), "-------(1)"}),
+       Line({"  ", Written(equations.a2), "س=", Written(equations.c2), "-------(2)"}),
+       std::string(kInFirst),
+       Line({kDividingBy, Written(equations.b1), "      اذا ص=", Rounded(y)}),
+       std::string(kInSecond),
+       Line({kDividingBy, Written(equations.a2), "      اذا س=", Rounded(x)}),
        SolutionSet(Rounded(x), Rounded(y))});
 }
 
 // b1 = 0 and a2 = 0: the first equation gives x, the second y.
-std::string FirstGivesXText(const Coefficients& s) {
-  const double x = Quotient(s.c1, s.a1), y = Quotient(s.c2, s.b2);
+std::string FirstGivesXText(const Coefficients& equations) {
+  const double x = Quotient(equations.c1, equations.a1), y = Quotient(equations.c2, equations.b2);
   return output::JoinLines(
-      {std::string(kHeading), Line({"  ", Written(s.a1), "س=", Written(s.c1), "-------(1)"}),
-       Line({Written(s.b2), "ص=", Written(s.c2), "-------(2)"}), std::string(kInFirst),
-       Line({kDividingBy, Written(s.a1), "      اذا  س=", Rounded(x)}), std::string(kInSecond),
-       Line({kDividingBy, Written(s.b2), "      اذا ص=", Rounded(y)}),
+      {std::string(kHeading),
+       Line({"  ", Written(equations.a1), "س=", Written(equations.c1), "-------(1)"}),
+       Line({Written(equations.b2), "ص=", Written(equations.c2), "-------(2)"}),
+       std::string(kInFirst),
+       Line({kDividingBy, Written(equations.a1), "      اذا  س=", Rounded(x)}),
+       std::string(kInSecond),
+       Line({kDividingBy, Written(equations.b2), "      اذا ص=", Rounded(y)}),
        SolutionSet(Rounded(x), Rounded(y))});
 }
 
 // a1 = 0: y from the first equation, substituted into the second.
-std::string YFromFirstText(const Coefficients& s) {
-  const double y = Quotient(s.c1, s.b1);
-  const double p = s.b2 * y;
-  const double x = Quotient(s.c2 - p, s.a2);
-  const std::string a2 = Written(s.a2), c2 = Written(s.c2);
+std::string YFromFirstText(const Coefficients& equations) {
+  const double y = Quotient(equations.c1, equations.b1);
+  const double yTerm = equations.b2 * y;
+  const double x = Quotient(equations.c2 - yTerm, equations.a2);
+  const std::string a2 = Written(equations.a2), c2 = Written(equations.c2);
   return output::JoinLines(
-      {std::string(kHeading), Line({"  ", Written(s.b1), "ص=", Written(s.c1), "-------(1)"}),
-       SecondEquation(s), std::string(kInFirst),
-       Line({kDividingBy, Written(s.b1), "      اذاص=", Rounded(y)}),
+      {std::string(kHeading),
+       Line({"  ", Written(equations.b1), "ص=", Written(equations.c1), "-------(1)"}),
+       SecondEquation(equations), std::string(kInFirst),
+       Line({kDividingBy, Written(equations.b1), "      اذاص=", Rounded(y)}),
        "بالتعويض فى المعادلة الثانية ينتج أن",
-       Line({a2, "س+(", Written(s.b2), ")×(", Rounded(y), ")=", c2}),
-       Line({a2, "س+(", Rounded(p), ")=", c2}), Line({a2, "س=", c2, "+(", Rounded(-p), ")"}),
-       Line({a2, "س=", Rounded(s.c2 - p)}), Line({"س=", Rounded(x)}),
+       Line({a2, "س+(", Written(equations.b2), ")×(", Rounded(y), ")=", c2}),
+       Line({a2, "س+(", Rounded(yTerm), ")=", c2}),
+       Line({a2, "س=", c2, "+(", Rounded(-yTerm), ")"}),
+       Line({a2, "س=", Rounded(equations.c2 - yTerm)}), Line({"س=", Rounded(x)}),
        SolutionSet(Rounded(x), Rounded(y))});
 }
 
-// a2 = 0: y from the second equation, substituted into the first; p, c1 − p and x are held
-// in single precision.
-std::string YFromSecondText(const Coefficients& s) {
-  const double y = Quotient(s.c2, s.b2);
-  const double product = s.b1 * y;
-  const float p = entry::StoreSingle(product);
-  // Below single precision's normal range p would lose the digits x is found from (written at
-  // one decimal it is 0 all the same): there c1 − p and x take its double value.
-  const double held = std::abs(product) < std::numeric_limits<float>::min() ? product : p;
-  const float q = entry::StoreSingle(s.c1 - held);
-  const float x = entry::StoreSingle(Quotient(s.c1 - held, s.a1));
-  const std::string a1 = Written(s.a1), c1 = Written(s.c1);
-  return output::JoinLines({std::string(kHeading), FirstEquation(s),
-                            Line({"  ", Written(s.b2), "ص=", Written(s.c2), "-------(2)"}),
-                            std::string(kInSecond),
-                            Line({kDividingBy, Written(s.b2), "      اذاص=", Rounded(y)}),
-                            "بالتعويض فى المعادلة الاولى ينتج أن",
-                            Line({" ", a1, "س+(", Written(s.b1), ")×(", Rounded(y), ")=", c1}),
-                            Line({" اذا ", a1, "س+(", Rounded(p), ")=", c1}),
-                            Line({"  اذا ", a1, "س=", c1, "+(", Rounded(-p), ")"}),
-                            Line({" اذا ", a1, "س=", Rounded(q)}), Line({" اذا س=", Rounded(x)}),
-                            SolutionSet(Rounded(x), Rounded(y))});
+// a2 = 0: y from the second equation, substituted into the first; the y term b1·y, the
+// x term c1 − b1·y and x are held in single precision.
+std::string YFromSecondText(const Coefficients& equations) {
+  const double y = Quotient(equations.c2, equations.b2);
+  const double product = equations.b1 * y;
+  const float yTerm = entry::StoreSingle(product);
+  // Below single precision's normal range the y term would lose the digits x is found from
+  // (written at one decimal it is 0 all the same): there c1 − b1·y and x take its double value.
+  const double heldTerm = std::abs(product) < std::numeric_limits<float>::min() ? product : yTerm;
+  const float xTerm = entry::StoreSingle(equations.c1 - heldTerm);
+  const float x = entry::StoreSingle(Quotient(equations.c1 - heldTerm, equations.a1));
+  const std::string a1 = Written(equations.a1), c1 = Written(equations.c1);
+  return output::JoinLines(
+      {std::string(kHeading), FirstEquation(equations),
+       Line({"  ", Written(equations.b2), "ص=", Written(equations.c2), "-------(2)"}),
+       std::string(kInSecond),
+       Line({kDividingBy, Written(equations.b2), "      اذاص=", Rounded(y)}),
+       "بالتعويض فى المعادلة الاولى ينتج أن",
+       Line({" ", a1, "س+(", Written(equations.b1), ")×(", Rounded(y), ")=", c1}),
+       Line({" اذا ", a1, "س+(", Rounded(yTerm), ")=", c1}),
+       Line({"  اذا ", a1, "س=", c1, "+(", Rounded(-yTerm), ")"}),
+       Line({" اذا ", a1, "س=", Rounded(xTerm)}), Line({" اذا س=", Rounded(x)}),
+       SolutionSet(Rounded(x), Rounded(y))});
 }
 
 }  // namespace
 
-Method ChooseMethod(const Coefficients& s) {
-  if (s.a1 == 0 && s.b2 == 0) return Method::EachAloneFirstGivesY;
-  if (s.b1 == 0 && s.a2 == 0) return Method::EachAloneFirstGivesX;
-  if (s.a1 == -s.a2 && s.b1 != -s.b2 && Crossing(s)) return Method::Adding;
-  if (s.a1 == 0 && s.a2 != 0) return Method::YFromFirstIntoSecond;
-  if (s.a1 != 0 && s.a2 == 0) return Method::YFromSecondIntoFirst;
-  if (s.a1 == 1 && s.a2 < 0 && s.b1 != -s.b2 && Crossing(s)) return Method::FirstTimesMinusA2;
-  switch (HowLinesMeet(s)) {
+Method ChooseMethod(const Coefficients& equations) {
+  if (equations.a1 == 0 && equations.b2 == 0) return Method::EachAloneFirstGivesY;
+  if (equations.b1 == 0 && equations.a2 == 0) return Method::EachAloneFirstGivesX;
+  if (equations.a1 == -equations.a2 && equations.b1 != -equations.b2 && Crossing(equations))
+    return Method::Adding;
+  if (equations.a1 == 0 && equations.a2 != 0) return Method::YFromFirstIntoSecond;
+  if (equations.a1 != 0 && equations.a2 == 0) return Method::YFromSecondIntoFirst;
+  if (equations.a1 == 1 && equations.a2 < 0 && equations.b1 != -equations.b2 && Crossing(equations))
+    return Method::FirstTimesMinusA2;
+  switch (HowLinesMeet(equations)) {
     case Meeting::Coincident:
       return Method::CoincidentVerdict;
     case Meeting::Parallel:
@@ -104,20 +115,20 @@ Method ChooseMethod(const Coefficients& s) {
   return Method::BothMultiplied;
 }
 
-std::string SolutionText(const Coefficients& s) {
-  switch (ChooseMethod(s)) {
+std::string SolutionText(const Coefficients& equations) {
+  switch (ChooseMethod(equations)) {
     case Method::EachAloneFirstGivesY:
-      return FirstGivesYText(s);
+      return FirstGivesYText(equations);
     case Method::EachAloneFirstGivesX:
-      return FirstGivesXText(s);
+      return FirstGivesXText(equations);
     case Method::Adding:
-      return AddingText(s);
+      return AddingText(equations);
     case Method::YFromFirstIntoSecond:
-      return YFromFirstText(s);
+      return YFromFirstText(equations);
     case Method::YFromSecondIntoFirst:
-      return YFromSecondText(s);
+      return YFromSecondText(equations);
     case Method::FirstTimesMinusA2:
-      return FirstTimesMinusA2Text(s);
+      return FirstTimesMinusA2Text(equations);
     case Method::CoincidentVerdict:
       return std::string(kCoincidentText);
     case Method::ParallelVerdict:
@@ -125,7 +136,7 @@ std::string SolutionText(const Coefficients& s) {
     case Method::BothMultiplied:
       break;
   }
-  return BothMultipliedText(s);
+  return BothMultipliedText(equations);
 }
 
 bool Command2_Click(entry::FormPort& form, SectionState& state, Ports& ports) {

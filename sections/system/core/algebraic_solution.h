@@ -21,11 +21,11 @@ enum class Method {
 };
 
 // Throws NumberError when a product overflows.
-Method ChooseMethod(const Coefficients& s);
+Method ChooseMethod(const Coefficients& equations);
 
 // The worked solution, lines separated by CR LF. Throws NumberError on a zero divisor (a
 // second equation of zeros that was not typed as "0" and "0") or an overflow.
-std::string SolutionText(const Coefficients& s);
+std::string SolutionText(const Coefficients& equations);
 
 // "الحل الجبري": checks the equations, reads the six boxes and writes the worked solution
 // into the solution window. False when it stopped on a check or its error branch.

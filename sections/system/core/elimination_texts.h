@@ -11,10 +11,10 @@ namespace zanbar::sections::system {
 // overflows throws NumberError.
 
 // The x terms are opposite (a1 = −a2): the equations are added as they stand.
-std::string AddingText(const Coefficients& s);
+std::string AddingText(const Coefficients& equations);
 // a1 = 1 and a2 < 0: the first equation is multiplied by −a2.
-std::string FirstTimesMinusA2Text(const Coefficients& s);
+std::string FirstTimesMinusA2Text(const Coefficients& equations);
 // Any other crossing lines: the first equation times a2, the second times −a1.
-std::string BothMultipliedText(const Coefficients& s);
+std::string BothMultipliedText(const Coefficients& equations);
 
 }  // namespace zanbar::sections::system

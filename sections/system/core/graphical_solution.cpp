@@ -56,13 +56,13 @@ bool Outside(double value, double bound) { return value > bound || value < -boun
 // the ends may lie off the sheet, which cuts them. Then its message, when it does not fit.
 void DrawLine(double a, double b, double c, const TooSmallMessages& tooSmall, Ports& ports) {
   if (a == 0) {
-    const double y0 = CheckedDouble(c / b);
-    ports.sheet.Line(56, SheetY(y0), 0, SheetY(y0));
-    if (Outside(y0, 7)) ports.messages.ShowMessage(tooSmall.horizontal);
+    const double lineY = CheckedDouble(c / b);
+    ports.sheet.Line(56, SheetY(lineY), 0, SheetY(lineY));
+    if (Outside(lineY, 7)) ports.messages.ShowMessage(tooSmall.horizontal);
   } else if (b == 0) {
-    const double x0 = CheckedDouble(c / a);
-    ports.sheet.Line(SheetX(x0), 0, SheetX(x0), 28);
-    if (Outside(x0, 7)) ports.messages.ShowMessage(tooSmall.vertical);
+    const double lineX = CheckedDouble(c / a);
+    ports.sheet.Line(SheetX(lineX), 0, SheetX(lineX), 28);
+    if (Outside(lineX, 7)) ports.messages.ShowMessage(tooSmall.vertical);
   } else {
     const double yIntercept = CheckedDouble(c / b), slope = CheckedDouble(a / b);
     const double yRight = CheckedDouble(yIntercept - slope * 8);
@@ -73,20 +73,21 @@ void DrawLine(double a, double b, double c, const TooSmallMessages& tooSmall, Po
   }
 }
 
-// x = NX / DX and y = NY / DY in single precision; a zero divisor fails like an overflow.
-float IntersectionX(const SectionState& s) {
-  return entry::StoreSingle(static_cast<double>(s.NX) / s.DX);
+// x = xNumerator / xDenominator and y = yNumerator / yDenominator in single precision; a
+// zero divisor fails like an overflow.
+float IntersectionX(const SectionState& state) {
+  return entry::StoreSingle(static_cast<double>(state.xNumerator) / state.xDenominator);
 }
-float IntersectionY(const SectionState& s) {
-  return entry::StoreSingle(static_cast<double>(s.NY) / s.DY);
+float IntersectionY(const SectionState& state) {
+  return entry::StoreSingle(static_cast<double>(state.yNumerator) / state.yDenominator);
 }
 
 // A numerator and denominator kept in single precision lose their digits below its normal
 // range (every coefficient near 1e-22 puts x = 2 at 2.1); multiplied both by one power of two
 // they keep them, and their quotient is exactly what it was.
 std::pair<double, double> AboveUnderflow(double numerator, double denominator) {
-  const auto below = [](double v) {
-    return v != 0 && std::abs(v) < std::numeric_limits<float>::min();
+  const auto below = [](double value) {
+    return value != 0 && std::abs(value) < std::numeric_limits<float>::min();
   };
   const double larger = std::max(std::abs(numerator), std::abs(denominator));
   if (larger >= 1 || !(below(numerator) || below(denominator))) return {numerator, denominator};
@@ -94,18 +95,20 @@ std::pair<double, double> AboveUnderflow(double numerator, double denominator) {
   return {std::ldexp(numerator, -exponent), std::ldexp(denominator, -exponent)};
 }
 
-void KeepIntersection(SectionState& s) {
-  const auto [nx, dx] = AboveUnderflow(s.c1 * s.b2 - s.b1 * s.c2, s.a1 * s.b2 - s.a2 * s.b1);
-  const auto [ny, dy] = AboveUnderflow(s.a2 * s.c1 - s.a1 * s.c2, s.a2 * s.b1 - s.a1 * s.b2);
-  s.NX = entry::StoreSingle(nx);
-  s.DX = entry::StoreSingle(dx);
-  s.NY = entry::StoreSingle(ny);
-  s.DY = entry::StoreSingle(dy);
+void KeepIntersection(SectionState& state) {
+  const auto [xNumerator, xDenominator] = AboveUnderflow(state.c1 * state.b2 - state.b1 * state.c2,
+                                                         state.a1 * state.b2 - state.a2 * state.b1);
+  const auto [yNumerator, yDenominator] = AboveUnderflow(state.a2 * state.c1 - state.a1 * state.c2,
+                                                         state.a2 * state.b1 - state.a1 * state.b2);
+  state.xNumerator = entry::StoreSingle(xNumerator);
+  state.xDenominator = entry::StoreSingle(xDenominator);
+  state.yNumerator = entry::StoreSingle(yNumerator);
+  state.yDenominator = entry::StoreSingle(yDenominator);
 }
 
 // The verdict or the point, rounded to one decimal, into the solution-set box.
-void WriteOutcome(entry::FormPort& form, const SectionState& s, Ports& ports) {
-  switch (HowLinesMeet(s.System())) {
+void WriteOutcome(entry::FormPort& form, const SectionState& state, Ports& ports) {
+  switch (HowLinesMeet(state.System())) {
     case Meeting::Coincident:
       form.SetText(kSolutionSetBox, kCoincident);
       return;
@@ -115,7 +118,7 @@ void WriteOutcome(entry::FormPort& form, const SectionState& s, Ports& ports) {
     case Meeting::Crossing:
       break;
   }
-  const float x = IntersectionX(s), y = IntersectionY(s);
+  const float x = IntersectionX(state), y = IntersectionY(state);
   form.SetText(kSolutionSetBox, "{(" + entry::NumberText(entry::RoundTo(x, 1)) + "،  " +
                                     entry::NumberText(entry::RoundTo(y, 1)) + ")}");
   if (Outside(x, 7) || Outside(y, 7)) ports.messages.ShowMessage(kPointOffSheet);
@@ -182,12 +185,12 @@ bool DrawProjections(const entry::FormPort& form, const SectionState& state, Por
         break;
     }
     const float x = IntersectionX(state), y = IntersectionY(state);
-    const double sx = SheetX(x), sy = SheetY(y);
+    const double sheetX = SheetX(x), sheetY = SheetY(y);
     const auto colour = graph::PaletteColour(paletteColour);
     ports.sheet.SetPenWidth(1);
     ports.sheet.SetLineStyle(graph::LineStyle::Dash);
-    ports.sheet.Line(sx, 14, sx, sy, colour);
-    ports.sheet.Line(28, sy, sx, sy, colour);
+    ports.sheet.Line(sheetX, 14, sheetX, sheetY, colour);
+    ports.sheet.Line(28, sheetY, sheetX, sheetY, colour);
     if (Outside(x, 8) || Outside(y, 8)) ports.messages.ShowMessage(kProjectionsCut);
     return true;
   } catch (const entry::NumberError&) {

@@ -25,12 +25,14 @@ double Quotient(double numerator, double denominator) {
   return entry::CheckedDouble(numerator / denominator);
 }
 
-std::string FirstEquation(const Coefficients& s) {
-  return Line({"  ", Written(s.a1), "س+(", Written(s.b1), ")ص=", Written(s.c1), "-------(1)"});
+std::string FirstEquation(const Coefficients& equations) {
+  return Line({"  ", Written(equations.a1), "س+(", Written(equations.b1),
+               ")ص=", Written(equations.c1), "-------(1)"});
 }
 
-std::string SecondEquation(const Coefficients& s) {
-  return Line({"  ", Written(s.a2), "س+(", Written(s.b2), ")ص=", Written(s.c2), "-------(2)"});
+std::string SecondEquation(const Coefficients& equations) {
+  return Line({"  ", Written(equations.a2), "س+(", Written(equations.b2),
+               ")ص=", Written(equations.c2), "-------(2)"});
 }
 
 std::string SolutionSet(std::string_view x, std::string_view y) {

@@ -29,8 +29,8 @@ inline constexpr std::string_view kAdding = "_________________  بالجمع ";
 inline constexpr std::string_view kSubstituteY = "بالتعويض عن ص فى المعادلة الاولى ينتج أن";
 
 // "  a1س+(b1)ص=c1-------(1)" and the second equation likewise with (2).
-std::string FirstEquation(const Coefficients& s);
-std::string SecondEquation(const Coefficients& s);
+std::string FirstEquation(const Coefficients& equations);
+std::string SecondEquation(const Coefficients& equations);
 // " اذا  مجموعة الحل = {(x،  y)}": the solution set, x first.
 std::string SolutionSet(std::string_view x, std::string_view y);
 

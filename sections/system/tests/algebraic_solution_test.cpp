@@ -42,13 +42,13 @@ struct Outcome {
 
 // Types the six boxes, then presses "الحل الجبري" with an earlier text in the window.
 Outcome Solve(const Texts& texts) {
-  Window w;
-  for (size_t i = 0; i < texts.size(); ++i) w.Type(kCoefficientBoxes[i], texts[i]);
-  w.fakes.solution.text = "earlier";
-  const bool completed = w.Click(kSolveButton);
-  const auto& solution = w.fakes.solution;
+  Window window;
+  for (size_t i = 0; i < texts.size(); ++i) window.Type(kCoefficientBoxes[i], texts[i]);
+  window.fakes.solution.text = "earlier";
+  const bool completed = window.Click(kSolveButton);
+  const auto& solution = window.fakes.solution;
   return {
-      completed, w.fakes.messages.shown, solution.shown,
+      completed, window.fakes.messages.shown, solution.shown,
       solution.text == "earlier" ? std::vector<std::string>{} : output::SplitLines(solution.text)};
 }
 
@@ -176,10 +176,11 @@ TEST(TwoEquationSolution, CaseOrder) {
       {{2, 4, 6, 1, 2, 3}, Method::CoincidentVerdict},
   };
   for (const auto& c : cases) {
-    const auto& s = c.system;
-    SCOPED_TRACE(::testing::Message() << s.a1 << " " << s.b1 << " " << s.c1 << " | " << s.a2 << " "
-                                      << s.b2 << " " << s.c2);
-    EXPECT_EQ(ChooseMethod(s), c.method);
+    const auto& equations = c.system;
+    SCOPED_TRACE(::testing::Message()
+                 << equations.a1 << " " << equations.b1 << " " << equations.c1 << " | "
+                 << equations.a2 << " " << equations.b2 << " " << equations.c2);
+    EXPECT_EQ(ChooseMethod(equations), c.method);
   }
 }
 
@@ -219,33 +220,35 @@ TEST(TwoEquationSolution, ChecksAndTheErrorBranch) {
 }
 
 TEST(TwoEquationSolution, StoresEachCoefficientAsItIsRead) {
-  Window w;
+  Window window;
   const char* boxes[] = {"2", "3", "4", "5", "bad", "7"};
-  for (size_t i = 0; i < 6; ++i) w.Type(kCoefficientBoxes[i], boxes[i]);
-  auto& s = w.form.State();
-  s = {99, 99, 99, 99, 99, 99, 1, 2, 3, 4};
-  EXPECT_FALSE(w.Click(kSolveButton));
-  EXPECT_EQ((std::vector<double>{s.a1, s.b1, s.c1, s.a2, s.b2, s.c2}),
+  for (size_t i = 0; i < 6; ++i) window.Type(kCoefficientBoxes[i], boxes[i]);
+  auto& state = window.form.State();
+  state = {99, 99, 99, 99, 99, 99, 1, 2, 3, 4};
+  EXPECT_FALSE(window.Click(kSolveButton));
+  EXPECT_EQ((std::vector<double>{state.a1, state.b1, state.c1, state.a2, state.b2, state.c2}),
             (std::vector<double>{2, 3, 4, 5, 99, 99}));
   // The intersection belongs to the graphical solution alone.
-  w.Type(kCoefficientB2, "-1");
-  EXPECT_TRUE(w.Click(kSolveButton));
-  EXPECT_EQ((std::vector<float>{s.NX, s.DX, s.NY, s.DY}), (std::vector<float>{1, 2, 3, 4}));
+  window.Type(kCoefficientB2, "-1");
+  EXPECT_TRUE(window.Click(kSolveButton));
+  EXPECT_EQ((std::vector<float>{state.xNumerator, state.xDenominator, state.yNumerator,
+                                state.yDenominator}),
+            (std::vector<float>{1, 2, 3, 4}));
 }
 
 TEST(TwoEquationSolution, SolvingAgainGivesTheSameTextAndTouchesNoGraph) {
-  Window w;
+  Window window;
   const char* boxes[] = {"3", "2", "1", "2", "-5", "4"};
-  for (size_t i = 0; i < 6; ++i) w.Type(kCoefficientBoxes[i], boxes[i]);
-  w.window.ForgetChanges();
-  ASSERT_TRUE(w.Click(kSolveButton));
-  const std::string first = w.fakes.solution.text;
-  ASSERT_TRUE(w.Click(kSolveButton));
-  EXPECT_EQ(w.fakes.solution.text, first);
-  EXPECT_EQ(w.fakes.solution.shown, 2);
-  EXPECT_TRUE(w.fakes.sheet.ops.empty());
-  EXPECT_TRUE(w.fakes.host.log.empty());
-  EXPECT_TRUE(w.changes().empty());  // neither the solution-set box nor a preview
+  for (size_t i = 0; i < 6; ++i) window.Type(kCoefficientBoxes[i], boxes[i]);
+  window.ForgetChanges();
+  ASSERT_TRUE(window.Click(kSolveButton));
+  const std::string first = window.fakes.solution.text;
+  ASSERT_TRUE(window.Click(kSolveButton));
+  EXPECT_EQ(window.fakes.solution.text, first);
+  EXPECT_EQ(window.fakes.solution.shown, 2);
+  EXPECT_TRUE(window.fakes.sheet.ops.empty());
+  EXPECT_TRUE(window.fakes.host.log.empty());
+  EXPECT_TRUE(window.changes().empty());  // neither the solution-set box nor a preview
 }
 
 TEST(LinesMeeting, ProductsEqualUpToTheRoundingOfTypedDecimals) {

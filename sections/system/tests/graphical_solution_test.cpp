@@ -51,16 +51,16 @@ std::string Name(const Texts& t) {
 }
 
 // An opened window with the six boxes typed; what the typing did is forgotten.
-void Open(Window& w, const Texts& texts) {
-  w.form.Load(w.model, w.fakes.ports);
-  for (size_t i = 0; i < texts.size(); ++i) w.Type(kCoefficientBoxes[i], texts[i]);
-  w.fakes.host.log.clear();
-  w.window.ForgetChanges();
+void Open(Window& window, const Texts& texts) {
+  window.form.Load(window.model, window.fakes.ports);
+  for (size_t i = 0; i < texts.size(); ++i) window.Type(kCoefficientBoxes[i], texts[i]);
+  window.fakes.host.log.clear();
+  window.ForgetChanges();
 }
 
 // The sheet's operations from the given one on.
-std::vector<SheetOp> OpsFrom(const Window& w, size_t first) {
-  const auto& ops = w.fakes.sheet.ops;
+std::vector<SheetOp> OpsFrom(const Window& window, size_t first) {
+  const auto& ops = window.fakes.sheet.ops;
   return {ops.begin() + static_cast<long>(std::min(first, ops.size())), ops.end()};
 }
 
@@ -141,13 +141,13 @@ TEST(TwoEquationGraph, DrawsBothLinesAndWritesTheOutcome) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Name(c.boxes));
-    Window w;
-    Open(w, c.boxes);
-    EXPECT_TRUE(w.Click(kGraphButton));
-    const auto& ops = w.fakes.sheet.ops;
+    Window window;
+    Open(window, c.boxes);
+    EXPECT_TRUE(window.Click(kGraphButton));
+    const auto& ops = window.fakes.sheet.ops;
     ASSERT_EQ(ops.size(), 4u);
-    EXPECT_EQ(OpsFrom(w, 0)[0], SheetOp(op::Clear{}));
-    EXPECT_EQ(OpsFrom(w, 0)[1], SheetOp(op::PenWidth{2}));
+    EXPECT_EQ(OpsFrom(window, 0)[0], SheetOp(op::Clear{}));
+    EXPECT_EQ(OpsFrom(window, 0)[1], SheetOp(op::PenWidth{2}));
     for (size_t i : {2u, 3u}) {
       const auto& line = std::get<op::Line>(ops[i]);
       const auto& expected = i == 2 ? c.first : c.second;
@@ -157,10 +157,10 @@ TEST(TwoEquationGraph, DrawsBothLinesAndWritesTheOutcome) {
       EXPECT_NEAR(line.sy2, expected.sy2, 1e-9);
       EXPECT_FALSE(line.colour.has_value());  // the pen colour
     }
-    EXPECT_EQ(w.Text(kSolutionSetBox), c.solutionSet);
-    EXPECT_EQ(w.fakes.messages.shown, c.messages);
-    EXPECT_EQ(w.fakes.host.log, (std::vector<std::string>{"\"list\" on"}));
-    EXPECT_TRUE(w.model.Enabled(kProjectionsButton));
+    EXPECT_EQ(window.Text(kSolutionSetBox), c.solutionSet);
+    EXPECT_EQ(window.fakes.messages.shown, c.messages);
+    EXPECT_EQ(window.fakes.host.log, (std::vector<std::string>{"\"list\" on"}));
+    EXPECT_TRUE(window.model.Enabled(kProjectionsButton));
   }
 }
 
@@ -185,35 +185,37 @@ TEST(TwoEquationGraph, ChecksAndTheErrorBranch) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Name(c.boxes));
-    Window w;
-    Open(w, c.boxes);
-    EXPECT_FALSE(w.Click(kGraphButton));
-    EXPECT_EQ(w.fakes.messages.shown, c.messages);
-    EXPECT_EQ(w.model.Enabled(kProjectionsButton), c.started);
-    EXPECT_EQ(w.fakes.host.log,
+    Window window;
+    Open(window, c.boxes);
+    EXPECT_FALSE(window.Click(kGraphButton));
+    EXPECT_EQ(window.fakes.messages.shown, c.messages);
+    EXPECT_EQ(window.model.Enabled(kProjectionsButton), c.started);
+    EXPECT_EQ(window.fakes.host.log,
               c.started ? std::vector<std::string>{"\"list\" on"} : std::vector<std::string>{});
     const std::vector<SheetOp> started = {op::Clear{}, op::PenWidth{2}};
-    EXPECT_EQ(w.fakes.sheet.ops, c.started ? started : std::vector<SheetOp>{});
-    EXPECT_EQ(w.Text(kSolutionSetBox), entry::BlankMark);
+    EXPECT_EQ(window.fakes.sheet.ops, c.started ? started : std::vector<SheetOp>{});
+    EXPECT_EQ(window.Text(kSolutionSetBox), entry::BlankMark);
   }
 }
 
 TEST(TwoEquationGraph, KeepsTheCoefficientsReadAndTheIntersection) {
-  Window w;
-  Open(w, {"1", "1", "4", "1", "-1", "2"});
-  auto& s = w.form.State();
-  s.a1 = s.b1 = s.c1 = s.a2 = s.b2 = s.c2 = 99;
-  ASSERT_TRUE(w.Click(kGraphButton));
-  EXPECT_EQ((std::vector<double>{s.a1, s.b1, s.c1, s.a2, s.b2, s.c2}),
+  Window window;
+  Open(window, {"1", "1", "4", "1", "-1", "2"});
+  auto& state = window.form.State();
+  state.a1 = state.b1 = state.c1 = state.a2 = state.b2 = state.c2 = 99;
+  ASSERT_TRUE(window.Click(kGraphButton));
+  EXPECT_EQ((std::vector<double>{state.a1, state.b1, state.c1, state.a2, state.b2, state.c2}),
             (std::vector<double>{1, 1, 4, 1, -1, 2}));
-  EXPECT_EQ((std::vector<float>{s.NX, s.DX, s.NY, s.DY}), (std::vector<float>{-6, -2, 2, 2}));
+  EXPECT_EQ((std::vector<float>{state.xNumerator, state.xDenominator, state.yNumerator,
+                                state.yDenominator}),
+            (std::vector<float>{-6, -2, 2, 2}));
 
   // A failing box: those before it are stored, the intersection stays.
-  w.Type(kCoefficientC2, "2x");
-  s.c2 = 99;
-  EXPECT_FALSE(w.Click(kGraphButton));
-  EXPECT_EQ(s.c2, 99);
-  EXPECT_EQ(s.NX, -6);
+  window.Type(kCoefficientC2, "2x");
+  state.c2 = 99;
+  EXPECT_FALSE(window.Click(kGraphButton));
+  EXPECT_EQ(state.c2, 99);
+  EXPECT_EQ(state.xNumerator, -6);
 }
 
 // A graphical solution, then the projections button as the pupil presses it.
@@ -226,15 +228,16 @@ struct Projected {
 
 Projected GraphThenProject(const Texts& graphed,
                            const std::vector<std::pair<int, std::string>>& edits) {
-  Window w;
-  Open(w, graphed);
-  w.Click(kGraphButton);
-  for (const auto& [box, text] : edits) w.Type(kCoefficientBoxes[static_cast<size_t>(box)], text);
-  w.fakes.messages.shown.clear();
-  const size_t before = w.fakes.sheet.ops.size();
-  const bool completed = w.Click(kProjectionsButton);
-  return {completed, w.fakes.messages.shown, OpsFrom(w, before),
-          w.model.Enabled(kProjectionsButton)};
+  Window window;
+  Open(window, graphed);
+  window.Click(kGraphButton);
+  for (const auto& [box, text] : edits)
+    window.Type(kCoefficientBoxes[static_cast<size_t>(box)], text);
+  window.fakes.messages.shown.clear();
+  const size_t before = window.fakes.sheet.ops.size();
+  const bool completed = window.Click(kProjectionsButton);
+  return {completed, window.fakes.messages.shown, OpsFrom(window, before),
+          window.model.Enabled(kProjectionsButton)};
 }
 
 std::vector<SheetOp> Projections(double sx, double sy) {
@@ -324,24 +327,24 @@ TEST(TwoEquationProjections, ChecksSeeTheBoxesAsEditedAndThePointAsSolved) {
 }
 
 TEST(TwoEquationProjections, TheButtonFollowsTheGraphicalSolution) {
-  Window w;
-  Open(w, {"1", "1", "4", "1", "-1", "2"});
-  EXPECT_FALSE(w.model.Enabled(kProjectionsButton));  // as the window opens
-  w.Click(kGraphButton);
-  EXPECT_TRUE(w.model.Enabled(kProjectionsButton));
-  w.Click(kProjectionsButton);
-  EXPECT_FALSE(w.model.Enabled(kProjectionsButton));
+  Window window;
+  Open(window, {"1", "1", "4", "1", "-1", "2"});
+  EXPECT_FALSE(window.model.Enabled(kProjectionsButton));  // as the window opens
+  window.Click(kGraphButton);
+  EXPECT_TRUE(window.model.Enabled(kProjectionsButton));
+  window.Click(kProjectionsButton);
+  EXPECT_FALSE(window.model.Enabled(kProjectionsButton));
   // A clear leaves it alone; the algebraic solution too.
-  w.Click(kGraphButton);
-  w.Click(kSolveButton);
-  w.Click(kClearButton);
-  EXPECT_TRUE(w.model.Enabled(kProjectionsButton));
+  window.Click(kGraphButton);
+  window.Click(kSolveButton);
+  window.Click(kClearButton);
+  EXPECT_TRUE(window.model.Enabled(kProjectionsButton));
   // A graph stopped on its checks does not enable it.
-  w.Click(kProjectionsButton);
-  w.Type(kCoefficientA1, "0");
-  w.Type(kCoefficientB1, "0");
-  w.Click(kGraphButton);
-  EXPECT_FALSE(w.model.Enabled(kProjectionsButton));
+  window.Click(kProjectionsButton);
+  window.Type(kCoefficientA1, "0");
+  window.Type(kCoefficientB1, "0");
+  window.Click(kGraphButton);
+  EXPECT_FALSE(window.model.Enabled(kProjectionsButton));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 
 using Window = testing::SectionWindow<SystemForm>;
 
-bool Ran(const Window& w, std::string_view box) {
-  return std::find(w.changes().begin(), w.changes().end(), box) != w.changes().end();
+bool Ran(const Window& window, std::string_view box) {
+  return std::find(window.changes().begin(), window.changes().end(), box) != window.changes().end();
 }
 
 TEST(FrmTwoPreview, JoinsTheRawTextsWithoutSpecialForms) {
@@ -37,27 +37,29 @@ TEST(FrmTwoPreview, JoinsTheRawTextsWithoutSpecialForms) {
 }
 
 TEST(SystemForm, FreshWindowIsBlankMarkedWithZeroState) {
-  Window w;
-  EXPECT_EQ(w.model.TextBoxes(),
+  Window window;
+  EXPECT_EQ(window.model.TextBoxes(),
             (std::vector<std::string_view>{"Text9", "Text8", "Text7", "Text1", "Text2", "Text3",
                                            "Text4", "Text6", "Text5"}));
-  for (auto box : w.model.TextBoxes()) EXPECT_EQ(w.Text(box), entry::BlankMark);
-  EXPECT_TRUE(w.changes().empty());
-  const auto& s = w.form.State();
-  for (double value : {s.a1, s.b1, s.c1, s.a2, s.b2, s.c2}) EXPECT_EQ(value, 0.0);
-  for (float value : {s.NX, s.DX, s.NY, s.DY}) EXPECT_EQ(value, 0.0f);
+  for (auto box : window.model.TextBoxes()) EXPECT_EQ(window.Text(box), entry::BlankMark);
+  EXPECT_TRUE(window.changes().empty());
+  const auto& state = window.form.State();
+  for (double value : {state.a1, state.b1, state.c1, state.a2, state.b2, state.c2})
+    EXPECT_EQ(value, 0.0);
+  for (float value : {state.xNumerator, state.xDenominator, state.yNumerator, state.yDenominator})
+    EXPECT_EQ(value, 0.0f);
 }
 
 TEST(SystemForm, LoadDisablesTheProjectionsAndOffersEveryCommand) {
-  Window w;
-  w.form.Load(w.model, w.fakes.ports);
-  EXPECT_FALSE(w.model.Enabled("Command3"));
+  Window window;
+  window.form.Load(window.model, window.fakes.ports);
+  EXPECT_FALSE(window.model.Enabled("Command3"));
   const std::vector<std::string> expected = {"mnusetb on",    "mnuimage on",  "mnusavetext on",
                                              "mnucls on",     "\"copy1\" on", "\"copy2\" on",
                                              "\"list\" on",   "\"cls\" on",   "\"help\" on",
                                              "\"zanbar\" on", "list on"};
-  EXPECT_EQ(w.fakes.host.log, expected);
-  EXPECT_TRUE(w.changes().empty());
+  EXPECT_EQ(window.fakes.host.log, expected);
+  EXPECT_TRUE(window.changes().empty());
 }
 
 TEST(SystemForm, EachBoxReadsItsEquationLenientlyAndPreviewsOnlyThatEquation) {
@@ -80,73 +82,74 @@ TEST(SystemForm, EachBoxReadsItsEquationLenientlyAndPreviewsOnlyThatEquation) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.box) + "=" + c.text);
-    Window w;
-    w.Type(c.box, c.text);
-    EXPECT_EQ(w.form.State().*c.coefficient, c.expected);
-    EXPECT_EQ(w.Text("Text7"), c.text7);
-    EXPECT_EQ(w.Text("Text8"), c.text8);
-    EXPECT_EQ(w.changes(), (std::vector<std::string>{c.box, c.preview}));
+    Window window;
+    window.Type(c.box, c.text);
+    EXPECT_EQ(window.form.State().*c.coefficient, c.expected);
+    EXPECT_EQ(window.Text("Text7"), c.text7);
+    EXPECT_EQ(window.Text("Text8"), c.text8);
+    EXPECT_EQ(window.changes(), (std::vector<std::string>{c.box, c.preview}));
   }
 }
 
 TEST(SystemForm, AnEditRereadsAllThreeCoefficientsOfItsEquation) {
-  Window w;
-  w.Type("Text1", "2");
-  w.Type("Text2", "1");
-  w.Type("Text4", "1");
-  w.form.State().a1 = 9;  // as a solve would have stored it
-  w.Type("Text3", "5");
-  const auto& s = w.form.State();
-  EXPECT_EQ(s.a1, 2);
-  EXPECT_EQ(s.b1, 1);
-  EXPECT_EQ(s.c1, 5);
-  EXPECT_EQ(s.a2, 1);
-  EXPECT_EQ(w.Text("Text7"), "2س+(1)ص=5");
+  Window window;
+  window.Type("Text1", "2");
+  window.Type("Text2", "1");
+  window.Type("Text4", "1");
+  window.form.State().a1 = 9;  // as a solve would have stored it
+  window.Type("Text3", "5");
+  const auto& state = window.form.State();
+  EXPECT_EQ(state.a1, 2);
+  EXPECT_EQ(state.b1, 1);
+  EXPECT_EQ(state.c1, 5);
+  EXPECT_EQ(state.a2, 1);
+  EXPECT_EQ(window.Text("Text7"), "2س+(1)ص=5");
 }
 
 TEST(SystemForm, ClearEmptiesInDesignOrderThenBlankMarksTheResult) {
-  Window w;
-  w.form.Load(w.model, w.fakes.ports);
-  w.fakes.host.log.clear();
+  Window window;
+  window.form.Load(window.model, window.fakes.ports);
+  window.fakes.host.log.clear();
   const char* typed[][2] = {{"Text1", "2"}, {"Text2", "1"},  {"Text3", "5"},
                             {"Text4", "1"}, {"Text5", "-1"}, {"Text6", "1"}};
-  for (auto [box, text] : typed) w.Type(box, text);
-  w.model.SetText("Text9", "{(2،  1)}");
-  w.form.State().NX = 6;
-  w.window.ForgetChanges();
+  for (auto [box, text] : typed) window.Type(box, text);
+  window.model.SetText("Text9", "{(2،  1)}");
+  window.form.State().xNumerator = 6;
+  window.ForgetChanges();
 
-  w.Click("Command4");
+  window.Click("Command4");
 
   const std::vector<std::string> order = {"Text9", "Text8", "Text7", "Text1", "Text7", "Text2",
                                           "Text7", "Text3", "Text7", "Text4", "Text8", "Text6",
                                           "Text8", "Text5", "Text8", "Text9"};
-  EXPECT_EQ(w.changes(), order);
-  for (auto [box, text] : typed) EXPECT_EQ(w.Text(box), "");
-  EXPECT_EQ(w.Text("Text7"), "س+()ص=");
-  EXPECT_EQ(w.Text("Text8"), "س+()ص=");
-  EXPECT_EQ(w.Text("Text9"), entry::BlankMark);
-  const auto& s = w.form.State();
-  for (double value : {s.a1, s.b1, s.c1, s.a2, s.b2, s.c2}) EXPECT_EQ(value, 0.0);
-  EXPECT_EQ(s.NX, 6.0f);
-  EXPECT_FALSE(w.model.Enabled("Command3"));
-  EXPECT_TRUE(w.fakes.Untouched());
+  EXPECT_EQ(window.changes(), order);
+  for (auto [box, text] : typed) EXPECT_EQ(window.Text(box), "");
+  EXPECT_EQ(window.Text("Text7"), "س+()ص=");
+  EXPECT_EQ(window.Text("Text8"), "س+()ص=");
+  EXPECT_EQ(window.Text("Text9"), entry::BlankMark);
+  const auto& state = window.form.State();
+  for (double value : {state.a1, state.b1, state.c1, state.a2, state.b2, state.c2})
+    EXPECT_EQ(value, 0.0);
+  EXPECT_EQ(state.xNumerator, 6.0f);
+  EXPECT_FALSE(window.model.Enabled("Command3"));
+  EXPECT_TRUE(window.fakes.Untouched());
 }
 
 TEST(SystemForm, ASecondClearRereadsOnlyTheEquationThatWasEdited) {
-  Window w;
-  w.Click("Command4");
-  w.Type("Text2", "4");
-  w.form.State().a2 = 9;
-  w.window.ForgetChanges();
+  Window window;
+  window.Click("Command4");
+  window.Type("Text2", "4");
+  window.form.State().a2 = 9;
+  window.ForgetChanges();
 
-  w.Click("Command4");
+  window.Click("Command4");
 
-  EXPECT_EQ(w.Text("Text7"), "س+()ص=");
-  EXPECT_EQ(w.Text("Text8"), "");
-  EXPECT_EQ(w.form.State().b1, 0.0);
-  EXPECT_EQ(w.form.State().a2, 9.0);
-  EXPECT_FALSE(Ran(w, "Text4"));
-  EXPECT_EQ(w.Text("Text9"), entry::BlankMark);
+  EXPECT_EQ(window.Text("Text7"), "س+()ص=");
+  EXPECT_EQ(window.Text("Text8"), "");
+  EXPECT_EQ(window.form.State().b1, 0.0);
+  EXPECT_EQ(window.form.State().a2, 9.0);
+  EXPECT_FALSE(Ran(window, "Text4"));
+  EXPECT_EQ(window.Text("Text9"), entry::BlankMark);
 }
 
 TEST(FrmTwoDesign, MatchesTheWindowAsDrawn) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work behind every keystroke and every solve must stay far below a frame.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parabola: 22 001 dots onto the sheet's picture, the heaviest drawing of the program,
 // beside the same pixels written by a bare loop into an image of the sheet's size.
 #include <benchmark/benchmark.h>

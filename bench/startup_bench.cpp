@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the main window with its menus, toolbar and chooser, and the first graph sheet.
 #include <benchmark/benchmark.h>
 

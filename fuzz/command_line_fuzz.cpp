@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any argument list through the command line's parser: a request it accepts names a section
 // that offers the verb (solve, graph or check) and carries exactly that section's number of
 // box texts.

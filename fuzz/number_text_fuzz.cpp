@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text through the number conversions: no undefined behaviour, and what is written reads
 // back as itself.
 #include <algorithm>

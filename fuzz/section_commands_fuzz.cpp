@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every solve and graph command, driven as the command line drives it, on any box texts:
 // no crash, no undefined behaviour, and nothing drawn off the number line.
 #include <algorithm>

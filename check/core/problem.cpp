@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/core/problem.h"
 
 #include "check/core/expression_value.h"

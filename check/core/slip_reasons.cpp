@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/core/slip_reasons.h"
 
 #include "check/core/reasons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry windows of the algebraic sections open the check window with their own button.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/core/command_line.h"
 
 #include "sections/section_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program as a teacher's script would and checks its streams and status.
 #include <gtest/gtest.h>
 

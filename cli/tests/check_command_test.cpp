@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "zanbar check": the arguments it takes, and the real program reading a working from stdin.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line when its output cannot go where it is sent: a full device or disk, a pipe
 // nobody reads or whose reader leaves, a file-size limit, a file its user may not write. Each
 // ends the command with its message and status 1: never a success that lost the output, never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page shows one worked example per section; each must be what the program writes.
 #include <gtest/gtest.h>
 

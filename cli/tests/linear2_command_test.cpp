@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-unknown section from the command line: its texts, messages and exit status.
 #include <gtest/gtest.h>
 

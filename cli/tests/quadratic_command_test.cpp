@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program's quadratic commands as a teacher's script would.
 #include <gtest/gtest.h>
 

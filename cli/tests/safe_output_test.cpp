@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line under hostile conditions: a full disk, a command that stops, targets that
 // are not regular files, names that are not UTF-8, box values that look like options, and no
 // display at all. Whatever happens, no file is left half-written and nothing aborts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program on two equations as a teacher's script would.
 #include <gtest/gtest.h>
 

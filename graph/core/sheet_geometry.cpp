@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/core/sheet_geometry.h"
 
 namespace zanbar::graph {

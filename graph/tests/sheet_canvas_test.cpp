@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/ui/sheet_canvas.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail part-way (a full disk, played by a file-size limit) report it and leave an
 // existing file exactly as it was; devices and pipes are written in place, never replaced.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save goes one of two ways: through QSaveFile for a name Qt can spell, by hand for a name
 // that is not UTF-8. Both follow a symbolic link to its target, take a name as long as the
 // system allows, leave no temporary behind when the program is interrupted, and refuse a file

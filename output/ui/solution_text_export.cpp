@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/ui/solution_text_export.h"
 
 #include <QIODevice>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every row of the section table reaches every place that offers a section: the sections menu,
 // the chooser, the section switch, the window names and the command line. Adding a row to the
 // table is all it takes to add a section.

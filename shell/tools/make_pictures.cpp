@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the help, exercise and about pictures from their texts, one PNG for each text:
 //   make_pictures SOURCE_FOLDER OUTPUT_FOLDER
 // scripts/make-pictures runs it and turns the help and exercise pictures into GIF.

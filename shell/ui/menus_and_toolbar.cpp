@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ui/menus_and_toolbar.h"
 
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/quadratic/core/quadratic_section.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/system/core/line_meeting.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "entry/core/number_text.h"
 #include "sections/common/tests/design_checks.h"
 #include "sections/common/tests/section_window.h"
-#include "sections/pair/core/key_filter.h"
 #include "sections/pair/core/pair_design.h"
+#include "sections/pair/core/pair_key_filter.h"
 #include "sections/pair/core/preview.h"
 
 namespace zanbar::sections::pair {

@@ -1,4 +1,4 @@
-#include "sections/system/core/read_coefficients.h"
+#include "sections/system/core/system_coefficients.h"
 
 #include <array>
 

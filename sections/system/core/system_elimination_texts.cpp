@@ -1,10 +1,10 @@
-#include "sections/system/core/elimination_texts.h"
+#include "sections/system/core/system_elimination_texts.h"
 
 #include <vector>
 
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
-#include "sections/system/core/solution_lines.h"
+#include "sections/system/core/system_text_parts.h"
 
 namespace zanbar::sections::system {
 namespace {

@@ -1,4 +1,4 @@
-#include "sections/system/core/solution_lines.h"
+#include "sections/system/core/system_text_parts.h"
 
 #include "entry/core/number_text.h"
 

@@ -1,4 +1,4 @@
-#include "sections/system/core/graphical_solution.h"
+#include "sections/system/core/system_graph.h"
 
 #include <gtest/gtest.h>
 

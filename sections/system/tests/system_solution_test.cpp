@@ -1,4 +1,4 @@
-#include "sections/system/core/algebraic_solution.h"
+#include "sections/system/core/system_solution.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "output/core/solution_lines.h"
 #include "sections/common/tests/section_window.h"
-#include "sections/system/core/line_meeting.h"
 #include "sections/system/core/system_design.h"
 #include "sections/system/core/system_form.h"
+#include "sections/system/core/system_line_meeting.h"
 
 namespace zanbar::sections::system {
 namespace {

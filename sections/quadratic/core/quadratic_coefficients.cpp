@@ -1,4 +1,4 @@
-#include "sections/quadratic/core/coefficients.h"
+#include "sections/quadratic/core/quadratic_coefficients.h"
 
 #include "entry/core/messages.h"
 #include "entry/core/number_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sections/system/core/section_state.h"
+#include "sections/system/core/system_state.h"
 
 namespace zanbar::sections::system {
 

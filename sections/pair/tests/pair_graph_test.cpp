@@ -1,4 +1,4 @@
-#include "sections/pair/core/pair_plot.h"
+#include "sections/pair/core/pair_graph.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sections/system/core/line_meeting.h"
+#include "sections/system/core/system_line_meeting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "graph/ui/sheet_canvas.h"
 #include "sections/common/tests/fake_ports.h"
 #include "sections/pair/core/pair_form.h"
-#include "sections/pair/core/pair_plot.h"
+#include "sections/pair/core/pair_graph.h"
 
 namespace zanbar::sections::pair {
 namespace {

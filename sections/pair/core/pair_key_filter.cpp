@@ -1,4 +1,4 @@
-#include "sections/pair/core/key_filter.h"
+#include "sections/pair/core/pair_key_filter.h"
 
 namespace zanbar::sections::pair {
 

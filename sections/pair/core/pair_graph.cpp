@@ -1,4 +1,4 @@
-#include "sections/pair/core/pair_plot.h"
+#include "sections/pair/core/pair_graph.h"
 
 #include "entry/core/messages.h"
 #include "entry/core/number_text.h"

@@ -64,7 +64,7 @@ std::vector<SheetOp> OpsFrom(const Window& window, size_t first) {
   return {ops.begin() + static_cast<long>(std::min(first, ops.size())), ops.end()};
 }
 
-TEST(TwoEquationGraph, DrawsBothLinesAndWritesTheOutcome) {
+TEST(SystemGraph, DrawsBothLinesAndWritesTheOutcome) {
   struct Case {
     Texts boxes;
     op::Line first, second;
@@ -164,7 +164,7 @@ TEST(TwoEquationGraph, DrawsBothLinesAndWritesTheOutcome) {
   }
 }
 
-TEST(TwoEquationGraph, ChecksAndTheErrorBranch) {
+TEST(SystemGraph, ChecksAndTheErrorBranch) {
   struct Case {
     Texts boxes;
     std::vector<std::string> messages;
@@ -198,7 +198,7 @@ TEST(TwoEquationGraph, ChecksAndTheErrorBranch) {
   }
 }
 
-TEST(TwoEquationGraph, KeepsTheCoefficientsReadAndTheIntersection) {
+TEST(SystemGraph, KeepsTheCoefficientsReadAndTheIntersection) {
   Window window;
   Open(window, {"1", "1", "4", "1", "-1", "2"});
   auto& state = window.form.State();
@@ -245,7 +245,7 @@ std::vector<SheetOp> Projections(double sx, double sy) {
           op::Line{28, sy, sx, sy, kLightCyan}};
 }
 
-TEST(TwoEquationProjections, DashedLightCyanLinesToBothAxes) {
+TEST(SystemProjections, DashedLightCyanLinesToBothAxes) {
   struct Case {
     Texts boxes;
     double sx, sy;
@@ -268,7 +268,7 @@ TEST(TwoEquationProjections, DashedLightCyanLinesToBothAxes) {
   }
 }
 
-TEST(TwoEquationProjections, ChecksSeeTheBoxesAsEditedAndThePointAsSolved) {
+TEST(SystemProjections, ChecksSeeTheBoxesAsEditedAndThePointAsSolved) {
   struct Case {
     const char* name;
     Texts graphed;
@@ -326,7 +326,7 @@ TEST(TwoEquationProjections, ChecksSeeTheBoxesAsEditedAndThePointAsSolved) {
   }
 }
 
-TEST(TwoEquationProjections, TheButtonFollowsTheGraphicalSolution) {
+TEST(SystemProjections, TheButtonFollowsTheGraphicalSolution) {
   Window window;
   Open(window, {"1", "1", "4", "1", "-1", "2"});
   EXPECT_FALSE(window.model.Enabled(kProjectionsButton));  // as the window opens

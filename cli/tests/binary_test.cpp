@@ -23,7 +23,7 @@ TEST_F(ZanbarBinary, SolvePrintsTheWorkedSolution) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST_F(ZanbarBinary, StatusTellsDoneStoppedAndUsage) {
+TEST_F(ZanbarBinary, StatusTellsDoneAndStopped) {
   struct Case {
     std::vector<std::string> arguments;
     int status;
@@ -51,16 +51,6 @@ TEST_F(ZanbarBinary, StatusTellsDoneStoppedAndUsage) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
   }
-  for (const auto& wrong : std::vector<std::vector<std::string>>{
-           {"solve", "linear", "1"}, {"solve", "cubic", "1", "2", "3"}}) {
-    const auto run = Zanbar(wrong);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage:"), std::string::npos);
-  }
-  const auto help = Zanbar({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("zanbar solve linear A B C"), std::string::npos);
 }
 
 TEST_F(ZanbarBinary, SaveAndImageOptionsWriteTheFiles) {

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "zanbar check": the arguments it takes, and the real program reading a working from stdin.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/core/command_line.h"
+#include "cli/tests/zanbar_process.h"
 
 namespace zanbar::cli {
 namespace {
@@ -39,47 +34,9 @@ TEST(ParseCheckArguments, SectionAndBoxes) {
             std::string::npos);
 }
 
-struct Outcome {
-  std::string out, err;
-  int status = -1;
-};
+using CheckCommand = testing::ZanbarProcess;
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the program with the working on its standard input.
-Outcome Check(const std::vector<std::string>& arguments, const std::string& working) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("zanbar-check-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::create_directories(dir);
-  const auto in = dir / "in", out = dir / "out", err = dir / "err";
-  std::ofstream(in, std::ios::binary) << working;
-  const pid_t child = fork();
-  if (child == 0) {
-    std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY), const_cast<char*>("check")};
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    unsetenv("DISPLAY");
-    unsetenv("QT_QPA_PLATFORM");
-    if (!freopen(in.c_str(), "r", stdin) || !freopen(out.c_str(), "w", stdout) ||
-        !freopen(err.c_str(), "w", stderr))
-      _exit(127);
-    execv(ZANBAR_BINARY, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  Outcome outcome{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-  std::filesystem::remove_all(dir);
-  return outcome;
-}
-
-TEST(CheckCommand, VerdictsAndStatus) {
+TEST_F(CheckCommand, VerdictsAndStatus) {
   const struct {
     const char* name;
     std::vector<std::string> arguments;
@@ -120,7 +77,9 @@ TEST(CheckCommand, VerdictsAndStatus) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto run = Check(c.arguments, c.working);
+    std::vector<std::string> arguments = {"check"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const auto run = Run({arguments, c.working});
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.status, c.status);

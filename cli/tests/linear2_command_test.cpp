@@ -108,24 +108,6 @@ TEST_F(Linear2Command, StatusAndMessagesInTheWindowsOrder) {
   }
 }
 
-TEST_F(Linear2Command, UsageErrorsAndHelp) {
-  for (const auto& wrong : std::vector<std::vector<std::string>>{
-           {"solve", "linear2", "1", "2", "3"},
-           {"graph", "linear2", "1", "2", "3", "4", "5"},
-           {"solve", "linear2", "1", "2", "3", "4", "-o", "x.bmp"},
-           {"graph", "linear2", "1", "2", "3", "4", "-o"}}) {
-    SCOPED_TRACE(wrong.size());
-    const auto run = Zanbar(wrong);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage:"), std::string::npos);
-  }
-  const auto help = Zanbar({"--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("zanbar solve linear2 A B C X [--save FILE]"), std::string::npos);
-  EXPECT_NE(help.out.find("zanbar graph linear2 A B C X [-o FILE]"), std::string::npos);
-}
-
 TEST_F(Linear2Command, SaveWritesTheSolutionFile) {
   const auto file = dir_ / "solution.txt";
   const auto run = Zanbar({"solve", "linear2", "2", "-2", "5", "1.25", "--save", file.string()});

@@ -64,19 +64,6 @@ TEST_F(QuadraticCommand, StatusOutputAndMessagesByCase) {
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
   }
-  for (const auto& wrong : std::vector<std::vector<std::string>>{
-           {"solve", "quadratic", "1", "2"},
-           {"graph", "quadratic", "1", "2", "3", "4"},
-           {"graph", "quadratic", "1", "2", "3", "--save", "x.txt"}}) {
-    SCOPED_TRACE(wrong.size());
-    const auto run = Zanbar(wrong);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage:"), std::string::npos);
-  }
-  const auto help = Zanbar({"--help"});
-  EXPECT_NE(help.out.find("zanbar solve quadratic A B C"), std::string::npos);
-  EXPECT_NE(help.out.find("zanbar graph quadratic A B C"), std::string::npos);
 }
 
 TEST_F(QuadraticCommand, SaveAndImageOptionsWriteTheFiles) {

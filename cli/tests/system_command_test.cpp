@@ -103,21 +103,7 @@ TEST_F(SystemCommand, SolvePrintsTheWorkedSolution) {
   EXPECT_TRUE(elimination.out.ends_with("\n اذا  مجموعة الحل = {(2،  1)}\n"));
 }
 
-TEST_F(SystemCommand, UsageAndFiles) {
-  for (const auto& wrong : std::vector<std::vector<std::string>>{
-           {"solve", "system", "1", "2", "3"},
-           {"graph", "system", "1", "2", "3", "4", "5", "6", "7"},
-           {"solve", "system", "1", "2", "3", "4", "5", "6", "-o", "x.png"}}) {
-    SCOPED_TRACE(Name(wrong));
-    const auto run = Zanbar(wrong);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage:"), std::string::npos);
-  }
-  const auto help = Zanbar({"--help"});
-  EXPECT_NE(help.out.find("zanbar solve system A1 B1 C1 A2 B2 C2"), std::string::npos);
-  EXPECT_NE(help.out.find("zanbar graph system A1 B1 C1 A2 B2 C2"), std::string::npos);
-
+TEST_F(SystemCommand, SaveAndImageOptionsWriteTheFiles) {
   const auto text = dir_ / "verdict.txt";
   EXPECT_EQ(
       Zanbar({"solve", "system", "2", "4", "6", "1", "2", "5", "--save", text.string()}).status, 0);

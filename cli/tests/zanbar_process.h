@@ -1,24 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Runs the real program as a teacher's script would, in a scratch folder of its own.
+// Runs the real program as a teacher's script would, in a scratch folder of its own: its
+// standard input from a text, its standard output and errors on pipes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "output/tests/pipe_reader.h"
 
 namespace zanbar::cli::testing {
 
 struct ProcessOutcome {
   std::string out, err;
-  int status = -1;
+  int status = -1;  // the exit status; -1 when the program did not exit (a signal)
+};
+
+// How the program is started.
+struct Start {
+  std::vector<std::string> arguments;
+  std::string input{};  // its standard input
+  // Set or, without a value, unset on top of the test's environment less any display.
+  std::map<std::string, std::optional<std::string>> environment{};
+  std::optional<rlim_t> fileSizeLimit{};  // a full disk, as far as the program can tell
+  // Standard output goes to this file instead of a pipe; the outcome's out stays empty.
+  std::optional<std::filesystem::path> outputFile{};
 };
 
 inline std::string Slurp(const std::filesystem::path& path) {
@@ -39,26 +59,64 @@ class ZanbarProcess : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // Without a display: solve needs none, and graph draws offscreen by itself.
-  ProcessOutcome Zanbar(const std::vector<std::string>& arguments) {
-    const auto out = dir_ / "out", err = dir_ / "err";
+  ProcessOutcome Zanbar(const std::vector<std::string>& arguments) { return Run({arguments}); }
+
+  // Without a display: solve needs none, and graph draws offscreen by itself. The input lies
+  // in a file beside the scratch folder, so that the folder holds only what the program made.
+  ProcessOutcome Run(const Start& start) {
+    const auto input = dir_.string() + ".in";
+    std::ofstream(input, std::ios::binary) << start.input;
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
     const pid_t child = fork();
-    if (child == 0) {
-      std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY)};
-      for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-      argv.push_back(nullptr);
-      unsetenv("DISPLAY");
-      unsetenv("QT_QPA_PLATFORM");
-      if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
-      execv(ZANBAR_BINARY, argv.data());
-      _exit(127);
-    }
+    if (child == 0) Exec(start, input, out[1], err[1], {out[0], out[1], err[0], err[1]});
+    close(out[1]);
+    close(err[1]);
+    ProcessOutcome outcome;
+    std::thread errors([&] { outcome.err = output::testing::ReadToEnd(err[0]); });
+    outcome.out = output::testing::ReadToEnd(out[0]);
+    errors.join();
     int status = 0;
     waitpid(child, &status, 0);
-    return {Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::filesystem::remove(input);
+    return outcome;
   }
 
   std::filesystem::path dir_;
+
+ private:
+  // In the child: never returns.
+  [[noreturn]] static void Exec(const Start& start, const std::string& input, int out, int err,
+                                std::initializer_list<int> pipeEnds) {
+    std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY)};
+    for (const auto& argument : start.arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    unsetenv("DISPLAY");
+    unsetenv("QT_QPA_PLATFORM");
+    for (const auto& [name, value] : start.environment)
+      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    if (start.fileSizeLimit) {
+      // A write past the limit fails with EFBIG instead of ending the program.
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = *start.fileSizeLimit;
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
+    const int in = open(input.c_str(), O_RDONLY);
+    if (start.outputFile) out = open(start.outputFile->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0) _exit(127);
+    dup2(in, STDIN_FILENO);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    close(in);
+    if (start.outputFile) close(out);
+    for (int fd : pipeEnds) close(fd);
+    execv(ZANBAR_BINARY, argv.data());
+    _exit(127);
+  }
 };
 
 }  // namespace zanbar::cli::testing

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail part-way (a full disk, played by a file-size limit) report it and leave an
 // existing file exactly as it was; devices and pipes are written in place, never replaced.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,17 +11,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "output/tests/pipe_reader.h"
 #include "output/tests/scripted_dialogs.h"
 #include "output/tests/solution_sample.h"
 #include "output/ui/graph_export.h"
@@ -158,37 +156,17 @@ TEST_P(FailedWrite, PipeIsWrittenInPlaceNotReplaced) {
   const QString named = folder.filePath("kept.bmp");
   const QByteArray target = QFile::encodeName(named) + GetParam().suffix;
   ASSERT_EQ(mkfifo(target.constData(), 0600), 0);
-  // Opened before the write, so the writer never waits for a reader; read until the writer is
-  // done and the pipe is drained (an empty read before then only means no writer yet).
-  const int pipe = open(target.constData(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(pipe, 0);
-  std::atomic<bool> writerDone = false;
-  QByteArray received;
-  std::thread reader([&] {
-    char buffer[4096];
-    for (;;) {
-      const bool finished = writerDone;
-      const ssize_t got = read(pipe, buffer, sizeof buffer);
-      if (got > 0) {
-        received.append(buffer, got);
-      } else if (finished) {
-        return;
-      } else {
-        std::this_thread::yield();
-      }
-    }
-  });
+  testing::FifoReader reader(target.toStdString());
+  ASSERT_TRUE(reader.IsOpen());
   entry::testing::RecordingMessages messages;
 
   GetParam().write(named, messages);
-  writerDone = true;
 
-  reader.join();
-  close(pipe);
+  const std::string received = reader.WriterDone();
   struct stat status {};
   ASSERT_EQ(stat(target.constData(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
-  EXPECT_GT(received.size(), 2);
+  EXPECT_GT(received.size(), 2u);
   EXPECT_EQ(Entries(folder), OnlyName(target));
   EXPECT_TRUE(messages.shown.empty());
 }

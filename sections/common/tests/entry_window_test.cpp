@@ -12,7 +12,9 @@
 
 #include "entry/ui/qt_text.h"
 #include "sections/common/tests/fake_ports.h"
+#include "sections/linear/core/linear_design.h"
 #include "sections/linear/core/linear_section.h"
+#include "sections/pair/core/pair_design.h"
 #include "sections/pair/core/pair_section.h"
 #include "sections/section_table.h"
 
@@ -88,7 +90,7 @@ TEST(EntryWindow, LockedBoxesReadRightToLeftWithTheirTextUntouched) {
 TEST(EntryWindow, ControlsWithoutAFontTakeTheWindowsBoldFont) {
   testing::FakePorts fakes;
   EntryWindow window(FindSection(pair::kCommand)->makeForm(), fakes.ports);
-  for (const char* name : {"Text1", "Text2"}) {
+  for (auto name : {pair::kCoordinateX, pair::kCoordinateY}) {
     SCOPED_TRACE(name);
     const QFont font = window.Control(name)->font();
     EXPECT_TRUE(font.bold());
@@ -101,31 +103,32 @@ TEST(EntryWindow, TypingRunsTheChangeHandlerAndTheKeyFilter) {
   testing::FakePorts fakes;
   EntryWindow window(FindSection(pair::kCommand)->makeForm(), fakes.ports);
   window.Load();
-  auto* x = qobject_cast<QLineEdit*>(window.Control("Text1"));
-  x->clear();
+  auto* xBox = qobject_cast<QLineEdit*>(window.Control(pair::kCoordinateX));
+  xBox->clear();
   // Letters and most signs never reach the box; digits, "-", "." and Arabic letters do.
-  QTest::keyClicks(x, "a-1.5+/");
+  QTest::keyClicks(xBox, "a-1.5+/");
   QKeyEvent arabicLetter(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("س"));
-  QApplication::sendEvent(x, &arabicLetter);
-  EXPECT_EQ(window.Text("Text1"), "-1.5س");
-  EXPECT_EQ(window.Text("Text6"), "\n(-1.5س، )");
+  QApplication::sendEvent(xBox, &arabicLetter);
+  EXPECT_EQ(window.Text(pair::kCoordinateX), "-1.5س");
+  EXPECT_EQ(window.Text(pair::kPreviewBox), "\n(-1.5س، )");
   // Text written from code runs the change handler too, and the line feed survives the box.
-  window.SetText("Text2", "4");
-  EXPECT_EQ(window.Text("Text6"), "\n(-1.5س،4)");
-  window.SetEnabled("Command1", false);
-  EXPECT_FALSE(window.Control("Command1")->isEnabled());
-  window.SetVisible("Text6", false);
-  EXPECT_FALSE(window.Visible("Text6"));
-  EXPECT_THROW(window.Text("Command1"), std::out_of_range);
+  window.SetText(pair::kCoordinateY, "4");
+  EXPECT_EQ(window.Text(pair::kPreviewBox), "\n(-1.5س،4)");
+  window.SetEnabled(pair::kPlotButton, false);
+  EXPECT_FALSE(window.Control(pair::kPlotButton)->isEnabled());
+  window.SetVisible(pair::kPreviewBox, false);
+  EXPECT_FALSE(window.Visible(pair::kPreviewBox));
+  EXPECT_THROW(window.Text(pair::kPlotButton), std::out_of_range);
 }
 
 TEST(EntryWindow, ButtonsReachTheirHandlers) {
   testing::FakePorts fakes;
   EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);
-  window.SetText("Text1", "4");
-  QTest::mouseClick(qobject_cast<QPushButton*>(window.Control("Command3")), Qt::LeftButton);
-  EXPECT_EQ(window.Text("Text1"), "");
-  EXPECT_EQ(window.Text("Text6"), "س+()=");
+  window.SetText(linear::kCoefficientA, "4");
+  QTest::mouseClick(qobject_cast<QPushButton*>(window.Control(linear::kClearButton)),
+                    Qt::LeftButton);
+  EXPECT_EQ(window.Text(linear::kCoefficientA), "");
+  EXPECT_EQ(window.Text(linear::kPreviewBox), "س+()=");
 }
 
 }  // namespace

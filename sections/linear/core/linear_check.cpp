@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "entry/core/messages.h"
-#include "sections/linear/core/preview.h"
+#include "sections/linear/core/linear_preview.h"
 
 namespace zanbar::sections::linear {
 

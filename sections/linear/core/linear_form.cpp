@@ -3,8 +3,8 @@
 
 #include "entry/core/key_chords.h"
 #include "sections/linear/core/linear_design.h"
+#include "sections/linear/core/linear_preview.h"
 #include "sections/linear/core/linear_solution.h"
-#include "sections/linear/core/preview.h"
 
 namespace zanbar::sections::linear {
 

@@ -8,6 +8,7 @@
 
 #include "output/core/solution_lines.h"
 #include "sections/common/tests/section_window.h"
+#include "sections/linear/core/linear_design.h"
 #include "sections/linear/core/linear_form.h"
 
 namespace zanbar::sections::linear {
@@ -29,9 +30,9 @@ struct Outcome {
 
 Outcome Solve(const std::string& a, const std::string& b, const std::string& c) {
   SectionWindow<LinearForm> window;
-  window.Type("Text1", a);
-  window.Type("Text2", b);
-  window.Type("Text3", c);
+  window.Type(kCoefficientA, a);
+  window.Type(kCoefficientB, b);
+  window.Type(kCoefficientC, c);
   window.fakes.solution.text = "previous";
   const bool done = Command1_Click(window.model, window.fakes.ports);
   const auto& solution = window.fakes.solution;
@@ -40,7 +41,7 @@ Outcome Solve(const std::string& a, const std::string& b, const std::string& c) 
       solution.text == "previous" ? std::vector<std::string>{} : output::SplitLines(solution.text)};
 }
 
-TEST(OneUnknownSolution, TheFourCasesLineByLine) {
+TEST(LinearSolution, TheFourCasesLineByLine) {
   struct Case {
     std::string a, b, c;
     std::vector<std::string> lines;
@@ -103,7 +104,7 @@ TEST(OneUnknownSolution, TheFourCasesLineByLine) {
   }
 }
 
-TEST(OneUnknownSolution, ChecksInOrderAndWhatStaysShown) {
+TEST(LinearSolution, ChecksInOrderAndWhatStaysShown) {
   struct Case {
     std::string a, b, c;
     std::string message;
@@ -140,12 +141,12 @@ TEST(OneUnknownSolution, ChecksInOrderAndWhatStaysShown) {
   }
 }
 
-TEST(OneUnknownSolution, TheSolveButtonRunsIt) {
+TEST(LinearSolution, TheSolveButtonRunsIt) {
   SectionWindow<LinearForm> window;
-  window.Type("Text1", "1");
-  window.Type("Text2", "0");
-  window.Type("Text3", "4");
-  window.Click("Command1");
+  window.Type(kCoefficientA, "1");
+  window.Type(kCoefficientB, "0");
+  window.Type(kCoefficientC, "4");
+  window.Click(kSolveButton);
   EXPECT_EQ(window.fakes.solution.shown, 1);
   EXPECT_EQ(window.fakes.solution.text,
             std::string("حل المعادلة س=4\r\n") + kStars + "\r\nمجموعة الحل =  {4}");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "entry/core/messages.h"
-#include "sections/linear2/core/preview.h"
+#include "sections/linear2/core/linear2_preview.h"
 
 namespace zanbar::sections::linear2 {
 

@@ -17,6 +17,9 @@ inline constexpr std::string_view kGraphButton = "Command1";
 inline constexpr std::string_view kSolveButton = "Command2";
 inline constexpr std::string_view kProjectionsButton = "Command3";
 inline constexpr std::string_view kClearButton = "Command4";
+// Empty notes beside the assumed-x box and the algebraic-solution button.
+inline constexpr std::string_view kAssumedXNote = "Label7";
+inline constexpr std::string_view kSolveNote = "Label10";
 
 // The two-unknown entry window `frmone2` as designed.
 const entry::FormDesign& EntryDesign();

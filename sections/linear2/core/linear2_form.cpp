@@ -4,8 +4,8 @@
 #include "entry/core/key_chords.h"
 #include "sections/linear2/core/linear2_design.h"
 #include "sections/linear2/core/linear2_graph.h"
+#include "sections/linear2/core/linear2_preview.h"
 #include "sections/linear2/core/linear2_solution.h"
-#include "sections/linear2/core/preview.h"
 
 namespace zanbar::sections::linear2 {
 

@@ -3,10 +3,10 @@
 
 #include "entry/core/key_chords.h"
 #include "entry/core/number_text.h"
-#include "sections/pair/core/key_filter.h"
 #include "sections/pair/core/pair_design.h"
-#include "sections/pair/core/pair_plot.h"
-#include "sections/pair/core/preview.h"
+#include "sections/pair/core/pair_graph.h"
+#include "sections/pair/core/pair_key_filter.h"
+#include "sections/pair/core/pair_preview.h"
 
 namespace zanbar::sections::pair {
 

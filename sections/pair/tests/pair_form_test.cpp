@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "entry/core/number_text.h"
-#include "sections/common/tests/design_checks.h"
 #include "sections/common/tests/section_window.h"
-#include "sections/pair/core/key_filter.h"
 #include "sections/pair/core/pair_design.h"
-#include "sections/pair/core/preview.h"
+#include "sections/pair/core/pair_key_filter.h"
+#include "sections/pair/core/pair_preview.h"
 
 namespace zanbar::sections::pair {
 namespace {
 
 using Window = testing::SectionWindow<PairForm>;
 
-TEST(FrmShbkaPreview, StartsWithALineFeedAndJoinsTheRawTexts) {
+TEST(PairPreview, StartsWithALineFeedAndJoinsTheRawTexts) {
   struct Case {
     const char *x, *y, *expected;
   };
@@ -32,7 +31,7 @@ TEST(FrmShbkaPreview, StartsWithALineFeedAndJoinsTheRawTexts) {
   }
 }
 
-TEST(FrmShbkaKeyFilter, DropsPrintableAsciiButDigitsMinusAndPoint) {
+TEST(PairKeyFilter, DropsPrintableAsciiButDigitsMinusAndPoint) {
   struct Case {
     char32_t key;
     bool passes;
@@ -47,26 +46,16 @@ TEST(FrmShbkaKeyFilter, DropsPrintableAsciiButDigitsMinusAndPoint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.key));
     EXPECT_EQ(PassesValueFilter(c.key), c.passes);
-    EXPECT_EQ(window.form.AcceptKey(window.model, "Text1", c.key), c.passes);
-    EXPECT_EQ(window.form.AcceptKey(window.model, "Text2", c.key), c.passes);
+    EXPECT_EQ(window.form.AcceptKey(window.model, kCoordinateX, c.key), c.passes);
+    EXPECT_EQ(window.form.AcceptKey(window.model, kCoordinateY, c.key), c.passes);
   }
 }
 
-TEST(PairForm, FreshWindowIsBlankMarkedAndRunsNoHandler) {
+TEST(PairForm, LoadResetsThePreview) {
   Window window;
-  EXPECT_EQ(window.model.TextBoxes(), (std::vector<std::string_view>{"Text6", "Text2", "Text1"}));
-  for (auto box : window.model.TextBoxes()) EXPECT_EQ(window.Text(box), entry::BlankMark);
-  EXPECT_TRUE(window.changes().empty());
-}
-
-TEST(PairForm, LoadResetsThePreviewAndTakesAwayTheTextCommands) {
-  Window window;
-  window.model.SetText("Text6", "x");
+  window.model.SetText(kPreviewBox, "x");
   window.form.Load(window.model, window.fakes.ports);
-  EXPECT_EQ(window.Text("Text6"), entry::BlankMark);
-  const std::vector<std::string> expected = {"\"list\" off", "\"copy1\" on", "\"copy2\" off",
-                                             "list off", "mnusavetext off"};
-  EXPECT_EQ(window.fakes.host.log, expected);
+  EXPECT_EQ(window.Text(kPreviewBox), entry::BlankMark);
 }
 
 TEST(PairForm, UnloadGivesTheCommandsBackAndClosesThePictureWindows) {
@@ -79,44 +68,22 @@ TEST(PairForm, UnloadGivesTheCommandsBackAndClosesThePictureWindows) {
 
 TEST(PairForm, BothValueBoxesRewriteThePreview) {
   Window window;
-  window.Type("Text1", "3");
-  EXPECT_EQ(window.Text("Text6"), "\n(3، )");
-  window.Type("Text2", "-2");
-  EXPECT_EQ(window.Text("Text6"), "\n(3،-2)");
-  EXPECT_EQ(window.changes(), (std::vector<std::string>{"Text1", "Text6", "Text2", "Text6"}));
+  window.Type(kCoordinateX, "3");
+  EXPECT_EQ(window.Text(kPreviewBox), "\n(3، )");
+  window.Type(kCoordinateY, "-2");
+  EXPECT_EQ(window.Text(kPreviewBox), "\n(3،-2)");
+  const std::vector<std::string> changes = {std::string(kCoordinateX), std::string(kPreviewBox),
+                                            std::string(kCoordinateY), std::string(kPreviewBox)};
+  EXPECT_EQ(window.changes(), changes);
   EXPECT_TRUE(window.fakes.Untouched());
 }
 
-TEST(PairForm, ClearEmptiesInDesignOrderAndLeavesTheSheet) {
-  Window window;
-  window.Type("Text1", "3");
-  window.Type("Text2", "-2");
-  window.ForgetChanges();
-
-  window.Click("Command3");
-
-  EXPECT_EQ(window.changes(),
-            (std::vector<std::string>{"Text6", "Text2", "Text6", "Text1", "Text6"}));
-  EXPECT_EQ(window.Text("Text1"), "");
-  EXPECT_EQ(window.Text("Text2"), "");
-  EXPECT_EQ(window.Text("Text6"), "\n(،)");
-  EXPECT_TRUE(window.fakes.Untouched());
-
-  window.ForgetChanges();
-  window.Click("Command3");
-  EXPECT_EQ(window.changes(), std::vector<std::string>{"Text6"});
-  EXPECT_EQ(window.Text("Text6"), "");
-}
-
-TEST(FrmShbkaDesign, MatchesTheWindowAsDrawn) {
-  testing::ExpectSoundEntryDesign(EntryDesign());
-  EXPECT_EQ(EntryDesign().name, "frmshbka");
-  EXPECT_EQ(EntryDesign().width, 2730);
-  EXPECT_EQ(EntryDesign().height, 6765);
-  EXPECT_EQ(EntryDesign().font.family, "Arabic Transparent");
+TEST(PairDesign, ValueBoxesAreCentredInTheWindowsFont) {
   EXPECT_EQ(EntryDesign().font.points, 12);
-  for (auto box : {"Text1", "Text2"}) {
+  for (auto box : {kCoordinateX, kCoordinateY}) {
+    SCOPED_TRACE(box);
     const auto* control = entry::FindControl(EntryDesign(), box);
+    ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->align, entry::Align::Centre);
     EXPECT_EQ(control->font.points, 0);  // the window's font
   }

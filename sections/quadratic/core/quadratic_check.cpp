@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "entry/core/messages.h"
-#include "sections/quadratic/core/preview.h"
+#include "sections/quadratic/core/quadratic_preview.h"
 
 namespace zanbar::sections::quadratic {
 

@@ -2,9 +2,9 @@
 #include "sections/quadratic/core/quadratic_form.h"
 
 #include "entry/core/number_text.h"
-#include "sections/quadratic/core/preview.h"
 #include "sections/quadratic/core/quadratic_design.h"
 #include "sections/quadratic/core/quadratic_graph.h"
+#include "sections/quadratic/core/quadratic_preview.h"
 #include "sections/quadratic/core/quadratic_solution.h"
 
 namespace zanbar::sections::quadratic {

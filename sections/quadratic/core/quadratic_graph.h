@@ -5,7 +5,7 @@
 
 #include "graph/core/sheet_port.h"
 #include "sections/common/core/entry_form.h"
-#include "sections/quadratic/core/coefficients.h"
+#include "sections/quadratic/core/quadratic_coefficients.h"
 
 namespace zanbar::sections::quadratic {
 

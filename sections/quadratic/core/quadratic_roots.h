@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sections/quadratic/core/coefficients.h"
+#include "sections/quadratic/core/quadratic_coefficients.h"
 
 namespace zanbar::sections::quadratic {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sections/common/core/entry_form.h"
-#include "sections/quadratic/core/coefficients.h"
+#include "sections/quadratic/core/quadratic_coefficients.h"
 
 namespace zanbar::sections::quadratic {
 

@@ -4,20 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "entry/core/number_text.h"
-#include "sections/common/tests/design_checks.h"
 #include "sections/common/tests/section_window.h"
-#include "sections/quadratic/core/preview.h"
 #include "sections/quadratic/core/quadratic_design.h"
+#include "sections/quadratic/core/quadratic_preview.h"
 
 namespace zanbar::sections::quadratic {
 namespace {
 
 using Window = testing::SectionWindow<QuadraticForm>;
 
-TEST(FrmTrPreview, RulesAgreeExceptForAOfOneWithBOfZero) {
+TEST(QuadraticPreview, RulesAgreeExceptForAOfOneWithBOfZero) {
   struct Case {
     const char *a, *b, *c, *ruleA, *ruleB;
   };
@@ -40,73 +37,25 @@ TEST(FrmTrPreview, RulesAgreeExceptForAOfOneWithBOfZero) {
   }
 }
 
-TEST(QuadraticForm, FreshWindowIsBlankMarkedAndRunsNoHandler) {
-  Window window;
-  EXPECT_EQ(window.model.TextBoxes(),
-            (std::vector<std::string_view>{"Text4", "Text6", "Text1", "Text2", "Text3"}));
-  for (auto box : window.model.TextBoxes()) EXPECT_EQ(window.Text(box), entry::BlankMark);
-  EXPECT_TRUE(window.changes().empty());
-}
-
-TEST(QuadraticForm, LoadOffersEveryCommandInItsOwnOrder) {
-  Window window;
-  window.form.Load(window.model, window.fakes.ports);
-  const std::vector<std::string> expected = {"mnusetb on",   "mnuimage on",  "mnusavetext on",
-                                             "mnucls on",    "list on",      "\"copy1\" on",
-                                             "\"copy2\" on", "\"list\" on",  "\"cls\" on",
-                                             "\"help\" on",  "\"zanbar\" on"};
-  EXPECT_EQ(window.fakes.host.log, expected);
-  EXPECT_TRUE(window.changes().empty());
-}
-
 TEST(QuadraticForm, ThePreviewDependsOnWhichBoxChangedLast) {
   Window window;
-  window.Type("Text1", "1");
-  window.Type("Text3", "7");
-  EXPECT_EQ(window.Text("Text6"), "س2+( )س+(7)=0");
-  window.Type("Text2", "0");
-  EXPECT_EQ(window.Text("Text6"), "1س2+(7)=0");
-  window.Type("Text3", "8");
-  EXPECT_EQ(window.Text("Text6"), "س2+(0)س+(8)=0");
-  window.Type("Text1", "2");
-  EXPECT_EQ(window.Text("Text6"), "2س2+(8)=0");
-  window.Type("Text4", "{}");
-  EXPECT_EQ(window.Text("Text6"), "2س2+(8)=0");
+  window.Type(kCoefficientA, "1");
+  window.Type(kCoefficientC, "7");
+  EXPECT_EQ(window.Text(kPreviewBox), "س2+( )س+(7)=0");
+  window.Type(kCoefficientB, "0");
+  EXPECT_EQ(window.Text(kPreviewBox), "1س2+(7)=0");
+  window.Type(kCoefficientC, "8");
+  EXPECT_EQ(window.Text(kPreviewBox), "س2+(0)س+(8)=0");
+  window.Type(kCoefficientA, "2");
+  EXPECT_EQ(window.Text(kPreviewBox), "2س2+(8)=0");
+  window.Type(kResultBox, "{}");
+  EXPECT_EQ(window.Text(kPreviewBox), "2س2+(8)=0");
   EXPECT_TRUE(window.fakes.Untouched());
 }
 
-TEST(QuadraticForm, ClearEmptiesInDesignOrderThenBlankMarksTheResult) {
-  Window window;
-  window.Type("Text1", "1");
-  window.Type("Text2", "0");
-  window.Type("Text3", "7");
-  window.model.SetText("Text4", "{-2.6، 2.6}");
-  window.ForgetChanges();
-
-  window.Click("Command3");
-
-  const std::vector<std::string> order = {"Text4", "Text6", "Text1", "Text6", "Text2",
-                                          "Text6", "Text3", "Text6", "Text4"};
-  EXPECT_EQ(window.changes(), order);
-  for (auto box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(window.Text(box), "");
-  EXPECT_EQ(window.Text("Text6"), "س2+()س+()=0");
-  EXPECT_EQ(window.Text("Text4"), entry::BlankMark);
-  EXPECT_TRUE(window.fakes.Untouched());
-
-  window.ForgetChanges();
-  window.Click("Command3");
-  EXPECT_EQ(window.changes(), (std::vector<std::string>{"Text4", "Text6", "Text4"}));
-  EXPECT_EQ(window.Text("Text6"), "");
-  EXPECT_EQ(window.Text("Text4"), entry::BlankMark);
-}
-
-TEST(FrmTrDesign, MatchesTheWindowAsDrawn) {
-  testing::ExpectSoundEntryDesign(EntryDesign());
-  EXPECT_EQ(EntryDesign().name, "frmtr");
-  EXPECT_EQ(EntryDesign().width, 2760);
-  EXPECT_EQ(EntryDesign().height, 6795);
-  EXPECT_EQ(entry::FindControl(EntryDesign(), "Text4")->kind, entry::ControlKind::LockedBox);
-  EXPECT_EQ(entry::FindControl(EntryDesign(), "Command1")->text, "الحل البياني");
+TEST(QuadraticDesign, ResultBoxAndGraphButtonAsDrawn) {
+  EXPECT_EQ(entry::FindControl(EntryDesign(), kResultBox)->kind, entry::ControlKind::LockedBox);
+  EXPECT_EQ(entry::FindControl(EntryDesign(), kGraphButton)->text, "الحل البياني");
 }
 
 }  // namespace

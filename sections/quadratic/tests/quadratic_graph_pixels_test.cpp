@@ -10,6 +10,7 @@
 #include "graph/core/sheet_ops.h"
 #include "graph/ui/sheet_canvas.h"
 #include "sections/common/tests/fake_ports.h"
+#include "sections/quadratic/core/quadratic_design.h"
 #include "sections/quadratic/core/quadratic_form.h"
 
 namespace zanbar::sections::quadratic {
@@ -29,11 +30,11 @@ void Graph(graph::SheetPort& sheet, const char* a, const char* b, const char* c)
   QuadraticForm form;
   entry::FormModel model(form.Design(),
                          [&](std::string_view box) { form.TextChanged(model, box); });
-  model.SetText("Text1", a);
-  model.SetText("Text2", b);
-  model.SetText("Text3", c);
+  model.SetText(kCoefficientA, a);
+  model.SetText(kCoefficientB, b);
+  model.SetText(kCoefficientC, c);
   sheet.SetPenColour({255, 0, 0});
-  form.Click(model, "Command1", ports);
+  form.Click(model, kGraphButton, ports);
 }
 
 // The dots on a real sheet are exactly those a painter draws for the recorded points: one

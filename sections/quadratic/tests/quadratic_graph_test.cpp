@@ -10,6 +10,7 @@
 
 #include "graph/core/sheet_ops.h"
 #include "sections/common/tests/section_window.h"
+#include "sections/quadratic/core/quadratic_design.h"
 #include "sections/quadratic/core/quadratic_form.h"
 
 namespace zanbar::sections::quadratic {
@@ -29,10 +30,10 @@ const std::string kNotQuadratic = "لكى تكون المعادلة تربيعي
 // A window with the three boxes typed and an earlier result in the result box.
 struct Typed : Window {
   Typed(const char* a, const char* b, const char* c) {
-    Type("Text1", a);
-    Type("Text2", b);
-    Type("Text3", c);
-    model.SetText("Text4", "{5}");
+    Type(kCoefficientA, a);
+    Type(kCoefficientB, b);
+    Type(kCoefficientC, c);
+    model.SetText(kResultBox, "{5}");
   }
   std::vector<op::Point> Points() const {
     std::vector<op::Point> points;
@@ -72,8 +73,8 @@ TEST(QuadraticGraph, ResultBoxAndSheetMessageByCase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
     Typed window(c.a, c.b, c.c);
-    EXPECT_TRUE(window.Click("Command1"));
-    EXPECT_EQ(window.Text("Text4"), c.set);
+    EXPECT_TRUE(window.Click(kGraphButton));
+    EXPECT_EQ(window.Text(kResultBox), c.set);
     EXPECT_EQ(window.fakes.messages.shown, c.offGrid ? Messages{kSheetTooSmall} : Messages{});
     EXPECT_EQ(window.Points().size(), 22001u);
     EXPECT_EQ(window.fakes.solution.shown, 0);
@@ -99,15 +100,15 @@ TEST(QuadraticGraph, TurningPointMayLieOnTheGridsEdge) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
     Typed window(c.a, c.b, c.c);
-    EXPECT_TRUE(window.Click("Command1"));
+    EXPECT_TRUE(window.Click(kGraphButton));
     EXPECT_EQ(window.fakes.messages.shown, c.offGrid ? Messages{kSheetTooSmall} : Messages{});
-    EXPECT_NE(window.Text("Text4"), "{5}");
+    EXPECT_NE(window.Text(kResultBox), "{5}");
   }
 }
 
 TEST(QuadraticGraph, PlotsThinDotsFromMinusElevenToElevenInSinglePrecision) {
   Typed window("1", "-5", "6");
-  ASSERT_TRUE(window.Click("Command1"));
+  ASSERT_TRUE(window.Click(kGraphButton));
   const auto& ops = window.fakes.sheet.ops;
   ASSERT_EQ(ops.size(), 2 + 22001u);
   EXPECT_EQ(ops[0], SheetOp(op::Clear{}));
@@ -125,9 +126,9 @@ TEST(QuadraticGraph, PlotsThinDotsFromMinusElevenToElevenInSinglePrecision) {
 
 TEST(QuadraticGraph, LinearEquationIsWipedAndEndsInTheErrorBranch) {
   Typed window("0", "2", "1");
-  EXPECT_FALSE(window.Click("Command1"));
+  EXPECT_FALSE(window.Click(kGraphButton));
   EXPECT_EQ(window.fakes.messages.shown, (Messages{kNotQuadratic, kCheck}));
-  EXPECT_EQ(window.Text("Text4"), "{5}");
+  EXPECT_EQ(window.Text(kResultBox), "{5}");
   const auto& ops = window.fakes.sheet.ops;
   ASSERT_EQ(ops.size(), 3 + 22001u);
   EXPECT_EQ(ops.front(), SheetOp(op::Clear{}));
@@ -152,9 +153,9 @@ TEST(QuadraticGraph, ChecksStopBeforeOrAfterTheSheetIsCleared) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
     Typed window(c.a, c.b, c.c);
-    EXPECT_FALSE(window.Click("Command1"));
+    EXPECT_FALSE(window.Click(kGraphButton));
     EXPECT_EQ(window.fakes.messages.shown, c.messages);
-    EXPECT_EQ(window.Text("Text4"), "{5}");
+    EXPECT_EQ(window.Text(kResultBox), "{5}");
     EXPECT_EQ(window.fakes.sheet.ops,
               c.cleared ? std::vector<SheetOp>{op::Clear{}} : std::vector<SheetOp>{});
     EXPECT_EQ(window.fakes.host.log,
@@ -176,9 +177,9 @@ TEST(QuadraticGraph, OverflowKeepsTheDotsDrawnSoFar) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
     Typed window(c.a, c.b, c.c);
-    EXPECT_FALSE(window.Click("Command1"));
+    EXPECT_FALSE(window.Click(kGraphButton));
     EXPECT_EQ(window.fakes.messages.shown, Messages{kCheck});
-    EXPECT_EQ(window.Text("Text4"), "{5}");
+    EXPECT_EQ(window.Text(kResultBox), "{5}");
     const auto points = window.Points();
     EXPECT_GE(points.size(), c.fewestPoints);
     EXPECT_LE(points.size(), c.mostPoints);
@@ -190,12 +191,12 @@ TEST(QuadraticGraph, OverflowKeepsTheDotsDrawnSoFar) {
 
 TEST(QuadraticGraph, GraphAndSolveShareTheResultBoxOnlyForTheEmptySet) {
   Typed window("1", "-5", "6");
-  ASSERT_TRUE(window.Click("Command1"));
-  ASSERT_TRUE(window.Click("Command2"));
-  EXPECT_EQ(window.Text("Text4"), "{3،2}");
-  window.Type("Text3", "7");
-  ASSERT_TRUE(window.Click("Command2"));
-  EXPECT_EQ(window.Text("Text4"), "مجموعة خالية");
+  ASSERT_TRUE(window.Click(kGraphButton));
+  ASSERT_TRUE(window.Click(kSolveButton));
+  EXPECT_EQ(window.Text(kResultBox), "{3،2}");
+  window.Type(kCoefficientC, "7");
+  ASSERT_TRUE(window.Click(kSolveButton));
+  EXPECT_EQ(window.Text(kResultBox), "مجموعة خالية");
 }
 
 }  // namespace

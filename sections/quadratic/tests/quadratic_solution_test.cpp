@@ -8,6 +8,7 @@
 
 #include "entry/core/number_text.h"
 #include "sections/common/tests/section_window.h"
+#include "sections/quadratic/core/quadratic_design.h"
 #include "sections/quadratic/core/quadratic_form.h"
 
 namespace zanbar::sections::quadratic {
@@ -123,15 +124,15 @@ TEST(QuadraticSolution, WritesTheWorkedSolutionOfItsCase) {
   for (const auto& c : kSolveCases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
     Window window;
-    window.Type("Text1", c.a);
-    window.Type("Text2", c.b);
-    window.Type("Text3", c.c);
-    window.model.SetText("Text4", "{9}");
-    EXPECT_TRUE(window.Click("Command2"));
+    window.Type(kCoefficientA, c.a);
+    window.Type(kCoefficientB, c.b);
+    window.Type(kCoefficientC, c.c);
+    window.model.SetText(kResultBox, "{9}");
+    EXPECT_TRUE(window.Click(kSolveButton));
     EXPECT_EQ(window.fakes.solution.text, c.text);
     EXPECT_EQ(window.fakes.solution.shown, 1);
     EXPECT_TRUE(window.fakes.messages.shown.empty());
-    EXPECT_EQ(window.Text("Text4"), "{9}") << "the result box is the graph's";
+    EXPECT_EQ(window.Text(kResultBox), "{9}") << "the result box is the graph's";
     EXPECT_TRUE(window.fakes.sheet.ops.empty());
     EXPECT_TRUE(window.fakes.host.log.empty());
   }
@@ -170,10 +171,10 @@ TEST(QuadraticSolution, EveryCaseThatHoldsWritesInTurnAndTheLastStays) {
     WritesRecorder solution;
     Ports ports{fakes.messages, fakes.sheet, solution, fakes.host};
     HeadlessSection window(std::make_unique<QuadraticForm>(), ports);
-    window.Type("Text1", entry::NumberText(c.coefficients.a));
-    window.Type("Text2", entry::NumberText(c.coefficients.b));
-    window.Type("Text3", entry::NumberText(c.coefficients.c));
-    EXPECT_TRUE(window.Click("Command2"));
+    window.Type(kCoefficientA, entry::NumberText(c.coefficients.a));
+    window.Type(kCoefficientB, entry::NumberText(c.coefficients.b));
+    window.Type(kCoefficientC, entry::NumberText(c.coefficients.c));
+    EXPECT_TRUE(window.Click(kSolveButton));
     EXPECT_EQ(solution.writes, c.texts);
   }
 }
@@ -185,11 +186,11 @@ TEST(QuadraticSolution, NoRealRootWritesBothEmptySetTexts) {
   for (const auto& c : {Case{"1", "0", "1"}, Case{"1", "1", "0.25001"}, Case{"-1", "2", "-5"}}) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
     Window window;
-    window.Type("Text1", c.a);
-    window.Type("Text2", c.b);
-    window.Type("Text3", c.c);
-    EXPECT_TRUE(window.Click("Command2"));
-    EXPECT_EQ(window.Text("Text4"), "مجموعة خالية");
+    window.Type(kCoefficientA, c.a);
+    window.Type(kCoefficientB, c.b);
+    window.Type(kCoefficientC, c.c);
+    EXPECT_TRUE(window.Click(kSolveButton));
+    EXPECT_EQ(window.Text(kResultBox), "مجموعة خالية");
     EXPECT_EQ(window.fakes.solution.text,
               "حيث أن المنحنى لا يقطع محور السينات لذلك فان مجموعة حل هذه المعادلة مجموعة خالية ");
     EXPECT_TRUE(window.fakes.messages.shown.empty());
@@ -215,17 +216,17 @@ TEST(QuadraticSolution, FailuresLeaveTheShownWindowWithItsText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " | " + c.b + " | " + c.c);
     Window window;
-    window.Type("Text1", c.a);
-    window.Type("Text2", c.b);
-    window.Type("Text3", c.c);
+    window.Type(kCoefficientA, c.a);
+    window.Type(kCoefficientB, c.b);
+    window.Type(kCoefficientC, c.c);
     window.fakes.solution.text = "earlier solution";
-    window.model.SetText("Text4", "{9}");
-    EXPECT_FALSE(window.Click("Command2"));
+    window.model.SetText(kResultBox, "{9}");
+    EXPECT_FALSE(window.Click(kSolveButton));
     EXPECT_EQ(window.fakes.messages.shown, c.messages);
     EXPECT_EQ(window.fakes.solution.shown, c.shown);
     EXPECT_FALSE(window.fakes.solution.written);
     EXPECT_EQ(window.fakes.solution.text, "earlier solution");
-    EXPECT_EQ(window.Text("Text4"), "{9}");
+    EXPECT_EQ(window.Text(kResultBox), "{9}");
   }
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "entry/core/messages.h"
-#include "sections/system/core/preview.h"
 #include "sections/system/core/system_messages.h"
+#include "sections/system/core/system_preview.h"
 
 namespace zanbar::sections::system {
 

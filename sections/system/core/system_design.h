@@ -25,6 +25,7 @@ inline constexpr std::string_view kGraphButton = "Command1";
 inline constexpr std::string_view kSolveButton = "Command2";
 inline constexpr std::string_view kProjectionsButton = "Command3";
 inline constexpr std::string_view kClearButton = "Command4";
+inline constexpr std::string_view kSolutionSetHeading = "SkinLabel7";
 
 // The two-equation entry window `frmtwo` as designed.
 const entry::FormDesign& EntryDesign();

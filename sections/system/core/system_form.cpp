@@ -2,10 +2,10 @@
 #include "sections/system/core/system_form.h"
 
 #include "entry/core/number_text.h"
-#include "sections/system/core/algebraic_solution.h"
-#include "sections/system/core/graphical_solution.h"
-#include "sections/system/core/preview.h"
 #include "sections/system/core/system_design.h"
+#include "sections/system/core/system_graph.h"
+#include "sections/system/core/system_preview.h"
+#include "sections/system/core/system_solution.h"
 
 namespace zanbar::sections::system {
 

@@ -5,7 +5,7 @@
 
 #include "entry/core/command_item.h"
 #include "sections/common/core/entry_form.h"
-#include "sections/system/core/section_state.h"
+#include "sections/system/core/system_state.h"
 
 namespace zanbar::sections::system {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/system/core/graphical_solution.h"
+#include "sections/system/core/system_graph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 #include "entry/core/number_text.h"
 #include "graph/core/palette.h"
 #include "graph/core/sheet_geometry.h"
-#include "sections/system/core/line_meeting.h"
-#include "sections/system/core/read_coefficients.h"
+#include "sections/system/core/system_coefficients.h"
 #include "sections/system/core/system_design.h"
+#include "sections/system/core/system_line_meeting.h"
 #include "sections/system/core/system_messages.h"
 
 namespace zanbar::sections::system {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/system/core/algebraic_solution.h"
+#include "sections/system/core/system_solution.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "output/core/solution_lines.h"
 #include "sections/common/tests/section_window.h"
-#include "sections/system/core/line_meeting.h"
 #include "sections/system/core/system_design.h"
 #include "sections/system/core/system_form.h"
+#include "sections/system/core/system_line_meeting.h"
 
 namespace zanbar::sections::system {
 namespace {
@@ -69,7 +69,7 @@ void ExpectTexts(const std::vector<TextCase>& cases) {
   }
 }
 
-TEST(TwoEquationSolution, EachEquationAloneAndSubstitution) {
+TEST(SystemSolution, EachEquationAloneAndSubstitution) {
   ExpectTexts({
       {{"0", "2", "6", "4", "0", "2"},
        {"حل المعادلتين", "  2ص=6-------(1)", "  4س=2-------(2)", "فى المعادلة الاولى :",
@@ -102,7 +102,7 @@ TEST(TwoEquationSolution, EachEquationAloneAndSubstitution) {
   });
 }
 
-TEST(TwoEquationSolution, Elimination) {
+TEST(SystemSolution, Elimination) {
   ExpectTexts({
       {{"2", "3", "13", "-2", "1", "-1"},
        {"حل المعادلتين", "  2س+(3)ص=13-------(1)", "  -2س+(1)ص=-1-------(2)", kAdding,
@@ -139,7 +139,7 @@ TEST(TwoEquationSolution, Elimination) {
   });
 }
 
-TEST(TwoEquationSolution, ParallelAndCoincidentAreOneLineVerdicts) {
+TEST(SystemSolution, ParallelAndCoincidentAreOneLineVerdicts) {
   ExpectTexts({
       {{"2", "4", "6", "1", "2", "3"}, {kCoincident}},
       {{"2", "4", "6", "1", "2", "5"}, {kParallel}},
@@ -156,7 +156,7 @@ TEST(TwoEquationSolution, ParallelAndCoincidentAreOneLineVerdicts) {
   });
 }
 
-TEST(TwoEquationSolution, CaseOrder) {
+TEST(SystemSolution, CaseOrder) {
   struct Case {
     Coefficients system;
     Method method;
@@ -185,7 +185,7 @@ TEST(TwoEquationSolution, CaseOrder) {
   }
 }
 
-TEST(TwoEquationSolution, ChecksAndTheErrorBranch) {
+TEST(SystemSolution, ChecksAndTheErrorBranch) {
   struct Case {
     Texts boxes;
     std::vector<std::string> messages;
@@ -220,7 +220,7 @@ TEST(TwoEquationSolution, ChecksAndTheErrorBranch) {
   }
 }
 
-TEST(TwoEquationSolution, StoresEachCoefficientAsItIsRead) {
+TEST(SystemSolution, StoresEachCoefficientAsItIsRead) {
   Window window;
   const char* boxes[] = {"2", "3", "4", "5", "bad", "7"};
   for (size_t i = 0; i < 6; ++i) window.Type(kCoefficientBoxes[i], boxes[i]);
@@ -237,7 +237,7 @@ TEST(TwoEquationSolution, StoresEachCoefficientAsItIsRead) {
             (std::vector<float>{1, 2, 3, 4}));
 }
 
-TEST(TwoEquationSolution, SolvingAgainGivesTheSameTextAndTouchesNoGraph) {
+TEST(SystemSolution, SolvingAgainGivesTheSameTextAndTouchesNoGraph) {
   Window window;
   const char* boxes[] = {"3", "2", "1", "2", "-5", "4"};
   for (size_t i = 0; i < 6; ++i) window.Type(kCoefficientBoxes[i], boxes[i]);
@@ -252,7 +252,7 @@ TEST(TwoEquationSolution, SolvingAgainGivesTheSameTextAndTouchesNoGraph) {
   EXPECT_TRUE(window.changes().empty());  // neither the solution-set box nor a preview
 }
 
-TEST(LinesMeeting, ProductsEqualUpToTheRoundingOfTypedDecimals) {
+TEST(SystemLineMeeting, ProductsEqualUpToTheRoundingOfTypedDecimals) {
   EXPECT_TRUE(SameProduct(0.1 * 0.9, 0.3 * 0.3));
   EXPECT_TRUE(SameProduct(0.0, -0.0));
   EXPECT_FALSE(SameProduct(0.09, 0.0900001));

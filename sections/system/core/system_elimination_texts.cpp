@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/system/core/elimination_texts.h"
+#include "sections/system/core/system_elimination_texts.h"
 
 #include <cmath>
 #include <vector>
 
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
-#include "sections/system/core/solution_lines.h"
+#include "sections/system/core/system_text_parts.h"
 
 namespace zanbar::sections::system {
 namespace {

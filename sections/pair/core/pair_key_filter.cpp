@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/pair/core/key_filter.h"
+#include "sections/pair/core/pair_key_filter.h"
 
 namespace zanbar::sections::pair {
 

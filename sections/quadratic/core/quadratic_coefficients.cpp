@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/quadratic/core/coefficients.h"
+#include "sections/quadratic/core/quadratic_coefficients.h"
 
 #include "entry/core/messages.h"
 #include "entry/core/number_text.h"

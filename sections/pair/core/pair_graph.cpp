@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/pair/core/pair_plot.h"
+#include "sections/pair/core/pair_graph.h"
 
 #include "entry/core/messages.h"
 #include "entry/core/number_text.h"

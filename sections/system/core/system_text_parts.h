@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "sections/system/core/section_state.h"
+#include "sections/system/core/system_state.h"
 
 namespace zanbar::sections::system {
 

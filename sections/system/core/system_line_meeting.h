@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sections/system/core/section_state.h"
+#include "sections/system/core/system_state.h"
 
 namespace zanbar::sections::system {
 

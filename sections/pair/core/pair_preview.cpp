@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/pair/core/preview.h"
+#include "sections/pair/core/pair_preview.h"
 
 namespace zanbar::sections::pair {
 

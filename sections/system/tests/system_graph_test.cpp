@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/system/core/graphical_solution.h"
+#include "sections/system/core/system_graph.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ std::vector<SheetOp> OpsFrom(const Window& window, size_t first) {
   return {ops.begin() + static_cast<long>(std::min(first, ops.size())), ops.end()};
 }
 
-TEST(TwoEquationGraph, DrawsBothLinesAndWritesTheOutcome) {
+TEST(SystemGraph, DrawsBothLinesAndWritesTheOutcome) {
   struct Case {
     Texts boxes;
     op::Line first, second;
@@ -165,7 +165,7 @@ TEST(TwoEquationGraph, DrawsBothLinesAndWritesTheOutcome) {
   }
 }
 
-TEST(TwoEquationGraph, ChecksAndTheErrorBranch) {
+TEST(SystemGraph, ChecksAndTheErrorBranch) {
   struct Case {
     Texts boxes;
     std::vector<std::string> messages;
@@ -199,7 +199,7 @@ TEST(TwoEquationGraph, ChecksAndTheErrorBranch) {
   }
 }
 
-TEST(TwoEquationGraph, KeepsTheCoefficientsReadAndTheIntersection) {
+TEST(SystemGraph, KeepsTheCoefficientsReadAndTheIntersection) {
   Window window;
   Open(window, {"1", "1", "4", "1", "-1", "2"});
   auto& state = window.form.State();
@@ -246,7 +246,7 @@ std::vector<SheetOp> Projections(double sx, double sy) {
           op::Line{28, sy, sx, sy, kLightCyan}};
 }
 
-TEST(TwoEquationProjections, DashedLightCyanLinesToBothAxes) {
+TEST(SystemProjections, DashedLightCyanLinesToBothAxes) {
   struct Case {
     Texts boxes;
     double sx, sy;
@@ -269,7 +269,7 @@ TEST(TwoEquationProjections, DashedLightCyanLinesToBothAxes) {
   }
 }
 
-TEST(TwoEquationProjections, ChecksSeeTheBoxesAsEditedAndThePointAsSolved) {
+TEST(SystemProjections, ChecksSeeTheBoxesAsEditedAndThePointAsSolved) {
   struct Case {
     const char* name;
     Texts graphed;
@@ -327,7 +327,7 @@ TEST(TwoEquationProjections, ChecksSeeTheBoxesAsEditedAndThePointAsSolved) {
   }
 }
 
-TEST(TwoEquationProjections, TheButtonFollowsTheGraphicalSolution) {
+TEST(SystemProjections, TheButtonFollowsTheGraphicalSolution) {
   Window window;
   Open(window, {"1", "1", "4", "1", "-1", "2"});
   EXPECT_FALSE(window.model.Enabled(kProjectionsButton));  // as the window opens

@@ -12,9 +12,9 @@
 #include "entry/core/form_model.h"
 #include "entry/core/number_text.h"
 #include "sections/common/tests/fake_ports.h"
-#include "sections/system/core/algebraic_solution.h"
-#include "sections/system/core/graphical_solution.h"
 #include "sections/system/core/system_design.h"
+#include "sections/system/core/system_graph.h"
+#include "sections/system/core/system_solution.h"
 
 namespace zanbar::sections::system {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/system/core/read_coefficients.h"
+#include "sections/system/core/system_coefficients.h"
 
 #include <array>
 

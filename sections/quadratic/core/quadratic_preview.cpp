@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/quadratic/core/preview.h"
+#include "sections/quadratic/core/quadratic_preview.h"
 
 #include <initializer_list>
 

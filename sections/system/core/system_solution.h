@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sections/common/core/entry_form.h"
-#include "sections/system/core/section_state.h"
+#include "sections/system/core/system_state.h"
 
 namespace zanbar::sections::system {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/system/core/line_meeting.h"
+#include "sections/system/core/system_line_meeting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "sections/common/core/entry_form.h"
-#include "sections/system/core/section_state.h"
+#include "sections/system/core/system_state.h"
 
 namespace zanbar::sections::system {
 

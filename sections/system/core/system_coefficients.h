@@ -2,7 +2,7 @@
 #pragma once
 
 #include "entry/core/form_port.h"
-#include "sections/system/core/section_state.h"
+#include "sections/system/core/system_state.h"
 
 namespace zanbar::sections::system {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/pair/core/pair_plot.h"
+#include "sections/pair/core/pair_graph.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "graph/core/sheet_ops.h"
 #include "sections/common/tests/section_window.h"
+#include "sections/pair/core/pair_design.h"
 #include "sections/pair/core/pair_form.h"
 
 namespace zanbar::sections::pair {
@@ -32,13 +33,13 @@ Plot PlotPair(const std::string& x, const std::string& y) {
   SectionWindow<PairForm> window;
   graph::SheetRecorder sheet;
   Ports ports{window.fakes.messages, sheet, window.fakes.solution, window.fakes.host};
-  window.Type("Text1", x);
-  window.Type("Text2", y);
+  window.Type(kCoordinateX, x);
+  window.Type(kCoordinateY, y);
   const bool completed = Command1_Click(window.model, ports);
   return {completed, window.fakes.messages.shown, sheet.ops};
 }
 
-TEST(PairPlot, MessagesInTheirOrder) {
+TEST(PairGraph, MessagesInTheirOrder) {
   struct Case {
     std::string x, y;
     std::vector<std::string> messages;
@@ -70,7 +71,7 @@ TEST(PairPlot, MessagesInTheirOrder) {
   }
 }
 
-TEST(PairPlot, WipesTheSheetAndDrawsAThickDotWithinTheInclusiveBounds) {
+TEST(PairGraph, WipesTheSheetAndDrawsAThickDotWithinTheInclusiveBounds) {
   namespace op = graph::sheet_op;
   struct Case {
     std::string x, y;
@@ -91,11 +92,11 @@ TEST(PairPlot, WipesTheSheetAndDrawsAThickDotWithinTheInclusiveBounds) {
   }
 }
 
-TEST(PairPlot, ThePlotButtonRunsIt) {
+TEST(PairGraph, ThePlotButtonRunsIt) {
   SectionWindow<PairForm> window;
-  window.Type("Text1", "1");
-  window.Type("Text2", "1");
-  window.Click("Command1");
+  window.Type(kCoordinateX, "1");
+  window.Type(kCoordinateY, "1");
+  window.Click(kPlotButton);
   const auto& ops = window.fakes.sheet.ops;
   ASSERT_EQ(ops.size(), 3u);
   EXPECT_EQ(ops[0], graph::SheetOp(graph::sheet_op::Background{{128, 128, 128}}));

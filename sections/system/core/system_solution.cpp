@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/system/core/algebraic_solution.h"
+#include "sections/system/core/system_solution.h"
 
 #include <cmath>
 #include <limits>
@@ -8,12 +8,12 @@
 #include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
-#include "sections/system/core/elimination_texts.h"
-#include "sections/system/core/line_meeting.h"
-#include "sections/system/core/read_coefficients.h"
-#include "sections/system/core/solution_lines.h"
+#include "sections/system/core/system_coefficients.h"
 #include "sections/system/core/system_design.h"
+#include "sections/system/core/system_elimination_texts.h"
+#include "sections/system/core/system_line_meeting.h"
 #include "sections/system/core/system_messages.h"
+#include "sections/system/core/system_text_parts.h"
 
 namespace zanbar::sections::system {
 namespace {

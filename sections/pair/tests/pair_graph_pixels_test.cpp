@@ -5,8 +5,9 @@
 #include "graph/core/sheet_geometry.h"
 #include "graph/ui/sheet_canvas.h"
 #include "sections/common/tests/fake_ports.h"
+#include "sections/pair/core/pair_design.h"
 #include "sections/pair/core/pair_form.h"
-#include "sections/pair/core/pair_plot.h"
+#include "sections/pair/core/pair_graph.h"
 
 namespace zanbar::sections::pair {
 namespace {
@@ -17,7 +18,7 @@ QPoint Pixel(double x, double y) {
 }
 
 // On a real sheet: a thick dot in the pen colour, and each plot wipes the one before.
-TEST(PairPlotOnTheSheet, OnlyTheLastDotStaysInThePenColour) {
+TEST(PairGraphOnTheSheet, OnlyTheLastDotStaysInThePenColour) {
   testing::FakePorts fakes;
   graph::ui::SheetCanvas sheet;
   Ports ports{fakes.messages, sheet, fakes.solution, fakes.host};
@@ -27,15 +28,15 @@ TEST(PairPlotOnTheSheet, OnlyTheLastDotStaysInThePenColour) {
   const QRgb untouched = sheet.Image().pixel(Pixel(1, 1));
   sheet.SetPenColour({0, 0, 255});
 
-  model.SetText("Text1", "1");
-  model.SetText("Text2", "1");
+  model.SetText(kCoordinateX, "1");
+  model.SetText(kCoordinateY, "1");
   ASSERT_TRUE(Command1_Click(model, ports));
   EXPECT_EQ(sheet.Image().pixel(Pixel(1, 1)), qRgb(0, 0, 255));
   // The dot is thick: three pixels off its centre are still blue.
   EXPECT_EQ(sheet.Image().pixel(Pixel(1, 1) + QPoint(3, 0)), qRgb(0, 0, 255));
 
-  model.SetText("Text1", "2");
-  model.SetText("Text2", "3");
+  model.SetText(kCoordinateX, "2");
+  model.SetText(kCoordinateY, "3");
   ASSERT_TRUE(Command1_Click(model, ports));
   EXPECT_EQ(sheet.Image().pixel(Pixel(1, 1)), untouched);
   EXPECT_EQ(sheet.Image().pixel(Pixel(2, 3)), qRgb(0, 0, 255));

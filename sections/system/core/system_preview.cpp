@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/system/core/preview.h"
+#include "sections/system/core/system_preview.h"
 
 namespace zanbar::sections::system {
 

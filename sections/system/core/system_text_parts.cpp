@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sections/system/core/solution_lines.h"
+#include "sections/system/core/system_text_parts.h"
 
 #include "entry/core/number_text.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "sections/system/core/section_state.h"
+#include "sections/system/core/system_state.h"
 
 namespace zanbar::sections::system {
 

@@ -3,16 +3,13 @@
 
 #include <array>
 
-#include "sections/linear/core/linear_section.h"
-#include "sections/linear2/core/linear2_section.h"
-#include "sections/pair/core/pair_section.h"
-#include "sections/quadratic/core/quadratic_section.h"
-#include "sections/system/core/system_section.h"
+#include "sections/section_rows.h"  // written by CMake: every section folder's row header
 
 namespace zanbar::sections {
 
 std::span<const Section> AllSections() {
-  // In the order of the sections menu; each row is defined in its section's folder.
+  // In the order of the sections menu; each row is defined in its section's folder. A section
+  // is added by its folder and one line here.
   static const std::array rows = {
       linear::LinearSection(),        //
       linear2::Linear2Section(),      //

@@ -11,7 +11,7 @@ namespace zanbar::entry::ui {
 
 QString ProgramFileFrom(const QString& programFolder, std::string_view name) {
   const QDir folder(programFolder);
-  const QString beside = folder.filePath(ToQt(name));
+  QString beside = folder.filePath(ToQt(name));
   if (QFileInfo::exists(beside)) return beside;
   return QDir::cleanPath(folder.filePath(QStringLiteral("../share/zanbar/") + ToQt(name)));
 }

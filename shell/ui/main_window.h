@@ -79,7 +79,7 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   // sections::Host
   void SetCommand(entry::CommandItem item, bool enabled) override;
   void UnloadPictureWindows() override;
-  void ShowPicture(entry::PictureWindow window, std::string_view pictureFile) override;
+  void ShowPicture(entry::PictureWindow kind, std::string_view pictureFile) override;
 
   // SwitchPort
   void UnloadChooser() override;

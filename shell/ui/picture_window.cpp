@@ -57,7 +57,7 @@ void AddMakerInvitation(QWidget& window, const std::function<void()>& openMakerP
 
 }  // namespace
 
-PictureWindow::PictureWindow(entry::PictureWindow kind, std::function<void()> openMakerPage,
+PictureWindow::PictureWindow(entry::PictureWindow kind, const std::function<void()>& openMakerPage,
                              QWidget* parent)
     : QWidget(parent), kind_(kind), picture_(new PictureBox(this)) {
   setObjectName(ToQt(Design().name));

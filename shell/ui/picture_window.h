@@ -18,7 +18,7 @@ class PictureBox;
 // the exercises a line and a button leading to the maker's page.
 class PictureWindow : public QWidget {
  public:
-  PictureWindow(entry::PictureWindow kind, std::function<void()> openMakerPage,
+  PictureWindow(entry::PictureWindow kind, const std::function<void()>& openMakerPage,
                 QWidget* parent = nullptr);
 
   // Replaces the picture with the file beside the program. A file that is missing or cannot

@@ -20,6 +20,7 @@
 #include "sections/pair/core/pair_section.h"
 #include "sections/quadratic/core/quadratic_design.h"
 #include "sections/quadratic/core/quadratic_section.h"
+#include "sections/section_rows.h"
 #include "sections/section_table.h"
 #include "sections/system/core/system_design.h"
 #include "sections/system/core/system_section.h"
@@ -244,6 +245,11 @@ TEST(SectionForms, EverySectionHasARowInTheSectionsOrder) {
   for (const auto& section : AllSections()) sections.push_back(section.command);
   for (const auto& row : Rows()) rows.push_back(row.command);
   EXPECT_EQ(rows, sections);
+}
+
+// A section folder whose line was left out of the table would build and never be offered.
+TEST(SectionForms, EverySectionFolderHasItsLineInTheTable) {
+  EXPECT_EQ(std::ssize(AllSections()), kSectionFolders);
 }
 
 class SectionForm : public ::testing::TestWithParam<SectionFormCase> {

@@ -21,7 +21,7 @@ check::Problem CheckProblem(std::span<const std::string> boxes) {
           : check::EquationInX((x * x).Scaled(squareCoefficient) + x.Scaled((*values)[1]) +
                                    check::Poly((*values)[2]),
                                check::Poly());
-  problem.equations = {PreviewRuleB(boxes[0], boxes[1], boxes[2])};
+  problem.equations = {PreviewOneAFirst(boxes[0], boxes[1], boxes[2])};
   return problem;
 }
 

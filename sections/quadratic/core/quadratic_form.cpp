@@ -30,7 +30,7 @@ void QuadraticForm::Load(entry::FormPort&, Ports& ports) {
 
 void QuadraticForm::TextChanged(entry::FormPort& form, std::string_view box) {
   if (box != kCoefficientA && box != kCoefficientB && box != kCoefficientC) return;
-  const auto rule = box == kCoefficientC ? PreviewRuleB : PreviewRuleA;
+  const auto rule = box == kCoefficientC ? PreviewOneAFirst : PreviewZeroBFirst;
   form.SetText(kPreviewBox,
                rule(form.Text(kCoefficientA), form.Text(kCoefficientB), form.Text(kCoefficientC)));
 }

@@ -25,14 +25,14 @@ std::string General(std::string_view a, std::string_view b, std::string_view c) 
 
 }  // namespace
 
-std::string PreviewRuleA(std::string_view a, std::string_view b, std::string_view c) {
+std::string PreviewZeroBFirst(std::string_view a, std::string_view b, std::string_view c) {
   if (b == "0") return WithoutX(a, c);
   if (a == "1") return WithoutLeadingOne(b, c);
   if (b == "1") return WithPlainX(a, c);
   return General(a, b, c);
 }
 
-std::string PreviewRuleB(std::string_view a, std::string_view b, std::string_view c) {
+std::string PreviewOneAFirst(std::string_view a, std::string_view b, std::string_view c) {
   if (a == "1") return WithoutLeadingOne(b, c);
   if (b == "1") return WithPlainX(a, c);
   if (b == "0") return WithoutX(a, c);

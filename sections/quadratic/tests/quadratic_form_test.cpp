@@ -16,7 +16,7 @@ using Window = testing::SectionWindow<QuadraticForm>;
 
 TEST(QuadraticPreview, RulesAgreeExceptForAOfOneWithBOfZero) {
   struct Case {
-    const char *a, *b, *c, *ruleA, *ruleB;
+    const char *a, *b, *c, *afterAOrB, *afterC;
   };
   const Case cases[] = {
       {"2", "-3", "1", "2س2+(-3)س+(1)=0", "2س2+(-3)س+(1)=0"},
@@ -32,8 +32,8 @@ TEST(QuadraticPreview, RulesAgreeExceptForAOfOneWithBOfZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + "|" + c.b + "|" + c.c);
-    EXPECT_EQ(PreviewRuleA(c.a, c.b, c.c), c.ruleA);
-    EXPECT_EQ(PreviewRuleB(c.a, c.b, c.c), c.ruleB);
+    EXPECT_EQ(PreviewZeroBFirst(c.a, c.b, c.c), c.afterAOrB);
+    EXPECT_EQ(PreviewOneAFirst(c.a, c.b, c.c), c.afterC);
   }
 }
 

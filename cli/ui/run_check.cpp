@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/core/problem.h"
+#include "sections/common/core/headless_section.h"
 #include "sections/section_table.h"
 
 namespace zanbar::cli {
@@ -17,7 +18,7 @@ int RunCheck(const Request& request) {
     lines.push_back(line);
   }
   const auto report = check::CheckWorking(
-      sections::FindSection(request.section)->checkProblem(request.values), lines);
+      sections::CheckProblemOf(*sections::FindSection(request.section), request.values), lines);
   if (!report.problem.empty()) {
     std::cerr << report.problem << '\n';
     return 2;

@@ -20,6 +20,7 @@
 #include "output/ui/report.h"
 #include "output/ui/solution_text_export.h"
 #include "output/ui/solution_window.h"
+#include "sections/common/core/headless_section.h"
 #include "sections/common/ui/entry_window.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/browser.h"
@@ -199,13 +200,14 @@ void MainWindow::ShowCheckWindow() {
   }
   std::vector<std::string> boxes;
   for (auto box : row->boxes) boxes.push_back(Entry(EntryWindowOf(*row))->Text(box));
+  const check::Problem problem = sections::CheckProblemOf(*row, boxes);
   auto& window = Touch<check::ui::CheckWindow>(WindowId::CheckWindow, [&] {
-    auto* made = new check::ui::CheckWindow(row->checkProblem(boxes));
+    auto* made = new check::ui::CheckWindow(problem);
     connect(made, &check::ui::CheckWindow::ShowSolutionRequested, this,
             [this] { ShowProgramSolution(); });
     return made;
   });
-  window.SetProblem(row->checkProblem(boxes));
+  window.SetProblem(problem);
   checkedSection_ = row;
   area_->setActiveSubWindow(Frame(WindowId::CheckWindow));
   window.Input()->setFocus();

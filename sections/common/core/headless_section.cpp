@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "entry/core/messages.h"
+#include "entry/core/number_text.h"
+#include "graph/core/sheet_ops.h"
+
 namespace zanbar::sections {
 namespace {
 
@@ -12,6 +16,24 @@ class NoWindows : public Host {
   void UnloadPictureWindows() override {}
   void ShowPicture(entry::PictureWindow, std::string_view) override {}
   void ShowCheckWindow() override {}
+};
+
+// Every message of a run, kept in order; a question is answered No.
+class KeptMessages : public entry::Messages {
+ public:
+  void ShowMessage(std::string_view text) override { Keep(text); }
+  bool AskYesNo(std::string_view text, std::string_view) override {
+    Keep(text);
+    return false;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  void Keep(std::string_view text) {
+    if (!text_.empty()) text_ += '\n';
+    text_ += text;
+  }
+  std::string text_;
 };
 
 }  // namespace
@@ -53,6 +75,17 @@ CommandOutcome RunSectionCommand(const Section& section, Verb verb,
   }
   outcome.solutionText = solution.text;
   return outcome;
+}
+
+check::Problem CheckProblemOf(const Section& section, std::span<const std::string> boxes) {
+  std::vector<std::string> solved(section.boxes.size(), "0");
+  for (size_t box = 0; box < boxes.size() && box < solved.size(); ++box)
+    if (boxes[box] != entry::BlankMark) solved[box] = boxes[box];
+  KeptMessages messages;
+  graph::SheetRecorder sheet;
+  if (!RunSectionCommand(section, Verb::Solve, solved, messages, sheet).completed)
+    return check::Refusal(messages.Text().empty() ? entry::kCheckTheData : messages.Text());
+  return section.checkProblem(boxes);
 }
 
 }  // namespace zanbar::sections

@@ -3,10 +3,12 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "check/core/problem.h"
 #include "entry/core/form_model.h"
 #include "sections/common/core/entry_form.h"
 #include "sections/common/core/section.h"
@@ -61,5 +63,11 @@ struct CommandOutcome {
 CommandOutcome RunSectionCommand(const Section& section, Verb verb,
                                  const std::vector<std::string>& values, entry::Messages& messages,
                                  graph::SheetPort& sheet);
+
+// The checker's problem for the section's boxes, read as the section's solve command reads
+// them: a solve that stops refuses the check with the solve's own message, so the checker
+// never judges against boxes the section itself would not solve. A box left blank (which the
+// checker may allow, as the assumed x) is solved as 0.
+check::Problem CheckProblemOf(const Section& section, std::span<const std::string> boxes);
 
 }  // namespace zanbar::sections

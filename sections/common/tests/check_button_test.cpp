@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "entry/core/messages.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/common/tests/fake_ports.h"
+#include "sections/linear/core/linear_section.h"
+#include "sections/linear2/core/linear2_section.h"
+#include "sections/quadratic/core/quadratic_section.h"
 #include "sections/section_table.h"
+#include "sections/system/core/system_section.h"
 
 namespace zanbar::sections {
 namespace {
@@ -57,6 +62,40 @@ TEST(CheckButton, OverlapsNoOtherControl) {
     }
     const auto& tabs = form->Design().tabOrder;
     EXPECT_NE(std::find(tabs.begin(), tabs.end(), button->name), tabs.end());
+  }
+}
+
+// The checker reads the boxes as the section's solve does: boxes the solve refuses are refused
+// with its own message, and boxes it solves are checked.
+TEST(CheckProblemOf, RefusesWhatTheSolveRefusesWithItsMessage) {
+  struct Case {
+    std::string_view section;
+    std::vector<std::string> boxes;
+    std::string refusal;  // empty: the working is checked
+  };
+  const Case cases[] = {
+      // b² overflows single precision: the solve stops where the checker once printed "inf".
+      {quadratic::kCommand, {"1", "-1e200", "1"}, std::string(entry::kCheckTheData)},
+      {quadratic::kCommand, {"1", "-5", "6"}, ""},
+      {quadratic::kCommand, {"1e-17", "1", "1"}, ""},
+      {quadratic::kCommand, {"0", "1", "1"}, std::string(entry::kCheckTheData)},
+      // c − b underflows below single precision: out of range, as the solve says.
+      {linear::kCommand, {"1e-50", "1e-50", "3e-50"}, "عفوا ...يجب ادخال الاعداد بطريقة سليمة "},
+      {linear::kCommand, {"0", "3", "7"}, "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر"},
+      {linear::kCommand, {"2", "x", "7"}, "عفوا ...يجب ادخال الاعداد بطريقة سليمة "},
+      {linear::kCommand, {"2", "3", "7"}, ""},
+      // The assumed x may be left blank for the checker, which lets the pupil choose it.
+      {linear2::kCommand, {"2", "3", "12", " "}, ""},
+      {linear2::kCommand, {"2", "3", "12", "3"}, ""},
+      {linear2::kCommand, {"0", "0", "12", " "}, std::string(entry::kNoEquation)},
+      {system::kCommand, {"1", "1", "3", "1", "-1", "1"}, ""},
+      {system::kCommand, {"1", " ", "3", "1", "-1", "1"}, std::string(entry::kCheckTheData)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.boxes[0] + " " + c.boxes[1] + " " + c.boxes[2]);
+    const auto problem = CheckProblemOf(*FindSection(c.section), c.boxes);
+    EXPECT_EQ(problem.error, c.refusal);
+    EXPECT_EQ(problem.judge != nullptr, c.refusal.empty());
   }
 }
 

@@ -26,8 +26,11 @@ using namespace std::chrono_literals;
 constexpr const char* kOld = "old content that must survive\n";
 constexpr const char* kOutputLost = "zanbar: could not write the output\n";
 
-std::string CouldNotSave(const fs::path& path) {
-  return "تعذر حفظ الملف:\n" + path.string() + "\n";
+constexpr std::string_view kNoReader = "لا يوجد برنامج يقرأ من هذا الأنبوب";
+
+// The save's message: the name, then why it was not saved.
+std::string CouldNotSave(const fs::path& path, std::string_view why) {
+  return "تعذر حفظ الملف:\n" + path.string() + "\n" + std::string(why) + "\n";
 }
 
 // Done in the child just before the program starts: its privileges, limits or output.
@@ -201,7 +204,7 @@ TEST_F(FailingOutput, FileSizeLimitFailsTheSave) {
 
     EXPECT_EQ(ended.signal, 0);
     EXPECT_EQ(ended.status, 1);
-    EXPECT_EQ(ended.err, CouldNotSave(target));
+    EXPECT_EQ(ended.err, CouldNotSave(target, "الملف أكبر مما يسمح به النظام"));
     EXPECT_TRUE(Slurp(target) == kOld) << "the old file changed";
     EXPECT_EQ(EntriesOf(Files()), std::vector<std::string>{name});
     fs::remove(target);
@@ -219,7 +222,7 @@ TEST_F(FailingOutput, PipeNobodyReadsFailsAtOnce) {
     const Ended ended = Run(arguments);
     EXPECT_FALSE(ended.hung);
     EXPECT_EQ(ended.status, 1);
-    EXPECT_EQ(ended.err, CouldNotSave(fifo));
+    EXPECT_EQ(ended.err, CouldNotSave(fifo, kNoReader));
     EXPECT_TRUE(fs::is_fifo(fifo));
   }
 }
@@ -243,7 +246,7 @@ TEST_F(FailingOutput, PipeWhoseReaderLeavesFailsTheSave) {
   EXPECT_TRUE(reached);
   EXPECT_EQ(ended.signal, 0);
   EXPECT_EQ(ended.status, 1);
-  EXPECT_EQ(ended.err, CouldNotSave(fifo));
+  EXPECT_EQ(ended.err, CouldNotSave(fifo, kNoReader));
   EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
@@ -279,7 +282,7 @@ TEST_F(FailingOutput, ReadOnlyFileIsRefused) {
       const Ended ended = Run(arguments, AsNobodyWhenRoot);
 
       EXPECT_EQ(ended.status, 1);
-      EXPECT_EQ(ended.err, CouldNotSave(files / shown));
+      EXPECT_EQ(ended.err, CouldNotSave(files / shown, "لا توجد صلاحية للكتابة"));
       EXPECT_TRUE(Slurp(target) == kOld) << "the old file changed";
       EXPECT_EQ(EntriesOf(files), (std::vector<std::string>{"beside.txt", name}));
       fs::remove(target);

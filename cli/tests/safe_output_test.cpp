@@ -106,7 +106,8 @@ TEST_F(SafeOutput, FailedOrStoppedCommandLeavesTheFileAsItWas) {
       const auto run = Run(start);
 
       EXPECT_EQ(run.status, 1);
-      const std::string err = c.fileSizeLimit ? c.err + target.string() + "\n" : c.err;
+      const std::string err =
+          c.fileSizeLimit ? c.err + target.string() + "\nالملف أكبر مما يسمح به النظام\n" : c.err;
       EXPECT_EQ(run.err, err);
       EXPECT_TRUE(Slurp(target) == kOld) << "the old file changed";
       EXPECT_EQ(fs::last_write_time(target), before);

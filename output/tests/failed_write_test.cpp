@@ -69,8 +69,10 @@ QImage Sheet() {
   return sheet;
 }
 
-std::string CouldNotSave(const QByteArray& path) {
-  return FromQt(QString::fromUtf8("تعذر حفظ الملف:\n") + QFile::decodeName(path));
+// The save's message: the name, then why it was not saved.
+std::string CouldNotSave(const QByteArray& path, std::string_view why) {
+  return FromQt(QString::fromUtf8("تعذر حفظ الملف:\n") + QFile::decodeName(path)) + "\n" +
+         std::string(why);
 }
 
 // The names in a folder, byte for byte.
@@ -147,7 +149,8 @@ TEST_P(FailedWrite, IsReportedAndLeavesTheOldFileAsItWas) {
   }
   EXPECT_EQ(ReadFile(target).toStdString(), old);
   EXPECT_EQ(Entries(folder), OnlyName(target));
-  EXPECT_EQ(messages.shown, std::vector<std::string>{CouldNotSave(target)});
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{CouldNotSave(target, "الملف أكبر مما يسمح به النظام")});
 }
 
 // A pipe stands where the file is to go; a reader takes what is written.

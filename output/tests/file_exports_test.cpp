@@ -154,7 +154,8 @@ TEST_P(FileExport, AsksThenWritesOrLeavesTheFolderAsItWas) {
     }
     const std::vector<std::string> shown =
         c.after == After::FolderKept
-            ? std::vector<std::string>{FromQt(QString::fromUtf8("تعذر حفظ الملف:\n") + target)}
+            ? std::vector<std::string>{FromQt(QString::fromUtf8("تعذر حفظ الملف:\n") + target +
+                                              QString::fromUtf8("\nالمسار مجلد"))}
             : std::vector<std::string>{};
     EXPECT_EQ(messages.shown, shown);
   }

@@ -58,8 +58,13 @@ std::vector<std::string> Entries(const std::string& folder) {
   return names;
 }
 
-std::string CouldNotSave(const std::string& path) {
-  return FromQt(QString::fromUtf8("تعذر حفظ الملف:\n") + QFile::decodeName(path.c_str()));
+constexpr std::string_view kNoPermission = "لا توجد صلاحية للكتابة";
+constexpr std::string_view kNoReader = "لا يوجد برنامج يقرأ من هذا الأنبوب";
+
+// The save's message: the name, then why it was not saved.
+std::string CouldNotSave(const std::string& path, std::string_view why) {
+  return FromQt(QString::fromUtf8("تعذر حفظ الملف:\n") + QFile::decodeName(path.c_str())) + "\n" +
+         std::string(why);
 }
 
 // Saves kNew under the name's bytes; the messages shown, or nothing.
@@ -239,7 +244,7 @@ TEST_P(SavePaths, FileTheUserMayNotWriteIsRefused) {
   });
 
   ASSERT_TRUE(end.exited);
-  EXPECT_EQ(end.report, "refused|" + CouldNotSave(target) + "\nwritten\n");
+  EXPECT_EQ(end.report, "refused|" + CouldNotSave(target, kNoPermission) + "\nwritten\n");
   EXPECT_EQ(ReadFile(target), kOld);
   EXPECT_EQ(ReadFile(beside), kNew);
   EXPECT_EQ(Entries(Folder()), (std::vector<std::string>{Name("beside"), Name("kept")}));
@@ -247,6 +252,29 @@ TEST_P(SavePaths, FileTheUserMayNotWriteIsRefused) {
 
 // Nobody reads the pipe: the save fails at once instead of waiting for a reader that may never
 // come. Should it wait, a reader is opened after a while to free it, and the test fails.
+// The message says why, in words the pupil can act on, for each kind of name.
+TEST_P(SavePaths, MessageSaysWhyTheSaveFailed) {
+  std::ofstream(Path("plain"), std::ios::binary) << "old";
+  std::filesystem::create_directory(Path(Name("folder")));
+  struct Case {
+    std::string path;
+    std::string_view why;
+  };
+  const Case cases[] = {
+      {Path("missing") + "/" + Name("kept"), "المجلد غير موجود"},
+      {Path("plain") + "/" + Name("kept"), "جزء من المسار ليس مجلدا"},
+      {Path(Name("folder")), "المسار مجلد"},
+      {Path(std::string(300, 'n') + Name("")), "اسم الملف أطول مما يسمح به النظام"},
+      {"/dev/full", "القرص ممتلئ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Saved saved = Save(c.path);
+    EXPECT_FALSE(saved.written);
+    EXPECT_EQ(saved.shown, std::vector<std::string>{CouldNotSave(c.path, c.why)});
+  }
+}
+
 TEST_P(SavePaths, PipeNobodyReadsFailsAtOnce) {
   const std::string fifo = Path(Name("fifo"));
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -259,7 +287,7 @@ TEST_P(SavePaths, PipeNobodyReadsFailsAtOnce) {
 
   EXPECT_TRUE(atOnce) << "the save waited for a reader";
   EXPECT_FALSE(saved.written);
-  EXPECT_EQ(saved.shown, std::vector<std::string>{CouldNotSave(fifo)});
+  EXPECT_EQ(saved.shown, std::vector<std::string>{CouldNotSave(fifo, kNoReader)});
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_EQ(Entries(Folder()), std::vector<std::string>{Name("fifo")});
 }
@@ -295,7 +323,7 @@ TEST_P(SavePaths, PipeWhoseReaderLeavesFailsTheSave) {
 
   EXPECT_TRUE(reached);
   EXPECT_FALSE(saved.written);
-  EXPECT_EQ(saved.shown, std::vector<std::string>{CouldNotSave(fifo)});
+  EXPECT_EQ(saved.shown, std::vector<std::string>{CouldNotSave(fifo, kNoReader)});
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 

@@ -167,6 +167,48 @@ bool WriteThroughTemporary(const FileName& path, const std::function<bool(QIODev
   return WriteThroughShortTemporary(*target, write);
 }
 
+// The folder a name is saved into ("." for a bare name).
+std::string FolderToSaveInto(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  return folder.empty() ? "." : folder;
+}
+
+// Why a save failed, in words the pupil can act on, from the state of the name and its folder
+// and the error of the call that failed; empty when neither says.
+std::string WhyNotSaved(const std::string& path, int error) {
+  struct stat target {};
+  const bool exists = stat(path.c_str(), &target) == 0;
+  if (exists && S_ISDIR(target.st_mode)) return "المسار مجلد";
+  struct stat folder {};
+  if (stat(FolderToSaveInto(path).c_str(), &folder) != 0)
+    return errno == ENOTDIR ? "جزء من المسار ليس مجلدا" : "المجلد غير موجود";
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "القرص ممتلئ";
+    case EFBIG:
+      return "الملف أكبر مما يسمح به النظام";
+    case EROFS:
+      return "القرص للقراءة فقط";
+    case EACCES:
+    case EPERM:
+      return "لا توجد صلاحية للكتابة";
+    case ENAMETOOLONG:
+      return "اسم الملف أطول مما يسمح به النظام";
+    case ELOOP:
+      return "الروابط الرمزية في المسار تدور في حلقة";
+    case ENXIO:
+    case EPIPE:
+      return "لا يوجد برنامج يقرأ من هذا الأنبوب";
+    default:
+      break;
+  }
+  if (exists ? access(path.c_str(), W_OK) != 0
+             : access(FolderToSaveInto(path).c_str(), W_OK | X_OK) != 0)
+    return "لا توجد صلاحية للكتابة";
+  return "";
+}
+
 }  // namespace
 
 std::optional<QString> FileName::QtName() const {
@@ -182,10 +224,15 @@ bool WriteFile(const FileName& path, const std::function<bool(QIODevice&)>& writ
   const bool inPlace =
       exists && !S_ISDIR(target.st_mode) &&
       (!S_ISREG(target.st_mode) || NamesOpenDescriptor(path.Bytes().toStdString()));
+  errno = 0;
   const bool written =
       inPlace ? WriteInPlace(path.Bytes(), write) : WriteThroughTemporary(path, write);
   if (written) return true;
-  messages.ShowMessage(FromQt(QString::fromUtf8("تعذر حفظ الملف:\n%1").arg(path.Shown())));
+  const int error = errno;
+  QString message = QString::fromUtf8("تعذر حفظ الملف:\n%1").arg(path.Shown());
+  if (const std::string why = WhyNotSaved(path.Bytes().toStdString(), error); !why.empty())
+    message += '\n' + ToQt(why);
+  messages.ShowMessage(FromQt(message));
   return false;
 }
 

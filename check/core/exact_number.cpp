@@ -44,7 +44,9 @@ std::optional<Rational> ParseDecimal(std::string_view text) {
   return negative ? Rational(-value) : value;
 }
 
-Rational BoxValue(std::string_view text) {
+Rational BoxValue(std::string_view typed) {
+  const std::string western = entry::WesternDigits(typed);
+  const std::string_view text = western;
   size_t first = text.find_first_not_of(' ');
   size_t last = text.find_last_not_of(' ');
   if (first != std::string_view::npos) {

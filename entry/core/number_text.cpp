@@ -136,7 +136,31 @@ double Scale(int decimals) { return decimals == 1 ? 10.0 : std::pow(10.0, decima
 
 }  // namespace
 
-double ParseNumber(std::string_view text) {
+std::string WesternDigits(std::string_view text) {
+  std::string western;
+  western.reserve(text.size());
+  for (size_t index = 0; index < text.size(); ++index) {
+    const auto lead = static_cast<unsigned char>(text[index]);
+    const auto next = index + 1 < text.size() ? static_cast<unsigned char>(text[index + 1]) : 0;
+    if (lead == 0xD9 && next >= 0xA0 && next <= 0xA9) {  // U+0660–U+0669
+      western += static_cast<char>('0' + (next - 0xA0));
+      ++index;
+    } else if (lead == 0xDB && next >= 0xB0 && next <= 0xB9) {  // U+06F0–U+06F9
+      western += static_cast<char>('0' + (next - 0xB0));
+      ++index;
+    } else if (lead == 0xD9 && next == 0xAB) {  // U+066B, the decimal separator
+      western += '.';
+      ++index;
+    } else {
+      western += text[index];
+    }
+  }
+  return western;
+}
+
+double ParseNumber(std::string_view typed) {
+  const std::string western = WesternDigits(typed);
+  std::string_view text = western;
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   if (text.empty() || NumberPrefix(text, "eE") != text.size()) throw NumberError();
@@ -145,7 +169,7 @@ double ParseNumber(std::string_view text) {
 
 double LeadingNumber(std::string_view text) {
   std::string compact;
-  for (char c : text)
+  for (char c : WesternDigits(text))
     if (c != ' ' && c != '\t' && c != '\n') compact += c;
   const size_t length = NumberPrefix(compact, "eEdD");
   if (length == 0) return 0.0;

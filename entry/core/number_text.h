@@ -17,7 +17,12 @@ class NumberError : public std::runtime_error {
   NumberError() : std::runtime_error("number conversion or overflow") {}
 };
 
-// Strict conversion of a whole text (spaces around it ignored); throws NumberError.
+// The text with Arabic-Indic digits (٠–٩), their Persian forms (۰–۹) and the Arabic decimal
+// separator (٫) written as 0–9 and '.'; every other byte as it was.
+std::string WesternDigits(std::string_view text);
+
+// Strict conversion of a whole text (spaces around it ignored; Arabic-Indic digits read as the
+// digits they are); throws NumberError.
 double ParseNumber(std::string_view text);
 
 // Lenient reading of the number a text starts with; never fails, 0 when no digit.

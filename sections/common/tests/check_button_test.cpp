@@ -77,6 +77,7 @@ TEST(CheckProblemOf, RefusesWhatTheSolveRefusesWithItsMessage) {
       // b² overflows single precision: the solve stops where the checker once printed "inf".
       {quadratic::kCommand, {"1", "-1e200", "1"}, std::string(entry::kCheckTheData)},
       {quadratic::kCommand, {"1", "-5", "6"}, ""},
+      {quadratic::kCommand, {"١", "-٥", "٦"}, ""},  // typed on an Arabic keyboard
       {quadratic::kCommand, {"1e-17", "1", "1"}, ""},
       {quadratic::kCommand, {"0", "1", "1"}, std::string(entry::kCheckTheData)},
       // c − b underflows below single precision: out of range, as the solve says.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,49 @@ TEST(EntryWindow, ButtonsReachTheirHandlers) {
                     Qt::LeftButton);
   EXPECT_EQ(window.Text(linear::kCoefficientA), "");
   EXPECT_EQ(window.Text(linear::kPreviewBox), "س+()=");
+}
+
+// A number in a box is seen from its sign: a short one whole in a font shrunk to fit, a long
+// one from its start once the pupil leaves the box; a preview always from its start.
+TEST(EntryWindow, BoxesShowTheStartOfWhatTheyHold) {
+  for (const auto& section : AllSections()) {
+    testing::FakePorts fakes;
+    EntryWindow window(section.makeForm(), fakes.ports);
+    window.resize(800, 600);
+    window.show();
+    for (const auto& control : window.Form().Design().controls) {
+      if (control.kind != ControlKind::TextBox && control.kind != ControlKind::LockedBox) continue;
+      SCOPED_TRACE(std::string(window.Form().Design().name) + " " + std::string(control.name));
+      auto* box = qobject_cast<QLineEdit*>(window.Control(control.name));
+      const QString shortNumber = QStringLiteral("-10");
+      box->setText(shortNumber);
+      EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(shortNumber), box->width() - 8);
+      const QString longNumber = QStringLiteral("-1234567890123456789012345678901234567890");
+      box->setText(longNumber);
+      if (control.kind == ControlKind::TextBox) {
+        // Typed with the cursor at its end, then left.
+        EXPECT_EQ(box->cursorPosition(), longNumber.size());
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &left);
+      }
+      EXPECT_EQ(box->cursorPosition(), 0);
+    }
+  }
+}
+
+// Enter presses the focused button, as Space does.
+TEST(EntryWindow, EnterPressesTheFocusedButton) {
+  for (const auto& section : AllSections()) {
+    SCOPED_TRACE(std::string(section.command));
+    testing::FakePorts fakes;
+    EntryWindow window(section.makeForm(), fakes.ports);
+    window.show();
+    QWidget* button =
+        window.Control(section.solveButton.empty() ? section.graphButton : section.solveButton);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_FALSE(fakes.Untouched());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "sections/common/ui/entry_window.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,25 @@ void Colour(QWidget* widget, const entry::ControlDesign& design) {
     widget->setAutoFillBackground(true);
   }
   widget->setPalette(palette);
+}
+
+// A number longer than its box is shown whole in a smaller font, down to two thirds of the
+// designed size, so the pupil sees its sign and its first digits; the designed size comes back
+// when the text fits again.
+void ShowWholeNumber(QLineEdit& box, const QFont& designed) {
+  constexpr int kFrameAndMargins = 8;
+  const int room = box.width() - kFrameAndMargins;
+  const qreal designedPoints = designed.pointSizeF();
+  QFont font = designed;
+  if (designedPoints > 0) {
+    for (qreal points = designedPoints; points >= designedPoints * 2 / 3; points -= 0.5) {
+      font.setPointSizeF(points);
+      if (QFontMetrics(font).horizontalAdvance(box.text()) <= room) break;
+    }
+  }
+  if (font != box.font()) box.setFont(font);
+  // Beyond that, a preview shows its start; a box the pupil types into does once left.
+  if (box.isReadOnly()) box.setCursorPosition(0);
 }
 
 // The installed fonts run wider than the designed ones: a button's caption is condensed to fit.
@@ -140,7 +160,14 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
   widget->setGeometry(Px(design.left), Px(design.top), Px(design.width), Px(design.height));
   if (!design.toolTip.empty()) widget->setToolTip(ToQt(design.toolTip));
   Colour(widget, design);
-  if (auto* button = qobject_cast<QPushButton*>(widget)) FitButtonCaption(*button);
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    FitButtonCaption(*button);
+    button->installEventFilter(this);  // Enter presses a focused button, as Space does
+  }
+  if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+    connect(box, &QLineEdit::textChanged, this, [box, font] { ShowWholeNumber(*box, font); });
+    ShowWholeNumber(*box, font);
+  }
   return widget;
 }
 
@@ -185,8 +212,22 @@ void EntryWindow::SetVisible(std::string_view control, bool visible) {
 }
 
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    // Left by the pupil: the box shows the start of its number again.
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) box->setCursorPosition(0);
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const QString typed = static_cast<QKeyEvent*>(event)->text();
+  const auto* pressed = static_cast<QKeyEvent*>(event);
+  if (auto* button = qobject_cast<QPushButton*>(watched)) {
+    const bool enter = pressed->key() == Qt::Key_Return || pressed->key() == Qt::Key_Enter;
+    if (enter && (pressed->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      button->click();
+      return true;
+    }
+    return false;
+  }
+  const QString typed = pressed->text();
   if (typed.isEmpty()) return false;
   const auto name = entry::ui::FromQt(watched->property("control").toString());
   const char32_t key = typed.toUcs4().value(0);

@@ -175,5 +175,23 @@ TEST(EntryWindow, EnterPressesTheFocusedButton) {
   }
 }
 
+// A negative number in a box shows its sign before its digits, "-10" and not "10-": the box
+// draws as it does once set left to right, and not as it does set right to left.
+TEST(EntryWindow, NumberBoxesShowTheSignBeforeTheDigits) {
+  testing::FakePorts fakes;
+  EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);
+  window.show();
+  auto* box = qobject_cast<QLineEdit*>(window.Control(linear::kCoefficientA));
+  box->setText("-10");
+  const auto drawnSetTo = [box](Qt::Key direction) {
+    QKeyEvent set(QEvent::KeyPress, direction, Qt::NoModifier);
+    QApplication::sendEvent(box, &set);
+    return box->grab().toImage();
+  };
+  const QImage asBuilt = box->grab().toImage();
+  EXPECT_NE(asBuilt, drawnSetTo(Qt::Key_Direction_R));
+  EXPECT_EQ(asBuilt, drawnSetTo(Qt::Key_Direction_L));
+}
+
 }  // namespace
 }  // namespace zanbar::sections::ui

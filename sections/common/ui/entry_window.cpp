@@ -51,6 +51,13 @@ void ReadRightToLeft(QLineEdit& box) {
   QCoreApplication::sendEvent(&box, &rightToLeft);
 }
 
+// A number box reads left to right, so "-10" shows its sign before its digits as everywhere
+// else, not "10-" as a right-to-left line would place it.
+void ReadLeftToRight(QLineEdit& box) {
+  QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+  QCoreApplication::sendEvent(&box, &leftToRight);
+}
+
 bool IsBox(ControlKind kind) {
   return kind == ControlKind::TextBox || kind == ControlKind::LockedBox;
 }
@@ -129,7 +136,10 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
     auto* box = new QLineEdit(text, this);
     box->setReadOnly(design.kind == ControlKind::LockedBox);
     box->setAlignment(ToQtAlign(design.align));
-    if (design.kind == ControlKind::LockedBox) ReadRightToLeft(*box);
+    if (design.kind == ControlKind::LockedBox)
+      ReadRightToLeft(*box);
+    else
+      ReadLeftToRight(*box);
     box->installEventFilter(this);
     const std::string name(design.name);
     connect(box, &QLineEdit::textChanged, this, [this, name] { form_->TextChanged(*this, name); });

@@ -182,7 +182,12 @@ TEST(EntryWindow, NumberBoxesShowTheSignBeforeTheDigits) {
   EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);
   window.show();
   auto* box = qobject_cast<QLineEdit*>(window.Control(linear::kCoefficientA));
-  box->setText("-10");
+  box->clear();
+  // As an Arabic keyboard leaves an empty box: right to left.
+  QKeyEvent rightToLeft(QEvent::KeyPress, Qt::Key_Direction_R, Qt::NoModifier);
+  QApplication::sendEvent(box, &rightToLeft);
+  QTest::keyClicks(box, "-10");
+  ASSERT_EQ(box->text(), "-10");
   const auto drawnSetTo = [box](Qt::Key direction) {
     QKeyEvent set(QEvent::KeyPress, direction, Qt::NoModifier);
     QApplication::sendEvent(box, &set);

@@ -51,13 +51,6 @@ void ReadRightToLeft(QLineEdit& box) {
   QCoreApplication::sendEvent(&box, &rightToLeft);
 }
 
-// A number box reads left to right, so "-10" shows its sign before its digits as everywhere
-// else, not "10-" as a right-to-left line would place it.
-void ReadLeftToRight(QLineEdit& box) {
-  QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
-  QCoreApplication::sendEvent(&box, &leftToRight);
-}
-
 bool IsBox(ControlKind kind) {
   return kind == ControlKind::TextBox || kind == ControlKind::LockedBox;
 }
@@ -92,7 +85,15 @@ void ShowWholeNumber(QLineEdit& box, const QFont& designed) {
   }
   if (font != box.font()) box.setFont(font);
   // Beyond that, a preview shows its start; a box the pupil types into does once left.
-  if (box.isReadOnly()) box.setCursorPosition(0);
+  if (box.isReadOnly()) {
+    box.setCursorPosition(0);
+  } else {
+    // A number reads left to right, so "-10" shows its sign before its digits as everywhere
+    // else. The box would take the keyboard's direction whenever it empties (right to left on
+    // an Arabic desktop) and place the sign after the digits, "10-".
+    QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &leftToRight);
+  }
 }
 
 // The installed fonts run wider than the designed ones: a button's caption is condensed to fit.
@@ -136,10 +137,7 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
     auto* box = new QLineEdit(text, this);
     box->setReadOnly(design.kind == ControlKind::LockedBox);
     box->setAlignment(ToQtAlign(design.align));
-    if (design.kind == ControlKind::LockedBox)
-      ReadRightToLeft(*box);
-    else
-      ReadLeftToRight(*box);
+    if (design.kind == ControlKind::LockedBox) ReadRightToLeft(*box);
     box->installEventFilter(this);
     const std::string name(design.name);
     connect(box, &QLineEdit::textChanged, this, [this, name] { form_->TextChanged(*this, name); });
@@ -167,6 +165,17 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
   if (design.kind == ControlKind::SkinLabel) font.setBold(true);
   widget->setFont(font);
   widget->setLayoutDirection(design.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+  if (design.kind == ControlKind::TextBox) {
+    // A number box reads left to right (see ShowWholeNumber); it stays aligned where the
+    // design puts it.
+    auto* box = static_cast<QLineEdit*>(widget);
+    Qt::Alignment align = box->alignment();
+    if (!(align & Qt::AlignAbsolute) && (align & Qt::AlignLeading))
+      align = (align & ~Qt::AlignHorizontal_Mask) |
+              (design.rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    box->setAlignment(align);
+    box->setLayoutDirection(Qt::LeftToRight);
+  }
   widget->setGeometry(Px(design.left), Px(design.top), Px(design.width), Px(design.height));
   if (!design.toolTip.empty()) widget->setToolTip(ToQt(design.toolTip));
   Colour(widget, design);

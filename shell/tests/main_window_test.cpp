@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -371,6 +372,46 @@ TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
   // A switch closes the solution window.
   window.RunMenuItem("mnuone");
   EXPECT_FALSE(window.IsLoaded(WindowId::SolutionWindow));
+}
+
+// Escape or Ctrl+F4 closes the window a pupil opened to look at; an entry window stays.
+TEST_F(MainWindowTest, EscapeClosesTheActiveWindowThatIsLookedAt) {
+  ClickChooser("Command2");
+  struct Case {
+    const char* menuItem;
+    WindowId opened;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+  };
+  const Case cases[] = {
+      {"mnuinfo", WindowId::AboutWindow, Qt::NoModifier, Qt::Key_Escape},
+      {"mnuinfo", WindowId::AboutWindow, Qt::ControlModifier, Qt::Key_F4},
+      {"mnunew", WindowId::ChooserWindow, Qt::NoModifier, Qt::Key_Escape},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.menuItem);
+    window.RunMenuItem(c.menuItem);
+    ASSERT_TRUE(window.IsLoaded(c.opened));
+    ASSERT_EQ(window.Frame(c.opened), window.findChild<QMdiArea*>()->activeSubWindow());
+    QTest::keyClick(window.Frame(c.opened)->widget(), c.key, c.modifiers);
+    EXPECT_FALSE(window.IsLoaded(c.opened));
+  }
+  window.RunMenuItem("mnuone");
+  QTest::keyClick(Box(LinearWindow(), "Text1"), Qt::Key_Escape);
+  EXPECT_TRUE(window.IsLoaded(LinearWindow()));
+}
+
+// Enter presses a focused button as Space does: a chooser button, then a solve button.
+TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
+  auto* chooser = window.Frame(WindowId::ChooserWindow)->widget();
+  QTest::keyClick(chooser->findChild<QPushButton*>("Command2"), Qt::Key_Return);
+  ASSERT_TRUE(window.IsLoaded(LinearWindow()));
+  QTest::keyClicks(Box(LinearWindow(), "Text1"), "2");
+  QTest::keyClicks(Box(LinearWindow(), "Text2"), "0");
+  QTest::keyClicks(Box(LinearWindow(), "Text3"), "6");
+  QTest::keyClick(window.Entry(LinearWindow())->Control("Command1"), Qt::Key_Enter,
+                  Qt::KeypadModifier);
+  EXPECT_TRUE(window.IsLoaded(WindowId::SolutionWindow));
 }
 
 }  // namespace

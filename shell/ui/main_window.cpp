@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include "check/ui/check_window.h"
@@ -264,11 +265,56 @@ void MainWindow::AskExit() {
 // The menus' shortcuts act in every child window, even over a text box's own keys such as
 // Ctrl+Y, as long as the menu item is enabled; but in a text box copy, paste and cut stay the
 // box's own, or Ctrl+V would switch the section and lose what the pupil typed.
+namespace {
+
+// Escape, or Ctrl+F4 as in every multiple-window program, closes the active child window when
+// it is one a pupil opens to look at and leaves: not an entry window, the sheet or its strip.
+bool IsCloseKey(const QKeyEvent& key) {
+  const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_Escape && modifiers == Qt::NoModifier) ||
+         (key.key() == Qt::Key_F4 && modifiers == Qt::ControlModifier);
+}
+
+bool IsEnterKey(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+std::optional<WindowId> MainWindow::ActiveClosableWindow() const {
+  QMdiSubWindow* active = area_->activeSubWindow();
+  if (!active) return std::nullopt;
+  for (WindowId window : {WindowId::ChooserWindow, WindowId::SolutionWindow,
+                          WindowId::GraphSettingsWindow, WindowId::QuickHelpWindow,
+                          WindowId::ExercisesWindow, WindowId::AboutWindow, WindowId::CheckWindow})
+    if (IsLoaded(window) && Frame(window) == active) return window;
+  return std::nullopt;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ShortcutOverride) return false;
+  const bool shortcut = event->type() == QEvent::ShortcutOverride;
+  if (!shortcut && event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // Enter presses the focused button, as Space does, in every child window.
+  auto* button = qobject_cast<QPushButton*>(widget);
+  if (button && !shortcut && IsEnterKey(*key)) {
+    button->click();
+    return true;
+  }
+  if (IsCloseKey(*key)) {
+    const std::optional<WindowId> closable = ActiveClosableWindow();
+    if (!closable) return false;
+    if (shortcut) {
+      key->accept();  // no shortcut takes it: the key press comes here next
+    } else {
+      Unload(*closable);
+    }
+    return true;
+  }
+  if (!shortcut) return false;
   if (IsTextBox(*widget) &&
       (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
        key->matches(QKeySequence::Cut))) {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "entry/core/messages.h"
@@ -62,6 +63,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The active child window when Escape may close it.
+  std::optional<WindowId> ActiveClosableWindow() const;
   class SheetAccess;
   class SolutionAccess;
 

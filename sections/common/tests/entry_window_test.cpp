@@ -160,21 +160,6 @@ TEST(EntryWindow, BoxesShowTheStartOfWhatTheyHold) {
   }
 }
 
-// Enter presses the focused button, as Space does.
-TEST(EntryWindow, EnterPressesTheFocusedButton) {
-  for (const auto& section : AllSections()) {
-    SCOPED_TRACE(std::string(section.command));
-    testing::FakePorts fakes;
-    EntryWindow window(section.makeForm(), fakes.ports);
-    window.show();
-    QWidget* button =
-        window.Control(section.solveButton.empty() ? section.graphButton : section.solveButton);
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Return);
-    EXPECT_FALSE(fakes.Untouched());
-  }
-}
-
 // A negative number in a box shows its sign before its digits, "-10" and not "10-": the box
 // draws as it does once set left to right, and not as it does set right to left.
 TEST(EntryWindow, NumberBoxesShowTheSignBeforeTheDigits) {

@@ -179,10 +179,7 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
   widget->setGeometry(Px(design.left), Px(design.top), Px(design.width), Px(design.height));
   if (!design.toolTip.empty()) widget->setToolTip(ToQt(design.toolTip));
   Colour(widget, design);
-  if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    FitButtonCaption(*button);
-    button->installEventFilter(this);  // Enter presses a focused button, as Space does
-  }
+  if (auto* button = qobject_cast<QPushButton*>(widget)) FitButtonCaption(*button);
   if (auto* box = qobject_cast<QLineEdit*>(widget)) {
     connect(box, &QLineEdit::textChanged, this, [box, font] { ShowWholeNumber(*box, font); });
     ShowWholeNumber(*box, font);
@@ -237,16 +234,7 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const auto* pressed = static_cast<QKeyEvent*>(event);
-  if (auto* button = qobject_cast<QPushButton*>(watched)) {
-    const bool enter = pressed->key() == Qt::Key_Return || pressed->key() == Qt::Key_Enter;
-    if (enter && (pressed->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      button->click();
-      return true;
-    }
-    return false;
-  }
-  const QString typed = pressed->text();
+  const QString typed = static_cast<QKeyEvent*>(event)->text();
   if (typed.isEmpty()) return false;
   const auto name = entry::ui::FromQt(watched->property("control").toString());
   const char32_t key = typed.toUcs4().value(0);

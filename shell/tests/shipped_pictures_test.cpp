@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QSet>
 #include <QStringList>
+#include <vector>
 
 #include "entry/ui/qt_text.h"
 #include "sections/section_table.h"
@@ -91,6 +92,36 @@ TEST(TextPicture, ALineTooLongIsNamed) {
   const tools::PictureText text{"one1", "عنوان", {QString(200, QChar(0x0633)), "سطر قصير"}};
   const auto picture = tools::DrawPicture(text);
   EXPECT_TRUE(picture.problem.contains(QString(200, QChar(0x0633))));
+}
+
+// Arabic lines stand flush against the right edge, whatever they begin with: a letter, a sign
+// after it ("أ= ..."), a quotation mark or a number.
+TEST(TextPicture, EveryLineEndsAtTheSameRightEdge) {
+  const tools::PictureText text{
+      "one1",
+      "عنوان",
+      {"تحل المعادلة أس+ب=ج لإيجاد قيمة س.", "أ= معامل س", "«الحل الجبرى» يكتب الحل", "(1) 2س=8"}};
+  const auto picture = tools::DrawPicture(text);
+  ASSERT_TRUE(picture.problem.isEmpty());
+  const QImage& image = picture.image;
+  const QRgb paper = image.pixel(image.width() / 2, image.height() - 4);
+  // The rightmost ink in each band of rows below the title, one band a line.
+  std::vector<int> rightEdges;
+  int bandRight = -1;
+  for (int y = 30; y < image.height() - 4; ++y) {
+    int right = -1;
+    for (int x = image.width() - 12; x > image.width() / 2 && right < 0; --x)
+      if (image.pixel(x, y) != paper) right = x;
+    if (right >= 0) {
+      bandRight = std::max(bandRight, right);
+    } else if (bandRight >= 0) {
+      rightEdges.push_back(bandRight);
+      bandRight = -1;
+    }
+  }
+  ASSERT_EQ(rightEdges.size(), text.lines.size());
+  // A glyph's own side bearing leaves a pixel or three.
+  for (int edge : rightEdges) EXPECT_NEAR(edge, rightEdges.front(), 3);
 }
 
 TEST(HelpPage, ArabicRightToLeftAndSelfContained) {

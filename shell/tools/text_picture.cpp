@@ -47,7 +47,7 @@ QStringList Cells(const QString& line) { return line.split(QStringLiteral(" | ")
 
 // Arabic lines read from the right; numbers and Latin letters inside them keep their order.
 void DrawLine(QPainter& painter, const QRectF& box, const QString& line, Qt::Alignment alignment) {
-  QTextOption option(alignment | Qt::AlignVCenter);
+  QTextOption option(alignment | Qt::AlignAbsolute | Qt::AlignVCenter);
   option.setTextDirection(Qt::RightToLeft);
   option.setWrapMode(QTextOption::NoWrap);
   const QStringList cells = Cells(line);

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextBlockFormat>
@@ -13,6 +12,7 @@
 #include <QTextDocumentWriter>
 #include <QTextImageFormat>
 
+#include "entry/ui/desktop_opener.h"
 #include "entry/ui/qt_text.h"
 #include "output/core/solution_lines.h"
 
@@ -52,18 +52,8 @@ void InsertPicture(QTextCursor& cursor, const QImage& sheet) {
 }  // namespace
 
 bool OpenWithDesktopApplication(const QUrl& document) {
-  // The desktop's opener starts, and so reports success, even when no application takes the
-  // type and nothing opens; so ask first which application would.
-  const QString mimeQuery = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (!mimeQuery.isEmpty()) {
-    QProcess query;
-    query.start(mimeQuery, {QStringLiteral("query"), QStringLiteral("default"),
-                            QStringLiteral("application/vnd.oasis.opendocument.text")});
-    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
-        query.readAllStandardOutput().trimmed().isEmpty())
-      return false;
-  }
-  return QDesktopServices::openUrl(document);
+  return entry::ui::OpenWithDesktopHandler(
+      document, {QStringLiteral("application/vnd.oasis.opendocument.text")});
 }
 
 std::unique_ptr<QTextDocument> BuildReportDocument(std::string_view text, const QImage& sheet) {

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QUrl>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "sections/common/ui/entry_window.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/browser.h"
+#include "shell/ui/help_page_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_box.h"
 #include "shell/ui/picture_window.h"
@@ -35,15 +39,27 @@ using entry::ui::ToQt;
 class PageRecorder : public QObject {
   Q_OBJECT
  public:
-  PageRecorder() {
+  // The desktop names a browser for every page (a stand-in xdg-mime first on the search
+  // path), and the recorder stands for that browser.
+  PageRecorder() : savedPath_(qgetenv("PATH")) {
+    QFile script(desktop_.filePath("xdg-mime"));
+    if (script.open(QIODevice::WriteOnly)) script.write("#!/bin/sh\necho browser.desktop\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(desktop_.path()) + ":" + savedPath_);
     for (const char* scheme : {"http", "https", "file"})
       QDesktopServices::setUrlHandler(scheme, this, "open");
   }
   ~PageRecorder() override {
     for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+    qputenv("PATH", savedPath_);
   }
 
   std::vector<QUrl> opened;
+
+ private:
+  QTemporaryDir desktop_;
+  QByteArray savedPath_;
 
  public slots:
   void open(const QUrl& url) { opened.push_back(url); }
@@ -291,18 +307,57 @@ TEST(OpenInBrowser, SaysSoWhenNoBrowserStarts) {
   }
 }
 
-TEST(OpenHelpPage, OpensTheLocalPageAndReportsABrowserThatDoesNotStart) {
-  entry::testing::RecordingMessages messages;
-  std::vector<QUrl> tried;
-  OpenHelpPage(messages, [&](const QUrl& url) {
-    tried.push_back(url);
-    return false;
-  });
-  ASSERT_EQ(tried.size(), 1u);
-  EXPECT_TRUE(tried[0].isLocalFile());
-  EXPECT_TRUE(tried[0].toLocalFile().endsWith("/index.htm"));
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_NE(messages.shown[0].find("index.htm"), std::string::npos);
+// The local page goes to the browser; when none takes it, the page is shown inside the program
+// and nothing is said.
+TEST(OpenHelpPage, OpensTheLocalPageOrShowsItInTheProgram) {
+  for (const bool browserStarts : {true, false}) {
+    SCOPED_TRACE(browserStarts ? "browser" : "no browser");
+    entry::testing::RecordingMessages messages;
+    std::vector<QUrl> tried;
+    std::vector<QString> shownInProgram;
+    OpenHelpPage(
+        messages, [&](const QString& page) { shownInProgram.push_back(page); },
+        [&](const QUrl& url) {
+          tried.push_back(url);
+          return browserStarts;
+        });
+    ASSERT_EQ(tried.size(), 1u);
+    EXPECT_TRUE(tried[0].isLocalFile());
+    EXPECT_TRUE(tried[0].toLocalFile().endsWith("/index.htm"));
+    EXPECT_EQ(shownInProgram, browserStarts ? std::vector<QString>{}
+                                            : std::vector<QString>{tried[0].toLocalFile()});
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+// A desktop without a browser: the desktop names no application for web pages, and its
+// opener is never started (it would start and open nothing).
+TEST(OpenWithBrowser, OpensOnlyWhenTheDesktopNamesABrowser) {
+  QTemporaryDir folder;
+  QFile script(folder.filePath("xdg-mime"));
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\necho\n");
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(folder.path()));
+  const bool webPage = OpenWithBrowser(QUrl("https://zanbar.example.org/"));
+  const bool localPage = OpenWithBrowser(QUrl::fromLocalFile(folder.filePath("index.htm")));
+  qputenv("PATH", savedPath);
+  EXPECT_FALSE(webPage);
+  EXPECT_FALSE(localPage);
+}
+
+// The page inside the program reads right to left, from its top, with its own text.
+TEST(HelpPageWindow, ShowsThePageRightToLeft) {
+  HelpPageWindow window;
+  window.ShowPage(entry::ui::ProgramFile(kHelpPageFile));
+  window.show();
+  EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
+  const QString text = window.Page().toPlainText();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("زنبار")));
+  EXPECT_EQ(window.Page().textCursor().position(), 0);
+  EXPECT_EQ(window.Page().document()->firstBlock().textDirection(), Qt::RightToLeft);
 }
 
 }  // namespace

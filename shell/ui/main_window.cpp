@@ -25,6 +25,7 @@
 #include "sections/common/ui/entry_window.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/browser.h"
+#include "shell/ui/help_page_window.h"
 #include "shell/ui/picture_window.h"
 
 namespace zanbar::shell::ui {
@@ -147,7 +148,7 @@ void MainWindow::Run(const MenuRow& row) {
       placer_.ShowAbout();
       break;
     case MenuCommand::HelpPage:
-      OpenHelpPage(*messages_);
+      OpenHelpPage(*messages_, [this](const QString& page) { ShowHelpInProgram(page); });
       break;
     case MenuCommand::ProductPage:
       OpenInBrowser(QUrl(ToQt(kProductPage)), *messages_);
@@ -155,6 +156,15 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::None:
       break;
   }
+}
+
+// The help page in a window of the program's own, for a desktop without a browser for it.
+void MainWindow::ShowHelpInProgram(const QString& page) {
+  if (!helpPage_) helpPage_ = new HelpPageWindow(this);
+  helpPage_->ShowPage(page);
+  helpPage_->show();
+  helpPage_->raise();
+  helpPage_->activateWindow();
 }
 
 void MainWindow::RunMenuItem(std::string_view name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@
 class QMdiArea;
 
 namespace zanbar::shell::ui {
+
+class HelpPageWindow;
 
 // The main window: the command state and what the menus, the toolbar and the sections ask
 // of it. Its menus and toolbar and the placing of its child windows are classes of their own.
@@ -63,6 +66,7 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowHelpInProgram(const QString& page);
   // The active child window when Escape may close it.
   std::optional<WindowId> ActiveClosableWindow() const;
   class SheetAccess;
@@ -108,6 +112,7 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   bool exiting_ = false;
   // The section whose equation the check window checks, while it is open.
   const sections::Section* checkedSection_ = nullptr;
+  QPointer<HelpPageWindow> helpPage_;  // made the first time no browser takes the help page
 };
 
 }  // namespace zanbar::shell::ui

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+namespace zanbar::entry::ui {
+
+// Opens the address with the desktop's application for it; false when nothing opened it.
+// The desktop's opener starts, and so reports success, even when no application takes the
+// type and nothing opens; so the desktop is asked first (xdg-mime) which application would
+// take any of the given types, and an address none of them has is not handed on. Without
+// xdg-mime to ask, the opener decides alone.
+bool OpenWithDesktopHandler(const QUrl& address, const QStringList& types);
+
+}  // namespace zanbar::entry::ui

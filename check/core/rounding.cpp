@@ -7,7 +7,7 @@ namespace zanbar::check::detail {
 namespace {
 
 // Every corner is tried: 2ⁿ of them for n rounded numbers.
-constexpr size_t kMostRoundedNumbers = 10;
+constexpr size_t kMostRoundedNumbers = 6;
 
 bool IsRounded(const ParsedLine& line, int number) {
   return line.numbers[static_cast<size_t>(number)].decimals > 0;

@@ -3,9 +3,24 @@
 
 #include <algorithm>
 
+#include "check/core/reasons.h"
+
 namespace zanbar::check {
 namespace detail {
 namespace {
+
+// Brackets and signs nested deeper than this are no pupil's writing; the cap keeps the
+// descent's own depth small whatever the line.
+constexpr int kDeepestNesting = 40;
+
+// The operands are moved in: a braced list would copy them, the whole left branch each time.
+Expression Combined(Expression::Kind kind, int position, Expression left, Expression right) {
+  Expression combined{kind, -1, position, {}};
+  combined.operands.reserve(2);
+  combined.operands.push_back(std::move(left));
+  combined.operands.push_back(std::move(right));
+  return combined;
+}
 
 bool ContainsSquare(const Expression& expression) {
   if (expression.kind == Expression::Kind::Square) return true;
@@ -37,11 +52,9 @@ class ExpressionParser {
     while (At(TokenKind::Plus) || At(TokenKind::Minus)) {
       const Token& sign = tokens_[cursor_++];
       Expression right = Term();
-      left = Expression{
+      left = Combined(
           sign.kind == TokenKind::Plus ? Expression::Kind::Add : Expression::Kind::Subtract,
-          -1,
-          sign.position,
-          {std::move(left), std::move(right)}};
+          sign.position, std::move(left), std::move(right));
     }
     return left;
   }
@@ -66,16 +79,39 @@ class ExpressionParser {
         return left;
       }
       Expression right = Factor();
-      left = Expression{kind, -1, position, {std::move(left), std::move(right)}};
+      left = Combined(kind, position, std::move(left), std::move(right));
     }
   }
 
+  // One level deeper for a sign or a bracket; a sign gone too deep is merely unreadable there,
+  // a bracket says the brackets are nested too deeply.
+  class Deeper {
+   public:
+    explicit Deeper(ExpressionParser& parser) : parser_(parser) {
+      if (++parser_.depth_ <= kDeepestNesting) return;
+      const Token& token = parser_.tokens_[parser_.cursor_];
+      throw Unreadable{token.position, token.kind == TokenKind::OpenBracket
+                                           ? reasons::kNestedTooDeep
+                                           : std::string_view()};
+    }
+    ~Deeper() { --parser_.depth_; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+
+   private:
+    ExpressionParser& parser_;
+  };
+
   Expression Factor() {
     if (At(TokenKind::Minus)) {
+      const Deeper deeper(*this);
       const int position = tokens_[cursor_++].position;
-      return Expression{Expression::Kind::Negate, -1, position, {Factor()}};
+      Expression negated{Expression::Kind::Negate, -1, position, {}};
+      negated.operands.push_back(Factor());
+      return negated;
     }
     if (At(TokenKind::Plus)) {
+      const Deeper deeper(*this);
       ++cursor_;
       return Factor();
     }
@@ -89,13 +125,23 @@ class ExpressionParser {
       if (written.value != 2 || written.decimals != 0 || ContainsSquare(base))
         throw Unreadable{power.position};
       ++cursor_;
-      return Expression{Expression::Kind::Square, -1, power.position, {std::move(base)}};
+      Expression square{Expression::Kind::Square, -1, power.position, {}};
+      square.operands.push_back(std::move(base));
+      return square;
     }
     return base;
   }
 
   Expression Primary() {
     if (cursor_ >= end_) throw Unreadable{EndPosition()};
+    if (At(TokenKind::OpenBracket)) {
+      const Deeper deeper(*this);
+      ++cursor_;
+      Expression inner = Sum();
+      if (!At(TokenKind::CloseBracket)) throw Unreadable{EndPosition()};
+      ++cursor_;
+      return inner;
+    }
     const Token& token = tokens_[cursor_++];
     switch (token.kind) {
       case TokenKind::Number:
@@ -104,12 +150,6 @@ class ExpressionParser {
         return Expression{Expression::Kind::X, -1, token.position, {}};
       case TokenKind::Y:
         return Expression{Expression::Kind::Y, -1, token.position, {}};
-      case TokenKind::OpenBracket: {
-        Expression inner = Sum();
-        if (!At(TokenKind::CloseBracket)) throw Unreadable{EndPosition()};
-        ++cursor_;
-        return inner;
-      }
       default:
         throw Unreadable{token.position};
     }
@@ -118,6 +158,7 @@ class ExpressionParser {
   const Tokens& tokens_;
   size_t cursor_;  // the next token to read
   size_t end_;
+  int depth_ = 0;  // the signs and brackets being read, one inside another
   const std::vector<WrittenNumber>& numbers_;
 };
 

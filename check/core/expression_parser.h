@@ -10,7 +10,7 @@
 namespace zanbar::check::detail {
 
 // The expression the tokens from `begin` up to `end` write, read by recursive descent; throws
-// Unreadable where they stop making one.
+// Unreadable where they stop making one or where brackets and signs nest too deeply to read.
 Expression ParseExpression(const Tokens& tokens, size_t begin, size_t end,
                            const std::vector<WrittenNumber>& numbers);
 

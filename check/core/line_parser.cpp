@@ -5,6 +5,7 @@
 
 #include "check/core/expression_parser.h"
 #include "check/core/line_tokenizer.h"
+#include "check/core/reasons.h"
 
 namespace zanbar::check {
 namespace {
@@ -224,14 +225,24 @@ ParsedLine Parse(const std::u32string& text) {
   return line;
 }
 
+// The characters a UTF-8 text starts, however it is cut.
+int CharactersIn(std::string_view text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  }));
+}
+
 }  // namespace
 
 ParsedLine ParseLine(std::string_view line) {
   try {
+    if (line.size() > kLongestLine)
+      throw Unreadable{CharactersIn(line.substr(0, kLongestLine)) + 1, reasons::kLineTooLong};
     return Parse(detail::DecodeUtf8(line));
   } catch (const Unreadable& unreadable) {
     ParsedLine parsed;
     parsed.unreadableAt = unreadable.position;
+    parsed.beyondReading = unreadable.reason;
     return parsed;
   }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 
 // Reading one line of a pupil's working, in the notation the program writes.
 namespace zanbar::check {
+
+// The longest line read, in bytes of UTF-8: some 500 Arabic letters, or 1000 digits and signs,
+// far beyond any line of a pupil's working. A longer line is refused unread.
+inline constexpr size_t kLongestLine = 1000;
 
 // A number as written: its exact value and how many decimals it was written with.
 struct WrittenNumber {
@@ -47,6 +52,7 @@ struct ParsedLine {
   std::vector<WrittenNumber> numbers;
   std::vector<Statement> statements;  // none: a remark
   std::optional<int> unreadableAt;    // 1-based character that could not be read
+  std::string_view beyondReading{};   // with unreadableAt: why the line is more than can be read
 };
 
 ParsedLine ParseLine(std::string_view line);

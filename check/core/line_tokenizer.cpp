@@ -272,6 +272,11 @@ std::u32string DecodeUtf8(std::string_view text) {
       if ((next >> 6) != 2) throw Unreadable{static_cast<int>(characters.size()) + 1};
       code = (code << 6) | (next & 0x3F);
     }
+    // The shortest form only, and no surrogate or value past Unicode: an overlong "/" such
+    // as C0 AF is not a slash.
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kSmallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+      throw Unreadable{static_cast<int>(characters.size()) + 1};
     characters += code;
     index += static_cast<size_t>(length);
   }

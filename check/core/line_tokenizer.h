@@ -36,9 +36,11 @@ struct Token {
 
 using Tokens = std::vector<Token>;
 
-// Thrown at the 1-based character where a line stops being readable.
+// Thrown at the 1-based character where a line stops being readable; `reason` says why when
+// the line is beyond what can be read at all (too deeply nested), rather than miswritten.
 struct Unreadable {
   int position;
+  std::string_view reason{};
 };
 
 // The characters of a UTF-8 text; a byte that is not UTF-8 makes the line unreadable there.

@@ -134,7 +134,7 @@ template <typename PolyAt>
 bool OneUnknownJudge::AddFactorRanges(const Corners& corners, PolyAt polyAt,
                                       std::vector<Range>& ranges) const {
   std::vector<OneUnknownPoly> polys;
-  for (const auto& values : corners.values) polys.push_back(polyAt(values));
+  corners.ForEach([&](const NumberValues& values) { polys.push_back(polyAt(values)); });
   if (std::any_of(polys.begin(), polys.end(),
                   [](const OneUnknownPoly& poly) { return poly.empty(); }))
     return false;
@@ -167,7 +167,7 @@ bool OneUnknownJudge::RoundedEquations(const ParsedLine& line, const Statement& 
   const auto roots = IsolatedRoots(target_);
   if (!roots || roots->empty()) return false;
   const Corners corners = CornersOf(line, ExpressionsOf(statement));
-  if (corners.values.empty()) return false;
+  if (corners.empty()) return false;
   std::vector<Range> ranges;
   for (const auto& group : statement.groups) {
     if (group.size() != 1) return false;

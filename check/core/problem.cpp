@@ -3,11 +3,10 @@
 
 #include "check/core/expression_value.h"
 #include "check/core/judge.h"
-#include "check/core/line_parser.h"
 #include "check/core/one_unknown_judge.h"
-#include "check/core/reasons.h"
 #include "check/core/system_judge.h"
 #include "check/core/two_unknown_judge.h"
+#include "check/core/working_checker.h"
 #include "entry/core/number_text.h"
 
 namespace zanbar::check {
@@ -23,27 +22,6 @@ Problem ProblemFor(std::shared_ptr<Judge> judge) {
   Problem problem;
   problem.judge = std::move(judge);
   return problem;
-}
-
-// Every statement of the line judged; the first wrong one decides.
-Verdict CheckLine(Judge& judge, const std::string& text) {
-  const ParsedLine line = ParseLine(text);
-  if (line.unreadableAt)
-    return {Mark::Unreadable, reasons::Unreadable(*line.unreadableAt), false, *line.unreadableAt};
-  if (line.statements.empty()) return {Mark::Remark};
-  Verdict verdict{Mark::Correct};
-  for (const auto& statement : line.statements) {
-    Verdict one;
-    try {
-      one = judge.JudgeStatement(line, statement);
-    } catch (const detail::Failure& failure) {
-      one = {Mark::Wrong, failure.reason};
-    }
-    if (one.mark == Mark::Wrong) return one;
-    if (one.mark == Mark::Rounded) verdict.mark = Mark::Rounded;
-    verdict.finalAnswer = one.finalAnswer;
-  }
-  return verdict;
 }
 
 }  // namespace
@@ -84,15 +62,9 @@ CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>&
   report.equations = problem.equations;
   report.problem = problem.error;
   if (!report.problem.empty() || !problem.judge) return report;
-  // The problem's own judge stays as it was built, so the problem can be checked again.
-  const std::unique_ptr<Judge> judge = problem.judge->Fresh();
-  for (const auto& text : lines) {
-    report.verdicts.push_back(CheckLine(*judge, text));
-    const Verdict& verdict = report.verdicts.back();
-    if (verdict.mark != Mark::Remark)
-      report.finished =
-          (verdict.mark == Mark::Correct || verdict.mark == Mark::Rounded) && verdict.finalAnswer;
-  }
+  WorkingChecker checker(problem);
+  for (const auto& text : lines) report.verdicts.push_back(checker.CheckNext(text));
+  report.finished = checker.Finished();
   return report;
 }
 

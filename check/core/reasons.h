@@ -8,6 +8,10 @@
 namespace zanbar::check::reasons {
 
 inline constexpr std::string_view kUnreadable = "لا يمكن قراءة هذا السطر";
+inline constexpr std::string_view kLineTooLong = "هذا السطر أطول مما يمكن قراءته";
+inline constexpr std::string_view kNestedTooDeep =
+    "الأقواس في هذا السطر متداخلة أكثر مما يمكن قراءته";
+inline constexpr std::string_view kWorkingTooLong = "الحل أطول مما يمكن فحصه";
 inline constexpr std::string_view kRounded = "صحيح بعد التقريب";
 inline constexpr std::string_view kDivideByZero = "لا يجوز القسمة على صفر";
 inline constexpr std::string_view kDivideByUnknown =

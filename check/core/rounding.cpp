@@ -6,8 +6,10 @@
 namespace zanbar::check::detail {
 namespace {
 
-// Every corner is tried: 2ⁿ of them for n rounded numbers.
-constexpr size_t kMostRoundedNumbers = 10;
+// Every corner is tried: 2ⁿ of them for n rounded numbers, each costing a pass over the line.
+// A line with more is judged on its numbers as written: that may refuse a line rounding would
+// excuse, never excuse a wrong one.
+constexpr size_t kMostRoundedNumbers = 6;
 
 bool IsRounded(const ParsedLine& line, int number) {
   return line.numbers[static_cast<size_t>(number)].decimals > 0;
@@ -35,30 +37,20 @@ Corners CornersOf(const ParsedLine& line, const std::vector<const Expression*>& 
     if (!MonotoneInRoundedNumbers(*expression, line)) return {};
     CollectNumbers(*expression, numbers);
   }
-  std::vector<int> rounded;
-  for (int number : numbers)
-    if (IsRounded(line, number)) rounded.push_back(number);
-  if (rounded.empty() || rounded.size() > kMostRoundedNumbers) return {};
-  Corners corners;
-  const NumberValues writtenValues = WrittenValues(line);
-  // Bit k of the mask puts the k-th rounded number at the top of its interval.
-  for (unsigned mask = 0; mask < (1u << rounded.size()); ++mask) {
-    NumberValues values = writtenValues;
-    for (size_t index = 0; index < rounded.size(); ++index) {
-      const auto number = static_cast<size_t>(rounded[index]);
-      const WrittenNumber& written = line.numbers[number];
-      const Rational half = HalfUnit(written.decimals);
-      values[number] =
-          (mask >> index & 1u) ? Rational(written.value + half) : Rational(written.value - half);
-    }
-    corners.values.push_back(std::move(values));
+  std::vector<Corners::RoundedNumber> rounded;
+  for (int number : numbers) {
+    if (!IsRounded(line, number)) continue;
+    const WrittenNumber& written = line.numbers[static_cast<size_t>(number)];
+    const Rational half = HalfUnit(written.decimals);
+    rounded.push_back({static_cast<size_t>(number), written.value - half, written.value + half});
   }
-  return corners;
+  if (rounded.size() > kMostRoundedNumbers) return {};
+  return {WrittenValues(line), std::move(rounded)};
 }
 
 Range ValueRange(const ParsedLine& line, const Expression& expression) {
   const Corners corners = CornersOf(line, {&expression});
-  if (corners.values.empty()) {
+  if (corners.empty()) {
     const Rational value = PolyOf(expression, WrittenValues(line)).Constant();
     return {value, value};
   }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "check/core/expression_value.h"
@@ -15,8 +17,40 @@
 // corners, where every rounded number sits at one end of its interval.
 namespace zanbar::check::detail {
 
-struct Corners {
-  std::vector<NumberValues> values;  // empty: no rounded number, or too many to try
+// The corners of the rounded numbers some expressions hold. Only the rounded numbers move
+// from corner to corner, in one set of the line's values, so a corner copies nothing.
+class Corners {
+ public:
+  struct RoundedNumber {
+    size_t index;  // among the line's written numbers
+    Rational low, high;
+  };
+
+  Corners() = default;
+  Corners(NumberValues written, std::vector<RoundedNumber> rounded)
+      : values_(std::move(written)), rounded_(std::move(rounded)) {}
+
+  // No rounded number, or too many to try.
+  bool empty() const { return rounded_.empty(); }
+
+  // Calls visit(values) at every corner, always in the same order; the values are back as
+  // written afterwards.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    std::vector<Rational> written;
+    for (const auto& number : rounded_) written.push_back(values_[number.index]);
+    // Bit k of the mask puts the k-th rounded number at the top of its interval.
+    for (unsigned mask = 0; mask < (1u << rounded_.size()); ++mask) {
+      for (size_t k = 0; k < rounded_.size(); ++k)
+        values_[rounded_[k].index] = (mask >> k & 1u) ? rounded_[k].high : rounded_[k].low;
+      visit(static_cast<const NumberValues&>(values_));
+    }
+    for (size_t k = 0; k < rounded_.size(); ++k) values_[rounded_[k].index] = written[k];
+  }
+
+ private:
+  mutable NumberValues values_;  // as written between visits
+  std::vector<RoundedNumber> rounded_;
 };
 
 // The corners of the rounded numbers the expressions hold.
@@ -31,12 +65,18 @@ struct Range {
   }
 };
 
-// The range of a quantity over the corners.
+// The range of a quantity over the corners, which must not be empty.
 template <typename ValueAt>
 Range RangeOver(const Corners& corners, ValueAt valueAt) {
-  Range range{valueAt(corners.values.front()), valueAt(corners.values.front())};
-  for (const auto& values : corners.values) range.Include(valueAt(values));
-  return range;
+  std::optional<Range> range;
+  corners.ForEach([&](const NumberValues& values) {
+    const Rational value = valueAt(values);
+    if (range)
+      range->Include(value);
+    else
+      range = Range{value, value};
+  });
+  return *range;
 }
 
 // The range of an expression that does not hold an unknown.

@@ -146,7 +146,7 @@ Verdict SystemJudge::Equations(const ParsedLine& line, const Statement& statemen
 
 bool SystemJudge::RoundedHolds(const ParsedLine& line, const Equation& equation) const {
   const Corners corners = CornersOf(line, {&equation.left, &equation.right});
-  if (corners.values.empty()) return false;
+  if (corners.empty()) return false;
   return RangeOver(corners,
                    [&](const NumberValues& values) {
                      return (PolyOf(equation.left, values) - PolyOf(equation.right, values))

@@ -78,7 +78,7 @@ Verdict TwoUnknownJudge::Points(const ParsedLine& line,
                          PolyOf(element[1], values).Constant());
     };
     const Corners corners = CornersOf(line, {&element[0], &element[1]});
-    if (!corners.values.empty() && RangeOver(corners, equationAt).Holds(0)) {
+    if (!corners.empty() && RangeOver(corners, equationAt).Holds(0)) {
       mark = Mark::Rounded;
       continue;
     }
@@ -120,11 +120,12 @@ bool TwoUnknownJudge::Proportional(const Poly& poly) const {
 // The coefficient of the pivot unknown written exactly, every other one read as rounded.
 bool TwoUnknownJudge::RoundedProportional(const ParsedLine& line, const Equation& equation) const {
   const Corners corners = CornersOf(line, {&equation.left, &equation.right});
-  if (corners.values.empty()) return false;
+  if (corners.empty()) return false;
   const Poly target = EquationPoly();
   std::vector<Poly> polys;
-  for (const auto& values : corners.values)
+  corners.ForEach([&](const NumberValues& values) {
     polys.push_back(PolyOf(equation.left, values) - PolyOf(equation.right, values));
+  });
   auto coefficientOf = [](const Poly& poly, const std::pair<int, int>& powers) {
     return poly.Coefficient(powers.first, powers.second);
   };

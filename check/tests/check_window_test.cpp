@@ -69,6 +69,18 @@ TEST(CheckWindow, MarksEachLineAsItIsAdded) {
   EXPECT_EQ(window.List()->count(), 0);
 }
 
+// A pasted line of thousands of brackets is marked like any other line; the window goes on.
+TEST(CheckWindow, ALineBeyondReadingIsMarked) {
+  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
+  window.show();
+  const std::string brackets = std::string(12000, '(') + "س=2";
+  TypeLine(window, brackets.c_str());
+  TypeLine(window, "3س=6");
+  ASSERT_EQ(window.List()->count(), 2);
+  EXPECT_EQ(ItemText(window, 0), "✗  " + brackets + "\n      هذا السطر أطول مما يمكن قراءته");
+  EXPECT_EQ(ItemText(window, 1), "✓  3س=6");
+}
+
 TEST(CheckWindow, NewBoxesCheckTheLinesAgain) {
   CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
   window.AddLine("س=2");

@@ -107,6 +107,12 @@ TEST(ParseLine, UnreadableLinesSayWhere) {
       {"{3،}", 4},     // an empty place in a set
       {"(س2)2=1", 5},  // a square of a square
       {"س=\xff", 3},   // a byte that is not UTF-8
+      {"س=4\xc0\xaf"
+       "2",
+       4},                        // "/" spelt in two bytes: overlong, not a slash
+      {"س=\xe0\x80\xb2", 3},      // "2" spelt in three bytes
+      {"س=\xed\xa0\x80", 3},      // a surrogate half
+      {"س=\xf4\x90\x80\x80", 3},  // past the last code point
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);

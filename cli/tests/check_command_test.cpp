@@ -86,5 +86,36 @@ TEST_F(CheckCommand, VerdictsAndStatus) {
   }
 }
 
+// Each verdict comes as soon as its line is read, the input still open: a pupil at a terminal
+// sees it at once, and a line of any length is answered without the rest held.
+TEST_F(CheckCommand, AnswersEachLineBeforeTheInputEnds) {
+  const auto program = Converse({"check", "linear", "2", "3", "7"});
+  ASSERT_NE(program, nullptr);
+  program->Write("2س=4\n");
+  EXPECT_EQ(program->ReadLine(), "✓");
+  program->Write(std::string(100000, '(') + "س=2\n");
+  EXPECT_EQ(program->ReadLine(), "✗ هذا السطر أطول مما يمكن قراءته");
+  program->Write("س=2\n");
+  EXPECT_EQ(program->ReadLine(), "✓");
+  const auto rest = program->Finish();
+  EXPECT_EQ(rest.out, "");
+  EXPECT_EQ(rest.status, 2);
+}
+
+// Lines beyond what can be read, the last without its line end: one verdict each, and the
+// program goes on to the next.
+TEST_F(CheckCommand, LinesBeyondReadingEachGetAVerdict) {
+  const auto run = Run({{"check", "linear", "2", "3", "7"},
+                        std::string(12000, '(') + "س=2\n" + std::string(41, '(') + "س" +
+                            std::string(41, ')') + "=2\r\n2س=4\n" + std::string(5000, '1') + "\r"});
+  EXPECT_EQ(run.out,
+            "✗ هذا السطر أطول مما يمكن قراءته\n"
+            "✗ الأقواس في هذا السطر متداخلة أكثر مما يمكن قراءته\n"
+            "✓\n"
+            "✗ هذا السطر أطول مما يمكن قراءته\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 2);
+}
+
 }  // namespace
 }  // namespace zanbar::cli

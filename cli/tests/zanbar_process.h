@@ -5,6 +5,7 @@
 // standard input from a text, its standard output and errors on pipes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,9 +16,11 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -48,6 +51,50 @@ inline std::string Slurp(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The program running with its standard input and output on pipes the test holds, so what it
+// answers can be read while its input is still open.
+class Conversation {
+ public:
+  Conversation(pid_t child, int input, int output) : child_(child), in_(input), out_(output) {}
+  ~Conversation() { Finish(); }
+  Conversation(const Conversation&) = delete;
+  Conversation& operator=(const Conversation&) = delete;
+
+  void Write(std::string_view text) {
+    ASSERT_EQ(write(in_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+
+  // The next line it prints, without its LF; nullopt when its output ends first. A program
+  // that waits for the end of its input never answers: the guard, far beyond any judging,
+  // makes that a failure instead of a test that hangs.
+  std::optional<std::string> ReadLine() {
+    std::string line;
+    for (char byte = 0;;) {
+      pollfd ready{out_, POLLIN, 0};
+      if (poll(&ready, 1, 60000) != 1 || read(out_, &byte, 1) != 1) return std::nullopt;
+      if (byte == '\n') return line;
+      line += byte;
+    }
+  }
+
+  // Ends its input and waits for it: the rest of its output and its exit status.
+  ProcessOutcome Finish() {
+    ProcessOutcome outcome;
+    if (child_ < 0) return outcome;
+    close(in_);
+    outcome.out = output::testing::ReadToEnd(out_);
+    int status = 0;
+    waitpid(child_, &status, 0);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    child_ = -1;
+    return outcome;
+  }
+
+ private:
+  pid_t child_;
+  int in_, out_;
+};
+
 class ZanbarProcess : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,7 +116,13 @@ class ZanbarProcess : public ::testing::Test {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return {};
     const pid_t child = fork();
-    if (child == 0) Exec(start, input, out[1], err[1], {out[0], out[1], err[0], err[1]});
+    if (child == 0) {
+      const int in = open(input.c_str(), O_RDONLY);
+      if (in < 0) _exit(127);
+      dup2(in, STDIN_FILENO);
+      close(in);
+      Exec(start, out[1], err[1], {out[0], out[1], err[0], err[1]});
+    }
     close(out[1]);
     close(err[1]);
     ProcessOutcome outcome;
@@ -83,11 +136,25 @@ class ZanbarProcess : public ::testing::Test {
     return outcome;
   }
 
+  // Standard errors go where the test's own go.
+  std::unique_ptr<Conversation> Converse(const std::vector<std::string>& arguments) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return nullptr;
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(in[0], STDIN_FILENO);
+      Exec({arguments}, out[1], STDERR_FILENO, {in[0], in[1], out[0], out[1]});
+    }
+    close(in[0]);
+    close(out[1]);
+    return std::make_unique<Conversation>(child, in[1], out[0]);
+  }
+
   std::filesystem::path dir_;
 
  private:
-  // In the child: never returns.
-  [[noreturn]] static void Exec(const Start& start, const std::string& input, int out, int err,
+  // In the child, its standard input in place: never returns.
+  [[noreturn]] static void Exec(const Start& start, int out, int err,
                                 std::initializer_list<int> pipeEnds) {
     std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY)};
     for (const auto& argument : start.arguments)
@@ -105,13 +172,10 @@ class ZanbarProcess : public ::testing::Test {
       limit.rlim_cur = *start.fileSizeLimit;
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
     }
-    const int in = open(input.c_str(), O_RDONLY);
     if (start.outputFile) out = open(start.outputFile->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0) _exit(127);
-    dup2(in, STDIN_FILENO);
+    if (out < 0) _exit(127);
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
-    close(in);
     if (start.outputFile) close(out);
     for (int fd : pipeEnds) close(fd);
     execv(ZANBAR_BINARY, argv.data());

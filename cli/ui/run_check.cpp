@@ -2,37 +2,62 @@
 #include "cli/ui/run_check.h"
 
 #include <iostream>
+#include <streambuf>
 #include <string>
-#include <vector>
 
-#include "check/core/problem.h"
+#include "check/core/line_parser.h"
+#include "check/core/working_checker.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/section_table.h"
 
 namespace zanbar::cli {
+namespace {
+
+// The next line of `in` without its line end (LF or CR LF); false at the end of input. Only the
+// first kLongestLine + 1 bytes of a line are kept: that is enough for the checker to refuse a
+// longer one, and a line of megabytes is never held whole.
+bool ReadWorkingLine(std::streambuf& in, std::string& line) {
+  line.clear();
+  bool cut = false;
+  int byte = in.sbumpc();
+  if (byte == std::char_traits<char>::eof()) return false;
+  for (; byte != std::char_traits<char>::eof() && byte != '\n'; byte = in.sbumpc()) {
+    if (line.size() <= check::kLongestLine)
+      line.push_back(static_cast<char>(byte));
+    else
+      cut = true;
+  }
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+void PrintVerdict(const check::Verdict& verdict) {
+  std::cout << check::MarkSymbol(verdict.mark);
+  if (!verdict.reason.empty() && verdict.mark != check::Mark::Rounded)
+    std::cout << ' ' << verdict.reason;
+  // Each verdict as soon as its line is judged: a script or a pupil typing sees it at once.
+  std::cout << '\n' << std::flush;
+}
+
+}  // namespace
 
 int RunCheck(const Request& request) {
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(std::cin, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  const auto report = check::CheckWorking(
-      sections::CheckProblemOf(*sections::FindSection(request.section), request.values), lines);
-  if (!report.problem.empty()) {
-    std::cerr << report.problem << '\n';
+  const auto problem =
+      sections::CheckProblemOf(*sections::FindSection(request.section), request.values);
+  if (!problem.error.empty() || !problem.judge) {
+    std::cerr << problem.error << '\n';
     return 2;
   }
-  int status = report.finished ? 0 : 1;
-  for (const auto& verdict : report.verdicts) {
-    std::cout << check::MarkSymbol(verdict.mark);
-    if (!verdict.reason.empty() && verdict.mark != check::Mark::Rounded)
-      std::cout << ' ' << verdict.reason;
-    std::cout << '\n';
-    if (verdict.mark == check::Mark::Wrong && status == 0) status = 1;
-    if (verdict.mark == check::Mark::Unreadable) status = 2;
+  check::WorkingChecker checker(problem);
+  bool wrong = false, unreadable = false;
+  for (std::string line; ReadWorkingLine(*std::cin.rdbuf(), line);) {
+    const check::Verdict verdict = checker.CheckNext(line);
+    PrintVerdict(verdict);
+    wrong = wrong || verdict.mark == check::Mark::Wrong;
+    unreadable = unreadable || verdict.mark == check::Mark::Unreadable;
   }
-  return status;
+  if (unreadable) return 2;
+  return checker.Finished() && !wrong ? 0 : 1;
 }
 
 }  // namespace zanbar::cli

@@ -16,7 +16,7 @@ using Rational = mpq_class;
 std::optional<Rational> ParseDecimal(std::string_view text);
 
 // The exact value of a coefficient box as the section reads it; throws entry::NumberError.
-Rational BoxValue(std::string_view text);
+Rational BoxValue(std::string_view typed);
 
 // Half a unit in the last place of a number written with the given decimals: ½·10⁻ⁿ.
 Rational HalfUnit(int decimals);

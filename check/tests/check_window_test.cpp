@@ -16,6 +16,7 @@
 #include "entry/ui/qt_text.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
+#include "sections/linear/core/linear_design.h"
 #include "sections/section_table.h"
 #include "shell/core/window_id.h"
 #include "shell/ui/main_window.h"
@@ -106,10 +107,11 @@ TEST(CheckWindow, OpenedFromTheSectionAndClosedByASwitch) {
   main.Choose(*linear, false);
   auto* entry = main.Entry(shell::EntryWindowOf(*linear));
   ASSERT_NE(entry, nullptr);
-  entry->SetText("Text1", "2");
-  entry->SetText("Text2", "0");
-  entry->SetText("Text3", "6");
-  QTest::mouseClick(qobject_cast<QPushButton*>(entry->Control("Command5")), Qt::LeftButton);
+  entry->SetText(sections::linear::kCoefficientA, "2");
+  entry->SetText(sections::linear::kCoefficientB, "0");
+  entry->SetText(sections::linear::kCoefficientC, "6");
+  QTest::mouseClick(qobject_cast<QPushButton*>(entry->Control(sections::linear::kCheckButton)),
+                    Qt::LeftButton);
   ASSERT_TRUE(main.IsLoaded(shell::WindowId::CheckWindow));
   auto* window = static_cast<CheckWindow*>(main.Frame(shell::WindowId::CheckWindow)->widget());
   EXPECT_EQ(FromQt(main.Frame(shell::WindowId::CheckWindow)->windowTitle()), "تحقق من حلي");
@@ -121,7 +123,7 @@ TEST(CheckWindow, OpenedFromTheSectionAndClosedByASwitch) {
             "حل المعادلة 2س=6");
 
   // Pressing the button again reads the boxes as they are now.
-  entry->SetText("Text3", "8");
+  entry->SetText(sections::linear::kCoefficientC, "8");
   main.ShowCheckWindow();
   EXPECT_EQ(FromQt(window->findChild<QLabel*>("Equation")->text()), "2س=8");
   EXPECT_FALSE(window->Report().finished);

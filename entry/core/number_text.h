@@ -23,7 +23,7 @@ std::string WesternDigits(std::string_view text);
 
 // Strict conversion of a whole text (spaces around it ignored; Arabic-Indic digits read as the
 // digits they are); throws NumberError.
-double ParseNumber(std::string_view text);
+double ParseNumber(std::string_view typed);
 
 // Lenient reading of the number a text starts with; never fails, 0 when no digit.
 double LeadingNumber(std::string_view text);

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QImageReader>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
 #include "sections/common/ui/entry_window.h"
+#include "sections/linear/core/linear_design.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/browser.h"
 #include "shell/ui/help_page_window.h"
@@ -254,10 +256,25 @@ TEST_F(HelpWindowsTest, F1OpensTheHelpPage) {
   window.Choose(sections::AllSections().front(), false);
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.Entry(EntryWindowOf(sections::AllSections().front()))->Control("Text1")->setFocus();
+  window.Entry(EntryWindowOf(sections::AllSections().front()))
+      ->Control(sections::linear::kCoefficientA)
+      ->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   ASSERT_EQ(pages.opened.size(), 1u);
   EXPECT_EQ(pages.opened[0], QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile)));
+}
+
+// A pupil who has chosen nothing yet reaches the help from the chooser: F1, or its button.
+TEST_F(HelpWindowsTest, ChooserOpensTheHelpPageBeforeAnySection) {
+  const QUrl helpPage = QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile));
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* chooser = window.Frame(WindowId::ChooserWindow)->widget();
+  window.findChild<QMdiArea*>()->setActiveSubWindow(window.Frame(WindowId::ChooserWindow));
+  QTest::keyClick(chooser->findChild<QPushButton*>(), Qt::Key_F1);
+  QTest::mouseClick(chooser->findChild<QPushButton*>("helpButton"), Qt::LeftButton);
+  EXPECT_EQ(pages.opened, (std::vector<QUrl>{helpPage, helpPage}));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // A missing file, or one that is not a picture, leaves the window empty with a message.

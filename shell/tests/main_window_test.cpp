@@ -24,6 +24,16 @@
 #include "graph/ui/strip_window.h"
 #include "output/tests/scripted_dialogs.h"
 #include "sections/common/ui/entry_window.h"
+#include "sections/linear/core/linear_design.h"
+#include "sections/linear/core/linear_section.h"
+#include "sections/linear2/core/linear2_section.h"
+#include "sections/pair/core/pair_design.h"
+#include "sections/pair/core/pair_section.h"
+#include "sections/quadratic/core/quadratic_design.h"
+#include "sections/quadratic/core/quadratic_section.h"
+#include "sections/section_table.h"
+#include "sections/system/core/system_design.h"
+#include "sections/system/core/system_section.h"
 #include "shell/tests/section_windows.h"
 #include "shell/ui/chooser_window.h"
 
@@ -38,6 +48,12 @@ using test::SystemWindow;
 
 using entry::CommandItem;
 using entry::ui::FromQt;
+using entry::ui::ToQt;
+namespace linear = sections::linear;
+namespace linear2 = sections::linear2;
+namespace pair = sections::pair;
+namespace quadratic = sections::quadratic;
+namespace system = sections::system;
 
 constexpr const char* kExitQuestion =
     "هل تريد الخروج من برنامج زنبار فى حل المعادلات؟ | زنبار فى حل المعادلات";
@@ -50,11 +66,15 @@ class MainWindowTest : public ::testing::Test {
     window.Load();
   }
 
-  void ClickChooser(const char* button) {
+  // The chooser's button of the section with this command word.
+  QPushButton* ChooserButton(std::string_view command) {
     auto* chooser = window.Frame(WindowId::ChooserWindow)->widget();
-    QTest::mouseClick(chooser->findChild<QPushButton*>(button), Qt::LeftButton);
+    return chooser->findChild<QPushButton*>(ToQt(sections::FindSection(command)->chooserButton));
   }
-  QLineEdit* Box(WindowId section, const char* name) {
+  void ClickChooser(std::string_view command) {
+    QTest::mouseClick(ChooserButton(command), Qt::LeftButton);
+  }
+  QLineEdit* Box(WindowId section, std::string_view name) {
     return qobject_cast<QLineEdit*>(window.Entry(section)->Control(name));
   }
   QRgb SheetPixel(int x, int y) { return window.Sheet().Canvas().Image().pixel(x, y); }
@@ -144,7 +164,7 @@ TEST_F(MainWindowTest, AfterStartOnlyTheFileMenuAndNewWork) {
 }
 
 TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
-  ClickChooser("Command4");
+  ClickChooser(system::kCommand);
   EXPECT_FALSE(window.IsLoaded(WindowId::ChooserWindow));
   ASSERT_TRUE(window.IsLoaded(SystemWindow()));
   ASSERT_TRUE(window.IsLoaded(WindowId::SheetWindow));
@@ -159,18 +179,18 @@ TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
   for (const char* on : {"mnuthrir", "mnuaksam", "mnutnsek", "mnuhelp", "mnuimage"})
     EXPECT_TRUE(window.MenuAction(on)->isEnabled()) << on;
   // The chooser emptied the boxes; typing builds the preview from the raw texts.
-  QTest::keyClicks(Box(SystemWindow(), "Text1"), "2");
-  QTest::keyClicks(Box(SystemWindow(), "Text2"), "1");
-  QTest::keyClicks(Box(SystemWindow(), "Text3"), "5");
-  EXPECT_EQ(FromQt(Box(SystemWindow(), "Text7")->text()), "2س+(1)ص=5");
-  EXPECT_EQ(FromQt(Box(SystemWindow(), "Text8")->text()), "س+()ص=");
+  QTest::keyClicks(Box(SystemWindow(), system::kCoefficientA1), "2");
+  QTest::keyClicks(Box(SystemWindow(), system::kCoefficientB1), "1");
+  QTest::keyClicks(Box(SystemWindow(), system::kCoefficientC1), "5");
+  EXPECT_EQ(FromQt(Box(SystemWindow(), system::kFirstPreviewBox)->text()), "2س+(1)ص=5");
+  EXPECT_EQ(FromQt(Box(SystemWindow(), system::kSecondPreviewBox)->text()), "س+()ص=");
 }
 
 TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
-  ClickChooser("Command2");
+  ClickChooser(linear::kCommand);
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  Box(LinearWindow(), "Text1")->setFocus();
+  Box(LinearWindow(), linear::kCoefficientA)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
   EXPECT_TRUE(window.IsLoaded(Linear2Window()));
   EXPECT_FALSE(window.IsLoaded(LinearWindow()));
@@ -180,13 +200,13 @@ TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
   window.SectionPorts().sheet.Line(0, 3, 58, 3);
   EXPECT_EQ(SheetPixel(100, 48), qRgb(0, 0, 0));
   // Away from a text box Ctrl+C is the clear command.
-  auto* solve = window.Entry(QuadraticWindow())->Control("Command1");
+  auto* solve = window.Entry(QuadraticWindow())->Control(quadratic::kGraphButton);
   solve->setFocus();
   QTest::keyClick(solve, Qt::Key_C, Qt::ControlModifier);
   EXPECT_NE(SheetPixel(100, 48), qRgb(0, 0, 0));
   // A disabled item leaves the key to the box: Ctrl+C copies in the one-unknown section.
   window.RunMenuItem("mnuone");
-  auto* box = Box(LinearWindow(), "Text1");
+  auto* box = Box(LinearWindow(), linear::kCoefficientA);
   box->setFocus();
   box->setText("42");
   box->selectAll();
@@ -225,26 +245,27 @@ TEST_F(MainWindowTest, ClipboardKeysStayWithATextBoxAndRunTheMenuElsewhere) {
       {"Ctrl+X on a button", Qt::Key_X, false, std::nullopt, "7", SystemWindow(),
        SheetAfter::Cleared},
   };
-  ClickChooser("Command5");
+  ClickChooser(quadratic::kCommand);
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     window.RunMenuItem("mnutr");
-    QLineEdit* box = Box(QuadraticWindow(), "Text1");
+    QLineEdit* box = Box(QuadraticWindow(), quadratic::kCoefficientA);
     box->setText("42");
     box->selectAll();
     QApplication::clipboard()->setText("7");
     window.SectionPorts().sheet.Line(0, 3, 58, 3);
     QWidget* target = box;
-    if (!row.inBox) target = window.Entry(QuadraticWindow())->Control("Command1");
+    if (!row.inBox) target = window.Entry(QuadraticWindow())->Control(quadratic::kGraphButton);
     target->setFocus();
 
     QTest::keyClick(target, row.key, Qt::ControlModifier);
 
     EXPECT_TRUE(window.IsLoaded(row.section));
     const auto* quadratic = window.Entry(QuadraticWindow());
-    const auto boxText = quadratic ? std::optional(quadratic->Text("Text1")) : std::nullopt;
+    const auto boxText =
+        quadratic ? std::optional(quadratic->Text(quadratic::kCoefficientA)) : std::nullopt;
     EXPECT_EQ(boxText, row.boxText);
     EXPECT_EQ(FromQt(QApplication::clipboard()->text()), row.clipboard);
     // Reading a pixel would load the sheet: ask first whether it is there.
@@ -257,7 +278,7 @@ TEST_F(MainWindowTest, ClipboardKeysStayWithATextBoxAndRunTheMenuElsewhere) {
 
 // The exports ask first: a cancelled dialog opens neither the solution window nor the sheet.
 TEST_F(MainWindowTest, CancelledExportsOpenNoWindow) {
-  ClickChooser("Command2");
+  ClickChooser(linear::kCommand);
   output::testing::ScriptedDialogs dialogs;
   for (const char* item : {"mnusavetext", "mnuimage"}) {
     SCOPED_TRACE(item);
@@ -277,7 +298,7 @@ TEST_F(MainWindowTest, CancelledExportsOpenNoWindow) {
 }
 
 TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
-  ClickChooser("Command4");
+  ClickChooser(system::kCommand);
   window.RunToolbarKey("new");
   ASSERT_TRUE(window.IsLoaded(WindowId::ChooserWindow));
   // Closing the chooser with its close box changes nothing else.
@@ -295,13 +316,13 @@ TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
 }
 
 TEST_F(MainWindowTest, ExitQuestionOnCloseNoKeepsEverythingYesEnds) {
-  ClickChooser("Command2");
-  QTest::keyClicks(Box(LinearWindow(), "Text1"), "4");
+  ClickChooser(linear::kCommand);
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientA), "4");
   messages.answers = {false};
   EXPECT_FALSE(window.close());
   EXPECT_EQ(messages.asked, std::vector<std::string>{kExitQuestion});
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(FromQt(Box(LinearWindow(), "Text1")->text()), "4");
+  EXPECT_EQ(FromQt(Box(LinearWindow(), linear::kCoefficientA)->text()), "4");
 
   messages.answers = {true};
   window.RunMenuItem("mnuexit");
@@ -311,7 +332,7 @@ TEST_F(MainWindowTest, ExitQuestionOnCloseNoKeepsEverythingYesEnds) {
 }
 
 TEST_F(MainWindowTest, ReadoutFollowsThePointerOverTheSheet) {
-  ClickChooser("Command3");
+  ClickChooser(linear2::kCommand);
   auto* picture = window.Sheet().findChild<QWidget*>("Picture1");
   ASSERT_NE(picture, nullptr);
   QTest::mouseMove(picture, QPoint(224, 224));
@@ -321,7 +342,7 @@ TEST_F(MainWindowTest, ReadoutFollowsThePointerOverTheSheet) {
 }
 
 TEST_F(MainWindowTest, ClearCommandAndAFreshSheetAfterTheOneUnknownSection) {
-  ClickChooser("Command5");
+  ClickChooser(quadratic::kCommand);
   auto& sheet = window.SectionPorts().sheet;
   const QRgb grid = SheetPixel(100, 50);
   sheet.SetPenColour({255, 0, 0});
@@ -340,17 +361,17 @@ TEST_F(MainWindowTest, ClearCommandAndAFreshSheetAfterTheOneUnknownSection) {
 }
 
 TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
-  ClickChooser("Command1");
+  ClickChooser(pair::kCommand);
   EXPECT_FALSE(window.ToolbarAction("cls")->isEnabled());
-  auto* xBox = Box(PairWindow(), "Text1");
+  auto* xBox = Box(PairWindow(), pair::kCoordinateX);
   xBox->clear();
   QTest::keyClicks(xBox, "a3+/");
   EXPECT_EQ(FromQt(xBox->text()), "3");
-  auto* yBox = Box(PairWindow(), "Text2");
+  auto* yBox = Box(PairWindow(), pair::kCoordinateY);
   yBox->clear();
   QTest::keyClicks(yBox, "-2");
-  EXPECT_EQ(FromQt(Box(PairWindow(), "Text6")->text()), "\n(3،-2)");
-  auto* plot = window.Entry(PairWindow())->Control("Command1");
+  EXPECT_EQ(FromQt(Box(PairWindow(), pair::kPreviewBox)->text()), "\n(3،-2)");
+  auto* plot = window.Entry(PairWindow())->Control(pair::kPlotButton);
   QTest::mouseClick(qobject_cast<QPushButton*>(plot), Qt::LeftButton);
   EXPECT_TRUE(messages.shown.empty());
   // The dot at (3, −2): sheet (38.5, 17.5), pixel (308, 280).
@@ -358,13 +379,14 @@ TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
 }
 
 TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
-  ClickChooser("Command2");
-  QTest::keyClicks(Box(LinearWindow(), "Text1"), "2");
-  QTest::keyClicks(Box(LinearWindow(), "Text2"), "0");
-  QTest::keyClicks(Box(LinearWindow(), "Text3"), "6");
-  EXPECT_EQ(FromQt(Box(LinearWindow(), "Text6")->text()), "2س=6");
-  QTest::mouseClick(qobject_cast<QPushButton*>(window.Entry(LinearWindow())->Control("Command1")),
-                    Qt::LeftButton);
+  ClickChooser(linear::kCommand);
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientA), "2");
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientB), "0");
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientC), "6");
+  EXPECT_EQ(FromQt(Box(LinearWindow(), linear::kPreviewBox)->text()), "2س=6");
+  QTest::mouseClick(
+      qobject_cast<QPushButton*>(window.Entry(LinearWindow())->Control(linear::kSolveButton)),
+      Qt::LeftButton);
   ASSERT_TRUE(window.IsLoaded(WindowId::SolutionWindow));
   EXPECT_EQ(window.SectionPorts().solution.Text(),
             "حل المعادلة 2س=6\r\n**************************\r\nبما ان  2س=6\r\nبالقسمة على2\r\n"
@@ -376,7 +398,7 @@ TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
 
 // Escape or Ctrl+F4 closes the window a pupil opened to look at; an entry window stays.
 TEST_F(MainWindowTest, EscapeClosesTheActiveWindowThatIsLookedAt) {
-  ClickChooser("Command2");
+  ClickChooser(linear::kCommand);
   struct Case {
     const char* menuItem;
     WindowId opened;
@@ -397,19 +419,18 @@ TEST_F(MainWindowTest, EscapeClosesTheActiveWindowThatIsLookedAt) {
     EXPECT_FALSE(window.IsLoaded(c.opened));
   }
   window.RunMenuItem("mnuone");
-  QTest::keyClick(Box(LinearWindow(), "Text1"), Qt::Key_Escape);
+  QTest::keyClick(Box(LinearWindow(), linear::kCoefficientA), Qt::Key_Escape);
   EXPECT_TRUE(window.IsLoaded(LinearWindow()));
 }
 
 // Enter presses a focused button as Space does: a chooser button, then a solve button.
 TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
-  auto* chooser = window.Frame(WindowId::ChooserWindow)->widget();
-  QTest::keyClick(chooser->findChild<QPushButton*>("Command2"), Qt::Key_Return);
+  QTest::keyClick(ChooserButton(linear::kCommand), Qt::Key_Return);
   ASSERT_TRUE(window.IsLoaded(LinearWindow()));
-  QTest::keyClicks(Box(LinearWindow(), "Text1"), "2");
-  QTest::keyClicks(Box(LinearWindow(), "Text2"), "0");
-  QTest::keyClicks(Box(LinearWindow(), "Text3"), "6");
-  QTest::keyClick(window.Entry(LinearWindow())->Control("Command1"), Qt::Key_Enter,
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientA), "2");
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientB), "0");
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientC), "6");
+  QTest::keyClick(window.Entry(LinearWindow())->Control(linear::kSolveButton), Qt::Key_Enter,
                   Qt::KeypadModifier);
   EXPECT_TRUE(window.IsLoaded(WindowId::SolutionWindow));
 }

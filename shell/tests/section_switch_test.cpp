@@ -12,6 +12,8 @@
 #include "entry/tests/recording_messages.h"
 #include "graph/core/sheet_ops.h"
 #include "sections/common/core/headless_section.h"
+#include "sections/linear/core/linear_design.h"
+#include "sections/linear2/core/linear2_design.h"
 #include "shell/core/command_state.h"
 #include "shell/tests/section_windows.h"
 
@@ -232,11 +234,11 @@ TEST(SectionSwitch, ChooserEmptiesTheBoxesAgainAndTheMenuKeepsThem) {
     Switch(shell, {{LinearWindow(), false}});
     auto& model = shell.windows.at(LinearWindow())->Model();
     // The chooser cleared the fresh window: the preview of three empty boxes.
-    EXPECT_EQ(model.Text("Text1"), "");
-    EXPECT_EQ(model.Text("Text6"), "س+()=");
-    model.SetText("Text1", "2");
+    EXPECT_EQ(model.Text(sections::linear::kCoefficientA), "");
+    EXPECT_EQ(model.Text(sections::linear::kPreviewBox), "س+()=");
+    model.SetText(sections::linear::kCoefficientA, "2");
     Switch(shell, {{LinearWindow(), fromMenu}});
-    EXPECT_EQ(model.Text("Text1"), fromMenu ? "2" : "");
+    EXPECT_EQ(model.Text(sections::linear::kCoefficientA), fromMenu ? "2" : "");
   }
 }
 
@@ -277,12 +279,12 @@ TEST(SectionSwitch, OnlyTheChooserDisablesTheTwoUnknownProjections) {
   FakeMainWindow shell;
   Switch(shell, {{Linear2Window(), false}});
   auto& model = shell.windows.at(Linear2Window())->Model();
-  EXPECT_FALSE(model.Enabled("Command3"));
-  model.SetEnabled("Command3", true);
+  EXPECT_FALSE(model.Enabled(sections::linear2::kProjectionsButton));
+  model.SetEnabled(sections::linear2::kProjectionsButton, true);
   Switch(shell, {{Linear2Window(), true}});
-  EXPECT_TRUE(model.Enabled("Command3"));
+  EXPECT_TRUE(model.Enabled(sections::linear2::kProjectionsButton));
   Switch(shell, {{Linear2Window(), false}});
-  EXPECT_FALSE(model.Enabled("Command3"));
+  EXPECT_FALSE(model.Enabled(sections::linear2::kProjectionsButton));
 }
 
 TEST(CommandState, FlagsAreIndependentAndStartEnabled) {

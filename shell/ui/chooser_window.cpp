@@ -13,7 +13,7 @@ using entry::ui::Px;
 using entry::ui::ToQt;
 
 constexpr int kWidth = 4725;
-constexpr int kHeight = 4425;
+constexpr int kHeight = 4905;
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, QRect twips) {
   auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
@@ -39,6 +39,11 @@ ChooserWindow::ChooserWindow(QWidget* parent) : QWidget(parent) {
     if (previous) setTabOrder(previous, button);
     previous = button;
   }
+  auto* help = new QPushButton(QString::fromUtf8("مساعدة (F1)"), this);
+  help->setObjectName("helpButton");
+  help->setGeometry(Px(240), Px(4350), Px(4215), Px(375));
+  connect(help, &QPushButton::clicked, this, &ChooserWindow::HelpRequested);
+  setTabOrder(previous, help);
 }
 
 entry::ui::WindowDesign ChooserWindow::Design(int screenWidthTwips) {

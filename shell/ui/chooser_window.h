@@ -9,7 +9,8 @@
 
 namespace zanbar::shell::ui {
 
-// The section chooser: one button for each section, in two frames.
+// The section chooser: one button for each section, in two frames, and the help page's button
+// under them for a pupil who starts here.
 class ChooserWindow : public QWidget {
   Q_OBJECT
 
@@ -19,6 +20,7 @@ class ChooserWindow : public QWidget {
 
  signals:
   void Chosen(const zanbar::sections::Section* section);
+  void HelpRequested();
 };
 
 }  // namespace zanbar::shell::ui

@@ -88,7 +88,8 @@ MainWindow::MainWindow(entry::Messages* messages)
           sections::Ports{*messages_, *sheetAccess_, *solutionAccess_, *this})),
       placer_(*area_, {.chooseSection =
                            [this](const sections::Section& section) { Choose(section, false); },
-                       .openMakerPage = [this] { OpenMakerPage(); }}) {
+                       .openMakerPage = [this] { OpenMakerPage(); },
+                       .openHelpPage = [this] { OpenHelp(); }}) {
   setObjectName("MDIForm1");
   setWindowTitle(ToQt(entry::ApplicationTitle));
   setLayoutDirection(Qt::RightToLeft);
@@ -148,7 +149,7 @@ void MainWindow::Run(const MenuRow& row) {
       placer_.ShowAbout();
       break;
     case MenuCommand::HelpPage:
-      OpenHelpPage(*messages_, [this](const QString& page) { ShowHelpInProgram(page); });
+      OpenHelp();
       break;
     case MenuCommand::ProductPage:
       OpenInBrowser(QUrl(ToQt(kProductPage)), *messages_);
@@ -156,6 +157,10 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::None:
       break;
   }
+}
+
+void MainWindow::OpenHelp() {
+  OpenHelpPage(*messages_, [this](const QString& page) { ShowHelpInProgram(page); });
 }
 
 // The help page in a window of the program's own, for a desktop without a browser for it.
@@ -285,6 +290,10 @@ bool IsCloseKey(const QKeyEvent& key) {
          (key.key() == Qt::Key_F4 && modifiers == Qt::ControlModifier);
 }
 
+bool IsHelpKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_F1 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 bool IsEnterKey(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -312,6 +321,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* button = qobject_cast<QPushButton*>(widget);
   if (button && !shortcut && IsEnterKey(*key)) {
     button->click();
+    return true;
+  }
+  // F1 in the chooser, before the help menu is open to a pupil who has chosen nothing yet.
+  if (IsHelpKey(*key) && IsLoaded(WindowId::ChooserWindow) &&
+      area_->activeSubWindow() == Frame(WindowId::ChooserWindow)) {
+    if (shortcut) {
+      key->accept();
+    } else {
+      OpenHelp();
+    }
     return true;
   }
   if (IsCloseKey(*key)) {

@@ -66,6 +66,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The help page in the desktop's browser, or in the program's own window.
+  void OpenHelp();
   void ShowHelpInProgram(const QString& page);
   // The active child window when Escape may close it.
   std::optional<WindowId> ActiveClosableWindow() const;

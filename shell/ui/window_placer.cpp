@@ -63,6 +63,8 @@ ChooserWindow& WindowPlacer::Chooser() {
   auto* chooser = new ChooserWindow;
   QObject::connect(chooser, &ChooserWindow::Chosen, &area_,
                    [this](const sections::Section* section) { requests_.chooseSection(*section); });
+  QObject::connect(chooser, &ChooserWindow::HelpRequested, &area_,
+                   [this] { requests_.openHelpPage(); });
   windows_.Open(WindowId::ChooserWindow, chooser, ChooserWindow::Design(ScreenWidthTwips()));
   return *chooser;
 }

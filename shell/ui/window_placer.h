@@ -39,6 +39,7 @@ class WindowPlacer {
   struct Requests {
     std::function<void(const sections::Section&)> chooseSection;  // a chooser button
     std::function<void()> openMakerPage;                          // the exercise and about windows
+    std::function<void()> openHelpPage;                           // the chooser's help button
   };
 
   WindowPlacer(QMdiArea& area, Requests requests);

@@ -14,6 +14,7 @@ inline constexpr std::string_view kCoefficientC = "Text3";
 inline constexpr std::string_view kPreviewBox = "Text6";
 inline constexpr std::string_view kSolveButton = "Command1";
 inline constexpr std::string_view kClearButton = "Command3";
+inline constexpr std::string_view kCheckButton = "Command5";
 inline constexpr std::string_view kHeadingLabel = "SkinLabel5";
 
 // The one-unknown entry window `frmone` as designed.

@@ -30,9 +30,9 @@ struct Solver {
   testing::FakePorts fakes;
 
   std::vector<std::string> Solve(const std::string& a, const std::string& b, const std::string& c) {
-    form.SetText("Text1", a);
-    form.SetText("Text2", b);
-    form.SetText("Text3", c);
+    form.SetText(kCoefficientA, a);
+    form.SetText(kCoefficientB, b);
+    form.SetText(kCoefficientC, c);
     fakes.solution.text.clear();
     fakes.messages.shown.clear();
     if (!Command1_Click(form, fakes.ports)) return {};

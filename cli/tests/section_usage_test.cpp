@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The usage errors and the --help lines of every section's commands, one row per section.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reading what a writer sends down a pipe, so that the writer never waits on a full pipe.

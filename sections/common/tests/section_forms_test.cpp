@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every section's entry window does alike, one row per section: a fresh window, its load,
 // its clear button and its design. Each section's own test file keeps what only it does.
 #include <gtest/gtest.h>

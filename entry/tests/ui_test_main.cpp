@@ -2,14 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "entry/ui/application_setup.h"
 
 // Window tests share one application object, offscreen, with the program's fonts and
-// right-to-left layout.
+// right-to-left layout. Settings come from an empty folder of the run's own, never from the
+// computer's or the user's.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  const QTemporaryDir settings;
+  for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
+    QSettings::setPath(QSettings::NativeFormat, scope, settings.path());
   zanbar::entry::ui::ConfigureApplication(app);
   return RUN_ALL_TESTS();
 }

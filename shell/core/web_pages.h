@@ -6,9 +6,7 @@
 
 namespace zanbar::shell {
 
-// Where the help menu, the toolbar and the maker's button and label lead: change them here.
-inline constexpr std::string_view kProductPage = "https://zanbar.example.org/";
-inline constexpr std::string_view kMakerPage = "https://morvan.example.org/";
+// The maker's name on the exercise window's button; where it leads is a setting.
 inline constexpr std::string_view kMakerName = "مورفان";
 
 // The help page beside the program.

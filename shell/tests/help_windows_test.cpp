@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -27,6 +28,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_box.h"
 #include "shell/ui/picture_window.h"
+#include "shell/ui/web_addresses.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -67,6 +69,20 @@ class PageRecorder : public QObject {
   void open(const QUrl& url) { opened.push_back(url); }
 };
 
+// The program's and the maker's addresses as a school sets them, while it lives.
+class WebSettings {
+ public:
+  WebSettings(const QString& product, const QString& maker) {
+    QSettings settings(QSettings::UserScope, "zanbar", "zanbar");
+    settings.setValue("web/product", product);
+    settings.setValue("web/maker", maker);
+  }
+  ~WebSettings() { QSettings(QSettings::UserScope, "zanbar", "zanbar").remove("web"); }
+};
+
+constexpr auto kProductPage = "https://zanbar.example.org/";
+constexpr auto kMakerPage = "https://morvan.example.org/";
+
 class HelpWindowsTest : public ::testing::Test {
  protected:
   HelpWindowsTest() : window(&messages) {
@@ -90,6 +106,7 @@ class HelpWindowsTest : public ::testing::Test {
   }
 
   PageRecorder pages;
+  WebSettings web{kProductPage, kMakerPage};
   entry::testing::RecordingMessages messages;
   MainWindow window;
 };
@@ -194,7 +211,7 @@ TEST_F(HelpWindowsTest, AboutWindowShowsItsPicturesAndEveryLineWhole) {
             Shipped("about.png"));
   EXPECT_FALSE(about->findChild<QLabel*>("Image1")->pixmap().isNull());
   const std::vector<std::pair<const char*, QString>> labels = {
-      {"Label4", QUrl(ToQt(kMakerPage)).host()},
+      {"Label4", QUrl(kMakerPage).host()},
       {"Label1", ToQt(kMakerContactLines[0])},
       {"Label2", ToQt(kMakerContactLines[1])},
       {"Label3", ToQt(kMakerContactLines[2])},
@@ -215,8 +232,8 @@ TEST_F(HelpWindowsTest, HelpAndWebCommandsOpenTheirPages) {
   ShowPicture(Kind::Exercises, "one2.gif");
   window.RunMenuItem("mnuinfo");
   const QUrl helpPage = QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile));
-  const QUrl product(ToQt(kProductPage));
-  const QUrl maker(ToQt(kMakerPage));
+  const QUrl product(kProductPage);
+  const QUrl maker(kMakerPage);
   struct Command {
     const char* name;
     std::function<void()> run;
@@ -381,3 +398,47 @@ TEST(HelpPageWindow, ShowsThePageRightToLeft) {
 }  // namespace zanbar::shell::ui
 
 #include "help_windows_test.moc"
+
+namespace zanbar::shell::ui {
+namespace {
+
+// Without an address nothing leads to a page that is not there.
+TEST(WebAddresses, UnsetAddressesHideTheirButtonsItemsAndLabel) {
+  const WebSettings none("", "");
+  entry::testing::RecordingMessages messages;
+  MainWindow window(&messages);
+  window.Load();
+  EXPECT_FALSE(window.MenuAction("mnuzanbar")->isVisible());
+  EXPECT_FALSE(window.ToolbarAction("zanbar")->isVisible());
+  EXPECT_TRUE(window.ToolbarAction("help")->isVisible());
+  window.Choose(sections::AllSections().front(), false);
+  window.SectionPorts().host.ShowPicture(Kind::Exercises, "one2.gif");
+  QWidget* exercises = window.Frame(WindowId::ExercisesWindow)->widget();
+  EXPECT_EQ(exercises->findChild<QPushButton*>("Command1"), nullptr);
+  EXPECT_EQ(exercises->findChild<QLabel*>("SkinLabel1"), nullptr);
+  window.RunMenuItem("mnuinfo");
+  EXPECT_EQ(window.Frame(WindowId::AboutWindow)->widget()->findChild<QLabel*>("Label4"), nullptr);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A setting opens a web page or nothing: never a file, a program or another scheme.
+TEST(WebAddresses, OnlyWebPagesAreTaken) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://school.example/tutor", "https://school.example/tutor"},
+      {"  http://school.example/  ", "http://school.example/"},
+      {"", ""},
+      {"school.example", ""},
+      {"file:///etc/passwd", ""},
+      {"javascript:alert(1)", ""},
+      {"ftp://school.example/", ""},
+      {"https://", ""},
+      {"https://exa mple.org/", ""},
+  };
+  for (const auto& [setting, taken] : cases) {
+    SCOPED_TRACE(setting);
+    EXPECT_EQ(AcceptedWebAddress(setting), QUrl(taken));
+  }
+}
+
+}  // namespace
+}  // namespace zanbar::shell::ui

@@ -63,7 +63,7 @@ void Place(QLabel* label, const char* name, QRect twips) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
+AboutWindow::AboutWindow(const QUrl& makerPage, QWidget* parent) : QWidget(parent) {
   setObjectName("frmshow2");
   setLayoutDirection(Qt::RightToLeft);
   auto* picture = new PictureBox(this);
@@ -75,10 +75,11 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
   logo->setGeometry(Px(240), Px(1200), Px(615), Px(495));
   logo->setScaledContents(true);
   logo->setPixmap(QPixmap::fromImage(ReadPicture("logo.png")));
-  const QString address = QUrl(ToQt(kMakerPage)).host();
-  auto* link = new AddressLabel(address, this, [this] { emit MakerPageRequested(); });
-  Place(link, "Label4", {1320, 1200, 2040, 240});
-  link->setStyleSheet("color: #0000ff; text-decoration: underline;");
+  if (!makerPage.isEmpty()) {
+    auto* link = new AddressLabel(makerPage.host(), this, [this] { emit MakerPageRequested(); });
+    Place(link, "Label4", {1320, 1200, 2040, 240});
+    link->setStyleSheet("color: #0000ff; text-decoration: underline;");
+  }
   const char* names[] = {"Label1", "Label2", "Label3"};
   const QRect places[] = {{840, 1440, 1665, 195}, {2520, 1440, 1935, 195}, {2040, 1680, 2190, 195}};
   for (size_t line = 0; line < kMakerContactLines.size(); ++line)

@@ -89,12 +89,17 @@ MainWindow::MainWindow(entry::Messages* messages)
       placer_(*area_, {.chooseSection =
                            [this](const sections::Section& section) { Choose(section, false); },
                        .openMakerPage = [this] { OpenMakerPage(); },
+                       .makerPage = web_.maker,
                        .openHelpPage = [this] { OpenHelp(); }}) {
   setObjectName("MDIForm1");
   setWindowTitle(ToQt(entry::ApplicationTitle));
   setLayoutDirection(Qt::RightToLeft);
   setCentralWidget(area_);
   menus_ = std::make_unique<MenusAndToolbar>(*this, [this](const MenuRow& row) { Run(row); });
+  if (web_.product.isEmpty()) {
+    MenuAction("mnuzanbar")->setVisible(false);
+    ToolbarAction("zanbar")->setVisible(false);
+  }
   qApp->installEventFilter(this);
 }
 
@@ -152,7 +157,7 @@ void MainWindow::Run(const MenuRow& row) {
       OpenHelp();
       break;
     case MenuCommand::ProductPage:
-      OpenInBrowser(QUrl(ToQt(kProductPage)), *messages_);
+      OpenInBrowser(web_.product, *messages_);
       break;
     case MenuCommand::None:
       break;
@@ -245,7 +250,7 @@ void MainWindow::ShowPicture(entry::PictureWindow kind, std::string_view picture
   placer_.ShowPictureWindow(kind).ShowFile(pictureFile, *messages_);
 }
 
-void MainWindow::OpenMakerPage() { OpenInBrowser(QUrl(ToQt(kMakerPage)), *messages_); }
+void MainWindow::OpenMakerPage() { OpenInBrowser(web_.maker, *messages_); }
 
 void MainWindow::UnloadChooser() { Unload(WindowId::ChooserWindow); }
 void MainWindow::ShowStrip() { Strip(); }

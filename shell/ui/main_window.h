@@ -14,6 +14,7 @@
 #include "shell/core/menu_table.h"
 #include "shell/core/section_switch.h"
 #include "shell/ui/menus_and_toolbar.h"
+#include "shell/ui/web_addresses.h"
 #include "shell/ui/window_placer.h"
 
 class QMdiArea;
@@ -109,6 +110,7 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   std::unique_ptr<SolutionAccess> solutionAccess_;
   std::unique_ptr<sections::Ports> ports_;
   CommandState commands_;
+  WebAddresses web_ = ReadWebAddresses();
   WindowPlacer placer_;
   std::unique_ptr<MenusAndToolbar> menus_;
   bool exiting_ = false;

@@ -66,7 +66,8 @@ PictureWindow::PictureWindow(entry::PictureWindow kind, const std::function<void
   setAutoFillBackground(true);
   picture_->setObjectName("Picture1");
   picture_->setGeometry(0, 0, Px(4455), Px(2295));
-  if (kind == entry::PictureWindow::Exercises) AddMakerInvitation(*this, openMakerPage);
+  if (kind == entry::PictureWindow::Exercises && openMakerPage)
+    AddMakerInvitation(*this, openMakerPage);
 }
 
 void PictureWindow::ShowFile(std::string_view pictureFile, entry::Messages& messages) {

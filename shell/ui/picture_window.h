@@ -15,7 +15,7 @@ namespace zanbar::shell::ui {
 class PictureBox;
 
 // The quick-help window frmhelp or the exercise window frmtd: a section's picture, and for
-// the exercises a line and a button leading to the maker's page.
+// the exercises, when openMakerPage is given, a line and a button leading to the maker's page.
 class PictureWindow : public QWidget {
  public:
   PictureWindow(entry::PictureWindow kind, const std::function<void()>& openMakerPage,

@@ -97,7 +97,7 @@ void WindowPlacer::ShowGraphSettings() {
 
 void WindowPlacer::ShowAbout() {
   if (auto* frame = Frame(WindowId::AboutWindow)) return area_.setActiveSubWindow(frame);
-  auto* about = new AboutWindow;
+  auto* about = new AboutWindow(requests_.makerPage);
   QObject::connect(about, &AboutWindow::MakerPageRequested, &area_,
                    [this] { requests_.openMakerPage(); });
   windows_.Open(WindowId::AboutWindow, about, AboutWindow::Design(ScreenWidthTwips()));
@@ -116,8 +116,11 @@ void WindowPlacer::ShowEntry(const sections::Section& section, sections::Ports& 
 PictureWindow& WindowPlacer::ShowPictureWindow(entry::PictureWindow kind) {
   const WindowId id = kind == entry::PictureWindow::QuickHelp ? WindowId::QuickHelpWindow
                                                               : WindowId::ExercisesWindow;
-  auto& window = Touch<PictureWindow>(
-      id, [this, kind] { return new PictureWindow(kind, [this] { requests_.openMakerPage(); }); });
+  auto& window = Touch<PictureWindow>(id, [this, kind] {
+    std::function<void()> openMakerPage;
+    if (!requests_.makerPage.isEmpty()) openMakerPage = [this] { requests_.openMakerPage(); };
+    return new PictureWindow(kind, openMakerPage);
+  });
   Frame(id)->raise();
   return window;
 }

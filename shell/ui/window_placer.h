@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QUrl>
 #include <functional>
 #include <string_view>
 
@@ -38,8 +39,10 @@ class WindowPlacer {
   // What the placed windows ask of the main window.
   struct Requests {
     std::function<void(const sections::Section&)> chooseSection;  // a chooser button
-    std::function<void()> openMakerPage;                          // the exercise and about windows
-    std::function<void()> openHelpPage;                           // the chooser's help button
+    // The exercise and about windows; empty when no maker's page is set.
+    std::function<void()> openMakerPage;
+    QUrl makerPage;
+    std::function<void()> openHelpPage;  // the chooser's help button
   };
 
   WindowPlacer(QMdiArea& area, Requests requests);

@@ -4,19 +4,29 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "sections/common/ui/entry_window.h"
+#include "sections/linear/core/linear_design.h"
 #include "sections/section_table.h"
 #include "shell/core/window_id.h"
 #include "shell/tools/text_picture.h"
+#include "shell/ui/main_window.h"
 
 namespace zanbar::shell {
 namespace {
 
 const QDir kAssets(ZANBAR_ASSETS);
+const QDir kSources(QStringLiteral(ZANBAR_ASSETS) + "/src");
 
 // The pictures the sections' buttons name, as shipped.
 QStringList ButtonPictures() {
@@ -137,6 +147,71 @@ TEST(HelpPage, ArabicRightToLeftAndSelfContained) {
   for (const char* part : {"id=\"linear\"", "id=\"linear2\"", "id=\"system\"", "id=\"quadratic\"",
                            "id=\"pair\"", "id=\"answers\"", "id=\"menus\""})
     EXPECT_TRUE(html.contains(part)) << part;
+}
+
+// Where the caret stands at each position of a text outside words, as ranks from the left:
+// two layouts with the same ranks show the numbers, signs and brackets in the same order,
+// whatever their fonts (a font may join letters into one glyph, and so its carets).
+std::vector<int> CaretRanks(const QString& text, const std::function<double(int)>& caretX) {
+  std::vector<double> places;
+  for (int position = 0; position <= text.size(); ++position) {
+    const bool inWord = position > 0 && position < text.size() && text[position - 1].isLetter() &&
+                        text[position].isLetter();
+    if (!inWord) places.push_back(caretX(position));
+  }
+  std::vector<double> sorted = places;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<int> ranks;
+  for (double place : places)
+    ranks.push_back(
+        static_cast<int>(std::lower_bound(sorted.begin(), sorted.end(), place) - sorted.begin()));
+  return ranks;
+}
+
+std::vector<int> PictureRanks(const QString& cell) {
+  const tools::CellSetting setting = tools::SetCell(cell, Qt::AlignRight);
+  QFont font("Noto Sans Arabic");
+  font.setPixelSize(14);
+  QTextLayout layout(setting.text, font);
+  layout.setTextOption(setting.option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(2000);
+  layout.endLayout();
+  return CaretRanks(setting.text, [&](int position) { return line.cursorToX(position); });
+}
+
+std::vector<int> PreviewRanks(QLineEdit& preview, const QString& text) {
+  preview.setText(text);
+  return CaretRanks(text, [&](int position) {
+    preview.setCursorPosition(position);
+    return preview.inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+  });
+}
+
+// Every equation and pair on the exercise and help cards reads as the section's preview
+// shows the same text: a minus stays where the pupil sees it in the program.
+TEST(ShippedPictures, NumbersReadAsThePreviewShowsThem) {
+  entry::testing::RecordingMessages messages;
+  ui::MainWindow window(&messages);
+  window.Load();
+  const sections::Section& linear = sections::AllSections().front();
+  window.Choose(linear, false);
+  auto* preview = qobject_cast<QLineEdit*>(
+      window.Entry(EntryWindowOf(linear))->Control(sections::linear::kPreviewBox));
+  ASSERT_NE(preview, nullptr);
+  int checked = 0;
+  for (const QString& file : kSources.entryList({"*.txt"})) {
+    const tools::PictureText text = tools::ReadPictureText(kSources.filePath(file));
+    for (const QString& line : text.lines)
+      for (const QString& cell : line.split(" | ")) {
+        if (!cell.contains(QRegularExpression("[0-9]"))) continue;
+        SCOPED_TRACE(entry::ui::FromQt(file + ": " + cell));
+        EXPECT_EQ(PictureRanks(cell), PreviewRanks(*preview, cell.trimmed()));
+        ++checked;
+      }
+  }
+  EXPECT_GT(checked, 40);
 }
 
 }  // namespace

@@ -8,11 +8,18 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QTextOption>
 #include <cmath>
 
 namespace zanbar::shell::tools {
+
+CellSetting SetCell(const QString& cell, Qt::Alignment alignment) {
+  QTextOption option(alignment | Qt::AlignAbsolute | Qt::AlignVCenter);
+  option.setTextDirection(Qt::RightToLeft);
+  option.setWrapMode(QTextOption::NoWrap);
+  return {cell.trimmed(), option};
+}
+
 namespace {
 
 const QColor kInk(0x1f, 0x2f, 0x66);
@@ -32,29 +39,17 @@ QFont TextFont(int pixels, bool bold) {
   return font;
 }
 
-// A minus sign stays in front of its number inside right-to-left text: signed numbers are
-// set apart as left-to-right pieces.
-QString KeepSigns(const QString& line) {
-  static const QRegularExpression signedNumber(
-      QStringLiteral("(^|[\\s(=+×،])(-[0-9]+(?:\\.[0-9]+)?)"));
-  QString kept = line;
-  kept.replace(signedNumber, QStringLiteral("\\1\u200e\\2"));
-  return kept;
-}
-
 // A line's columns, split at " | " and set in equal widths from the right.
 QStringList Cells(const QString& line) { return line.split(QStringLiteral(" | ")); }
 
-// Arabic lines read from the right; numbers and Latin letters inside them keep their order.
 void DrawLine(QPainter& painter, const QRectF& box, const QString& line, Qt::Alignment alignment) {
-  QTextOption option(alignment | Qt::AlignAbsolute | Qt::AlignVCenter);
-  option.setTextDirection(Qt::RightToLeft);
-  option.setWrapMode(QTextOption::NoWrap);
   const QStringList cells = Cells(line);
   const double width = box.width() / cells.size();
-  for (int cell = 0; cell < cells.size(); ++cell)
+  for (int cell = 0; cell < cells.size(); ++cell) {
+    const CellSetting setting = SetCell(cells[cell], alignment);
     painter.drawText(QRectF(box.right() - width * (cell + 1), box.top(), width, box.height()),
-                     KeepSigns(cells[cell].trimmed()), option);
+                     setting.text, setting.option);
+  }
 }
 
 int LineStep(int pixels) { return static_cast<int>(std::ceil(pixels * 1.45)); }
@@ -67,7 +62,7 @@ int FittingSize(const QStringList& lines, int width, int height, QString& proble
     for (const QString& line : lines) {
       const QStringList cells = Cells(line);
       for (const QString& cell : cells)
-        if (metrics.horizontalAdvance(KeepSigns(cell.trimmed())) > width / cells.size())
+        if (metrics.horizontalAdvance(SetCell(cell, {}).text) > width / cells.size())
           tooWide = line;
     }
     if (tooWide.isEmpty() && lines.size() * LineStep(pixels) <= height) return pixels;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTextOption>
 
 namespace zanbar::shell::tools {
 
@@ -27,5 +28,13 @@ struct DrawnPicture {
 };
 
 DrawnPicture DrawPicture(const PictureText& text);
+
+// A cell of a line as the picture sets it: read from the right as the program's previews
+// are, with no marks added, so an equation or a pair reads the same in both.
+struct CellSetting {
+  QString text;
+  QTextOption option;
+};
+CellSetting SetCell(const QString& cell, Qt::Alignment alignment);
 
 }  // namespace zanbar::shell::tools

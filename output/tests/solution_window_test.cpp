@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -91,6 +92,31 @@ TEST(SolutionWindow, IsReadOnlyButCanBeCopied) {
   box.copy();
   EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("س = 4\nص = 2"));
   QApplication::clipboard()->clear();
+}
+
+// A comma drawn as a dot would make the roots {3،2} read as the number 3.2: every comma
+// of the solution is drawn taller than it is wide, and nothing else changes font.
+TEST(SolutionWindow, CommasLookLikeCommas) {
+  SolutionWindow window;
+  window.SetText("   اذامجموعة الحل={3،2}\r\n اذا  مجموعة الحل = {(0.5،  3)}");
+  QTextEdit& box = SolutionBox(window);
+  const auto tallerThanWide = [](const QFont& font) {
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(QString::fromUtf8("،"));
+    return ink.height() > 1.4 * ink.width();
+  };
+  EXPECT_FALSE(tallerThanWide(box.font())) << "the box's own comma is already plain";
+  int commas = 0;
+  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment piece = fragment.fragment();
+      const bool comma = piece.text() == QString::fromUtf8("،");
+      SCOPED_TRACE(FromQt(piece.text()));
+      EXPECT_FALSE(piece.text().contains(QString::fromUtf8("،")) && !comma);
+      EXPECT_EQ(tallerThanWide(piece.charFormat().font()), comma);
+      commas += comma;
+    }
+  EXPECT_EQ(commas, 2);
+  EXPECT_EQ(box.cursorWidth(), 0);  // read-only: no caret blinks in it
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "output/ui/solution_window.h"
 
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "entry/core/number_text.h"
@@ -19,6 +21,8 @@ QTextEdit* MakeSolutionBox(QWidget* parent) {
   box->setObjectName(SolutionWindow::kSolutionBox);
   box->setGeometry(Px(240), Px(240), Px(4215), Px(4815));
   box->setReadOnly(true);
+  // The pupil reads and selects the solution; a blinking caret would suggest typing into it.
+  box->setCursorWidth(0);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box->setAcceptRichText(false);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -42,6 +46,17 @@ void FormatLines(QTextEdit& box) {
   cursor.mergeBlockFormat(format);
 }
 
+// The window's font draws the Arabic comma as a dot, so "{3،2}" would read as the decimal
+// 3.2: each comma is set in a font whose comma is plainly one, the text itself unchanged.
+void ShowCommasPlainly(QTextEdit& box) {
+  QTextCharFormat comma;
+  comma.setFontFamilies({QStringLiteral("Amiri")});
+  comma.setFontPointSize(12);
+  QTextCursor found(box.document());
+  while (!(found = box.document()->find(QStringLiteral("\u060C"), found)).isNull())
+    found.mergeCharFormat(comma);
+}
+
 }  // namespace
 
 SolutionWindow::SolutionWindow(QWidget* parent)
@@ -56,6 +71,7 @@ void SolutionWindow::SetText(std::string_view text) {
   text_ = text;
   solutionBox_->setPlainText(entry::ui::ToQt(LineFeedText(text)));
   FormatLines(*solutionBox_);
+  ShowCommasPlainly(*solutionBox_);
 }
 
 std::string SolutionWindow::Text() const { return text_; }

@@ -82,6 +82,8 @@ TEST(QtMessages, StandardButtonsSpeakArabic) {
   buttons << cancel.button(QDialogButtonBox::Cancel)->text();
   EXPECT_EQ(buttons.size(), 4);
   for (const QString& text : buttons) EXPECT_TRUE(HasArabicLetter(text)) << FromQt(text);
+  for (const QString& text : shown.buttons + asked.buttons)
+    EXPECT_FALSE(text.contains('&')) << FromQt(text);
   for (QTranslator* translator : app.findChildren<QTranslator*>()) {
     QApplication::removeTranslator(translator);
     delete translator;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "entry/ui/qt_messages.h"
+
 namespace zanbar::entry::ui {
 namespace {
 
@@ -25,6 +27,7 @@ bool AskOverwrite(QWidget* parent, const QString& path) {
       QString::fromUtf8("الملف %1 موجود. هل تريد استبداله؟").arg(QFileInfo(path).fileName()),
       QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
+  JoinButtonWords(box);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/ui/qt_messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -29,10 +30,19 @@ void WidenForTitle(QMessageBox& box) {
 
 }  // namespace
 
+void JoinButtonWords(QMessageBox& box) {
+  for (QAbstractButton* button : box.buttons()) {
+    QString text = button->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\u0001")).remove('&').replace(QChar(1), '&');
+    button->setText(text);
+  }
+}
+
 void QtMessages::ShowMessage(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, ToQt(ApplicationTitle), ToQt(text), QMessageBox::Ok,
                   parent_);
   WidenForTitle(box);
+  JoinButtonWords(box);
   box.exec();
 }
 
@@ -43,6 +53,7 @@ bool QtMessages::AskYesNo(std::string_view text, std::string_view title) {
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   WidenForTitle(box);
+  JoinButtonWords(box);
   return box.exec() == QMessageBox::Yes;
 }
 

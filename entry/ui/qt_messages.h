@@ -3,9 +3,14 @@
 
 #include "entry/core/messages.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace zanbar::entry::ui {
+
+// The box's buttons without their underlined letters: an underline cuts an Arabic word
+// apart where it stops its letters from joining ("ن عم"). Enter and Escape still answer.
+void JoinButtonWords(QMessageBox& box);
 
 // Modal message boxes over the given window.
 class QtMessages : public Messages {

@@ -82,8 +82,14 @@ TEST(QtMessages, StandardButtonsSpeakArabic) {
   buttons << cancel.button(QDialogButtonBox::Cancel)->text();
   EXPECT_EQ(buttons.size(), 4);
   for (const QString& text : buttons) EXPECT_TRUE(HasArabicLetter(text)) << FromQt(text);
+  // No underlined letter cuts a word apart, here or in the file dialog.
   for (const QString& text : shown.buttons + asked.buttons)
     EXPECT_FALSE(text.contains('&')) << FromQt(text);
+  for (const char* words : {"&Save", "&Open", "File &name:"}) {
+    const QString arabic = QCoreApplication::translate("QFileDialog", words);
+    EXPECT_TRUE(HasArabicLetter(arabic)) << words;
+    EXPECT_FALSE(arabic.contains('&')) << FromQt(arabic);
+  }
   for (QTranslator* translator : app.findChildren<QTranslator*>()) {
     QApplication::removeTranslator(translator);
     delete translator;

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
 
 #include "entry/core/messages.h"
 #include "entry/ui/qt_text.h"
@@ -19,8 +21,29 @@ void RegisterFontSubstitutes() {
   QFont::insertSubstitutions("Arial", {"DejaVu Sans", "Noto Sans Arabic"});
 }
 
+namespace {
+
+// Qt's Arabic words with their shortcut letters underlined ("ا&حفظ"): the underline stops
+// the letters joining and cuts the word apart, so Arabic words are given whole. The keys
+// Enter and Escape still answer a dialog.
+class WholeArabicWords : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override {
+    QString words = QTranslator::translate(context, sourceText, disambiguation, n);
+    const bool arabic = std::any_of(words.cbegin(), words.cend(), [](QChar letter) {
+      return letter.script() == QChar::Script_Arabic;
+    });
+    if (arabic) words.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
+    return words;
+  }
+};
+
+}  // namespace
+
 bool InstallQtArabicTranslations(QApplication& app) {
-  auto* translator = new QTranslator(&app);
+  auto* translator = new WholeArabicWords(&app);
   if (!translator->load(QStringLiteral("qtbase_ar"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;

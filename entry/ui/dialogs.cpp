@@ -27,7 +27,7 @@ bool AskOverwrite(QWidget* parent, const QString& path) {
       QString::fromUtf8("الملف %1 موجود. هل تريد استبداله؟").arg(QFileInfo(path).fileName()),
       QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
-  JoinButtonWords(box);
+  PlainButtons(box);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -30,19 +31,15 @@ void WidenForTitle(QMessageBox& box) {
 
 }  // namespace
 
-void JoinButtonWords(QMessageBox& box) {
-  for (QAbstractButton* button : box.buttons()) {
-    QString text = button->text();
-    text.replace(QStringLiteral("&&"), QStringLiteral("\u0001")).remove('&').replace(QChar(1), '&');
-    button->setText(text);
-  }
+void PlainButtons(QMessageBox& box) {
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
 
 void QtMessages::ShowMessage(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, ToQt(ApplicationTitle), ToQt(text), QMessageBox::Ok,
                   parent_);
   WidenForTitle(box);
-  JoinButtonWords(box);
+  PlainButtons(box);
   box.exec();
 }
 
@@ -53,7 +50,7 @@ bool QtMessages::AskYesNo(std::string_view text, std::string_view title) {
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
     label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   WidenForTitle(box);
-  JoinButtonWords(box);
+  PlainButtons(box);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -8,9 +8,9 @@ class QWidget;
 
 namespace zanbar::entry::ui {
 
-// The box's buttons without their underlined letters: an underline cuts an Arabic word
-// apart where it stops its letters from joining ("ن عم"). Enter and Escape still answer.
-void JoinButtonWords(QMessageBox& box);
+// The box's buttons show their words alone: the style's icons crowd the first letter of a
+// right-to-left word.
+void PlainButtons(QMessageBox& box);
 
 // Modal message boxes over the given window.
 class QtMessages : public Messages {

@@ -22,4 +22,6 @@ void ApplySkin(QWidget* window) {
   if (!skin.isEmpty()) window->setStyleSheet(skin);
 }
 
+void CaptionAtRight(QWidget& frame) { frame.setLayoutDirection(Qt::LeftToRight); }
+
 }  // namespace zanbar::entry::ui

@@ -9,4 +9,9 @@ namespace zanbar::entry::ui {
 // the file a window keeps the plain look.
 void ApplySkin(QWidget* window);
 
+// A frame whose caption the skin sets at its top right, where a right-to-left window reads
+// it first. Laid out right to left, the frame would mirror the caption to its left; its
+// controls are placed by their own positions, so the direction changes nothing else.
+void CaptionAtRight(QWidget& frame);
+
 }  // namespace zanbar::entry::ui

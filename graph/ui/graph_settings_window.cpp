@@ -9,6 +9,7 @@
 #include "entry/ui/dialogs.h"
 #include "entry/ui/label_fit.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/skin.h"
 
 namespace zanbar::graph::ui {
 namespace {
@@ -41,6 +42,7 @@ GraphSettingsWindow::GraphSettingsWindow(std::function<SheetPort&()> sheet, QWid
   MakeTitle(this);
   auto* frame = new QGroupBox(QString::fromUtf8("لون الخط"), this);  // line colour
   Place(frame, "Frame1", 360, 600, 4095, 735);
+  entry::ui::CaptionAtRight(*frame);
   // "Choose the colour of the graph line".
   auto* choose = new QPushButton(QString::fromUtf8("اختيار لون خط الرسم البيانى"), frame);
   Place(choose, "Command1", 840, 240, 2295, 375);

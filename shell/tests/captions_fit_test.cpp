@@ -142,6 +142,8 @@ void ExpectCaptionsFit(const QWidget& window) {
     EXPECT_TRUE(frame->rect().contains(title)) << what;
     EXPECT_LE(metrics.horizontalAdvance(frame->title()), title.width()) << what;
     EXPECT_LE(metrics.tightBoundingRect(frame->title()).height(), title.height()) << what;
+    // Read first in a right-to-left window: at the frame's right.
+    EXPECT_GT(title.center().x(), frame->width() / 2) << what;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "entry/ui/qt_text.h"
+#include "entry/ui/skin.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -18,6 +19,7 @@ constexpr int kHeight = 4905;
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, QRect twips) {
   auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
   frame->setObjectName(name);
+  entry::ui::CaptionAtRight(*frame);
   frame->setGeometry(Px(twips.x()), Px(twips.y()), Px(twips.width()), Px(twips.height()));
   return frame;
 }

@@ -437,3 +437,47 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
 
 }  // namespace
 }  // namespace zanbar::shell::ui
+
+namespace zanbar::shell::ui {
+namespace {
+
+// On a screen with room, the solution, the check window and the two pictures open clear of
+// the sheet, the entry window, the strip and one another; on a small one they keep their
+// designed places.
+TEST(WindowPlacement, WindowsBesideTheWorkCoverNothingWhereThereIsRoom) {
+  const struct {
+    QSize size;
+    bool room;
+  } screens[] = {{{1280, 1000}, true}, {{640, 480}, false}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.size.width());
+    entry::testing::RecordingMessages messages;
+    MainWindow window(&messages);
+    window.resize(screen.size);
+    window.show();
+    window.Load();
+    const sections::Section& quadratic = *sections::FindSection(quadratic::kCommand);
+    window.Choose(quadratic, false);
+    window.SectionPorts().solution.Show();
+    window.RunMenuItem("mnucheck");
+    window.SectionPorts().host.ShowPicture(entry::PictureWindow::QuickHelp, "tr1.gif");
+    window.SectionPorts().host.ShowPicture(entry::PictureWindow::Exercises, "tr2.gif");
+    const WindowId beside[] = {WindowId::SolutionWindow, WindowId::CheckWindow,
+                               WindowId::QuickHelpWindow, WindowId::ExercisesWindow};
+    const WindowId work[] = {WindowId::SheetWindow, WindowId::StripWindow,
+                             EntryWindowOf(quadratic)};
+    bool covered = false;
+    for (size_t one = 0; one < std::size(beside); ++one) {
+      ASSERT_TRUE(window.IsLoaded(beside[one]));
+      const QRect place = window.Frame(beside[one])->geometry();
+      for (WindowId other : work) covered |= place.intersects(window.Frame(other)->geometry());
+      for (size_t next = one + 1; next < std::size(beside); ++next)
+        covered |= place.intersects(window.Frame(beside[next])->geometry());
+    }
+    EXPECT_EQ(covered, !screen.room);
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zanbar::shell::ui

@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "entry/ui/qt_text.h"
 #include "graph/core/readout.h"
@@ -13,6 +15,7 @@
 #include "graph/ui/strip_window.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
+#include "shell/core/clear_place.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/chooser_window.h"
 #include "shell/ui/picture_window.h"
@@ -29,6 +32,36 @@ WindowPlacer::WindowPlacer(QMdiArea& area, Requests requests)
 
 void WindowPlacer::Unloaded(WindowId window, QWidget& content) {
   if (SectionOfWindow(window)) static_cast<sections::ui::EntryWindow&>(content).Unload();
+}
+
+namespace {
+
+// The windows that come and go beside the pupil's work: the sheet, the strip and the entry
+// windows stay where they are, and these are placed around them.
+constexpr WindowId kBesideTheWork[] = {WindowId::SolutionWindow, WindowId::CheckWindow,
+                                       WindowId::QuickHelpWindow, WindowId::ExercisesWindow};
+
+bool StandsBesideTheWork(WindowId window) {
+  return std::find(std::begin(kBesideTheWork), std::end(kBesideTheWork), window) !=
+         std::end(kBesideTheWork);
+}
+
+Spot SpotOf(const QRect& place) { return {place.x(), place.y(), place.width(), place.height()}; }
+
+// Room between a moved window and its neighbours.
+constexpr int kGap = 6;
+
+}  // namespace
+
+void WindowPlacer::KeepClearOfWork(WindowId window) {
+  QMdiSubWindow* frame = Frame(window);
+  if (!frame || !StandsBesideTheWork(window)) return;
+  std::vector<Spot> taken;
+  for (QMdiSubWindow* other : area_.subWindowList())
+    if (other != frame && other->isVisible()) taken.push_back(SpotOf(other->geometry()));
+  const Spot place =
+      ClearPlace(SpotOf(frame->geometry()), SpotOf(area_.viewport()->rect()), taken, kGap);
+  frame->move(place.left, place.top);
 }
 
 int WindowPlacer::ScreenWidthTwips() const {

@@ -53,12 +53,14 @@ class WindowPlacer {
   // Ending the program runs no more handlers: the windows go without unloading.
   void ForgetAll() { windows_.ForgetAll(); }
 
-  // The window, loaded by `make` and placed as it designs itself when it is not loaded.
+  // The window, loaded by `make` and placed as it designs itself when it is not loaded; a
+  // window that stands beside the pupil's work is moved clear of it where the screen has room.
   template <typename Window>
   Window& Touch(WindowId window, const std::function<Window*()>& make) {
     if (auto* loaded = windows_.Content<Window>(window)) return *loaded;
     Window* content = make();
     windows_.Open(window, content, content->Design());
+    KeepClearOfWork(window);
     return *content;
   }
 
@@ -88,6 +90,7 @@ class WindowPlacer {
 
  private:
   void Unloaded(WindowId window, QWidget& content);
+  void KeepClearOfWork(WindowId window);
   int ScreenWidthTwips() const;
 
   QMdiArea& area_;

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+
+namespace zanbar::shell {
+
+// A window's place in the main window's area, in pixels.
+struct Spot {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  int Right() const { return left + width; }
+  int Bottom() const { return top + height; }
+  bool Overlaps(const Spot& other) const {
+    return left < other.Right() && other.left < Right() && top < other.Bottom() &&
+           other.top < Bottom();
+  }
+  bool Inside(const Spot& area) const {
+    return left >= area.left && top >= area.top && Right() <= area.Right() &&
+           Bottom() <= area.Bottom();
+  }
+  bool operator==(const Spot&) const = default;
+};
+
+// Where a window goes so that it covers none of the taken spots (the pupil's work and the
+// windows already beside it): its designed spot when that is clear, else the clear spot
+// inside the area nearest to it, set `gap` pixels off the windows it stands beside. Where
+// the area has no such room, the designed spot.
+Spot ClearPlace(const Spot& designed, const Spot& area, std::span<const Spot> taken, int gap);
+
+}  // namespace zanbar::shell

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -181,6 +182,35 @@ TEST(EntryWindow, NumberBoxesShowTheSignBeforeTheDigits) {
   const QImage asBuilt = box->grab().toImage();
   EXPECT_NE(asBuilt, drawnSetTo(Qt::Key_Direction_R));
   EXPECT_EQ(asBuilt, drawnSetTo(Qt::Key_Direction_L));
+}
+
+}  // namespace
+}  // namespace zanbar::sections::ui
+
+namespace zanbar::sections::ui {
+namespace {
+
+// A screen reader names every box and button of every section: a box by the label that reads
+// before it, a one-letter button by its tip.
+TEST(EntryWindow, ScreenReadersNameEveryControl) {
+  for (const auto& section : AllSections()) {
+    testing::FakePorts fakes;
+    EntryWindow window(section.makeForm(), fakes.ports);
+    SCOPED_TRACE(std::string(section.command));
+    for (auto* control : window.findChildren<QWidget*>()) {
+      if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPushButton*>(control)) continue;
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+      ASSERT_NE(accessible, nullptr);
+      const QString name = accessible->text(QAccessible::Name).trimmed();
+      SCOPED_TRACE(FromQt(control->objectName()));
+      EXPECT_FALSE(name.isEmpty());
+      EXPECT_GT(name.size(), 1);
+    }
+  }
+  testing::FakePorts fakes;
+  EntryWindow linear(linear::LinearSection().makeForm(), fakes.ports);
+  EXPECT_EQ(FromQt(linear.Control(linear::kCoefficientA)->accessibleName()), "أ=");
+  EXPECT_EQ(FromQt(linear.Control(linear::kPreviewBox)->accessibleName()), "شكل المعادلة");
 }
 
 }  // namespace

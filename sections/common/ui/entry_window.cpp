@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "entry/ui/label_fit.h"
@@ -128,6 +130,49 @@ void EntryWindow::Build() {
     if (previous) setTabOrder(previous, current);
     previous = current;
   }
+  NameForScreenReaders();
+}
+
+// A screen reader names a box by the label that reads just before it: the one to its right
+// on its row, else the one right above it with no other box between. A box no label names is
+// the equation's preview. A button named by a single letter is named by its tip.
+void EntryWindow::NameForScreenReaders() {
+  const auto labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  const auto boxes = findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+  const auto boxBetween = [&](const QRect& upper, const QRect& lower) {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const QLineEdit* other) {
+      const QRect at = other->geometry();
+      return at.bottom() > upper.top() && at.bottom() <= lower.top() && at.left() < lower.right() &&
+             at.right() > lower.left();
+    });
+  };
+  for (auto* box : boxes) {
+    const QRect place = box->geometry();
+    const QLabel* nearest = nullptr;
+    int shortest = std::numeric_limits<int>::max();
+    for (const QLabel* label : labels) {
+      const QRect at = label->geometry();
+      const bool onTheRow = at.center().y() >= place.top() && at.center().y() <= place.bottom();
+      const bool above = at.bottom() <= place.top() + 2 && at.left() < place.right() &&
+                         at.right() > place.left() && !boxBetween(at, place);
+      // Labels on the row come first: a label above is only taken for a box alone on its row.
+      int distance = std::numeric_limits<int>::max();
+      if (onTheRow && at.left() >= place.center().x()) distance = at.left() - place.right();
+      if (above) distance = std::min(distance, place.top() - at.bottom() + 10000);
+      if (distance < shortest) {
+        shortest = distance;
+        nearest = label;
+      }
+    }
+    QString name = nearest ? nearest->text().remove(QChar(0x200E)).trimmed()
+                           : QString::fromUtf8("شكل المعادلة");  // the equation's shape
+    // A skin label holds "=أ" to be drawn left to right; it reads, and is named, "أ=".
+    if (name.startsWith('=')) name = name.mid(1) + '=';
+    box->setAccessibleName(name);
+  }
+  for (auto* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+    if (button->text().trimmed().size() == 1 && !button->toolTip().isEmpty())
+      button->setAccessibleName(button->toolTip());
 }
 
 QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {

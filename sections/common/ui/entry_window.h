@@ -43,6 +43,7 @@ class EntryWindow : public QWidget, public entry::FormPort {
 
  private:
   void Build();
+  void NameForScreenReaders();
   QWidget* MakeControl(const entry::ControlDesign& design);
   QLineEdit* Box(std::string_view name) const;
 

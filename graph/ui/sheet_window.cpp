@@ -10,6 +10,7 @@ SheetWindow::SheetWindow(QWidget* parent)
     : QWidget(parent), picture_(new SheetPicture(canvas_, this)) {
   setLayoutDirection(Qt::RightToLeft);
   picture_->setObjectName("Picture1");
+  picture_->setAccessibleName(QString::fromUtf8("الشبكة البيانية"));  // the squared sheet
   picture_->move(0, 0);
   canvas_.SetOnChanged([this] { picture_->update(); });
   connect(picture_, &SheetPicture::PointerMoved, this, [this](QPointF pixel) {

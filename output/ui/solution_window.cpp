@@ -19,6 +19,7 @@ using entry::ui::Px;
 QTextEdit* MakeSolutionBox(QWidget* parent) {
   auto* box = new QTextEdit(parent);
   box->setObjectName(SolutionWindow::kSolutionBox);
+  box->setAccessibleName(QString::fromUtf8("الحل الجبري"));  // the worked solution
   box->setGeometry(Px(240), Px(240), Px(4215), Px(4815));
   box->setReadOnly(true);
   // The pupil reads and selects the solution; a blinking caret would suggest typing into it.

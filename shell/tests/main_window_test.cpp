@@ -479,5 +479,19 @@ TEST(WindowPlacement, WindowsBesideTheWorkCoverNothingWhereThereIsRoom) {
   }
 }
 
+// The check of one's working is offered, by menu and by Ctrl+K, only where it is made.
+TEST(CheckItem, DisabledInTheOrderedPairOnly) {
+  entry::testing::RecordingMessages messages;
+  MainWindow window(&messages);
+  window.Load();
+  for (const auto& section : sections::AllSections()) {
+    SCOPED_TRACE(std::string(section.command));
+    window.Choose(section, true);
+    EXPECT_EQ(window.MenuAction("mnucheck")->isEnabled(), section.command != pair::kCommand);
+    EXPECT_EQ(window.MenuAction("mnucheck")->isEnabled(), section.checkProblem != nullptr);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace zanbar::shell::ui

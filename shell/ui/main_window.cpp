@@ -199,6 +199,8 @@ void MainWindow::Choose(const sections::Section& section, bool fromMenu) {
   } else {
     ChooserSwitch(section, *this);
   }
+  // A section whose working is not checked offers no check, by menu or by shortcut.
+  MenuAction("mnucheck")->setEnabled(section.checkProblem != nullptr);
   // The pupil types at once: the entry window is active with its first box focused.
   if (auto* entry = Entry(EntryWindowOf(section))) {
     area_->setActiveSubWindow(Frame(EntryWindowOf(section)));

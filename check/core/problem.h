@@ -24,6 +24,9 @@ struct Problem {
   std::string error;                   // why the boxes make no equation; empty when they do
   std::vector<std::string> equations;  // the equation(s) as the section's preview shows them
   std::shared_ptr<Judge> judge;        // null when error is set
+  // The numbers the question gives, without their signs: a pupil writing one writes it
+  // exactly, never as a rounding of something else.
+  std::vector<Rational> exactNumbers;
 };
 
 // The exact values of the first `count` box texts; nullopt when one is blank (" ") or not a

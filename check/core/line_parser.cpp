@@ -207,12 +207,13 @@ class ClauseParser {
     Statement statement;
     statement.kind = Statement::Kind::Named;
     statement.name = std::move(name);
-    std::vector<size_t> sideStarts{begin_ + 1};
-    for (size_t index = begin_ + 1; index < end_; ++index)
-      if (tokens_[index].kind == TokenKind::Equals) sideStarts.push_back(index + 1);
     // "الطرف الأيمن = 7 = الطرف الأيسر": the name after the last "=" is no side.
-    if (sideStarts.back() == end_ && sideStarts.size() > 1) sideStarts.pop_back();
-    sideStarts.push_back(end_ + 1);
+    const size_t stop =
+        end_ > begin_ + 1 && tokens_[end_ - 1].kind == TokenKind::Equals ? end_ - 1 : end_;
+    std::vector<size_t> sideStarts{begin_ + 1};
+    for (size_t index = begin_ + 1; index < stop; ++index)
+      if (tokens_[index].kind == TokenKind::Equals) sideStarts.push_back(index + 1);
+    sideStarts.push_back(stop + 1);
     statement.elements.push_back({Side(sideStarts[0], sideStarts[1] - 1, begin_)});
     std::vector<Equation> chain;
     for (size_t side = 0; side + 2 < sideStarts.size(); ++side) {
@@ -368,7 +369,8 @@ std::optional<Statement::Kind> AnswerPhrase(const std::vector<std::u32string>& w
 
 // Letters that are words of their own, and the coefficients' names أ, ب, ج.
 bool IsNameLetter(const std::u32string& word) {
-  return word == U"و" || word == U"ف" || word == U"ا" || word == U"ب" || word == U"ج";
+  return word == U"و" || word == U"ف" || word == U"ا" || word == U"ب" || word == U"ج" ||
+         word == U"Δ";
 }
 
 // A lone letter glued to the signs, or named before "=", stands where an unknown should: "ع=2".
@@ -450,9 +452,12 @@ Branch BranchOf(const Tokens& tokens, const ParsedLine& line) {
     second = second || token.subscript == 2;
   }
   if (first != second) return first ? Branch::Opens : Branch::Continues;
-  const bool oneGroup = line.statements.size() == 1 &&
-                        line.statements[0].kind == Statement::Kind::Equations &&
-                        line.statements[0].groups.size() == 1;
+  // "إما س-2=0 ومنها س=2": one root, however many steps to it.
+  const bool oneGroup =
+      !line.statements.empty() &&
+      std::all_of(line.statements.begin(), line.statements.end(), [](const Statement& statement) {
+        return statement.kind == Statement::Kind::Equations && statement.groups.size() == 1;
+      });
   if (!oneGroup || tokens.empty() || tokens[0].kind != TokenKind::Word) return Branch::None;
   if (tokens[0].word == U"اما") return Branch::Opens;
   if (tokens[0].word == U"او") return Branch::Continues;

@@ -62,8 +62,9 @@ std::string OneSide(bool leftSide, bool divided, const std::string& factor) {
 std::string ValueSlip(std::string_view unknown, int reference, const std::string& now) {
   const std::string from = "هذا السطر لا ينتج من " + LineName(reference);
   if (now.empty()) return from + ": راجع الحساب";
-  return from + ": حله " + std::string(unknown) + "=" + now + "، وهذه القيمة لا تحقق " +
-         LineName(reference);
+  const bool two = now.find(" أو ") != std::string::npos;
+  return from + ": " + (two ? "حلاه " : "حله ") + std::string(unknown) + "=" + now +
+         (two ? "، وهاتان القيمتان لا تحققان " : "، وهذه القيمة لا تحقق ") + LineName(reference);
 }
 
 std::string SystemValueSlip(std::string_view unknown, const std::string& now) {

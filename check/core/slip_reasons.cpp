@@ -32,7 +32,7 @@ Slip OneSideSlip(const Sides& before, bool leftSide, const Rational& factor) {
                                  : reasons::OneSide(leftSide, false, NumberText(factor));
   const Sides both{before.left.Scaled(factor), before.right.Scaled(factor)};
   return {reason,
-          {std::string(reasons::kRuleBothSides), leftSide ? "الطرف الأيسر" : "الطرف الأيمن",
+          {std::string(reasons::kRuleBothSides), leftSide ? "الطرف الأيمن" : "الطرف الأيسر",
            reasons::CorrectedLine(both.Text())}};
 }
 

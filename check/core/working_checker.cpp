@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "check/core/arithmetic.h"
 #include "check/core/expression_value.h"
 #include "check/core/line_parser.h"
 #include "check/core/reasons.h"
@@ -52,7 +53,8 @@ Verdict WorkingChecker::CheckNext(std::string_view line) {
     return {Mark::Unreadable, std::string(reasons::kWorkingTooLong)};
   }
   Verdict verdict = CheckLine(line);
-  if (verdict.mark != Mark::Remark)
+  // A check gives no answer and takes none away: "التحقق: 2×2+3=7" after "س=2".
+  if (verdict.mark != Mark::Remark && !lastLineChecks_)
     finished_ =
         (verdict.mark == Mark::Correct || verdict.mark == Mark::Rounded) && verdict.finalAnswer;
   return verdict;
@@ -69,8 +71,14 @@ Verdict WorkingChecker::Unreadable(const ParsedLine& line) const {
 
 Verdict WorkingChecker::CheckLine(std::string_view text) {
   ParsedLine line = ParseLine(text, rootsNamed_);
+  lastLineChecks_ = false;
   if (line.unreadableAt) return Unreadable(line);
   rootsNamed_ = rootsNamed_ || line.namesRoots;
+  lastLineChecks_ = !line.statements.empty() &&
+                    std::all_of(line.statements.begin(), line.statements.end(),
+                                [](const Statement& statement) {
+                                  return detail::IsArithmetic(statement);
+                                });
   MarkExactNumbers(line, exactNumbers_);
   const int number = static_cast<int>(linesChecked_);
   judge_->StartLine(number);

@@ -37,7 +37,8 @@ class WorkingChecker {
   std::vector<Rational> exactNumbers_;
   size_t linesChecked_ = 0;
   bool finished_ = false;
-  bool rootsNamed_ = false;  // a line named the roots "س1" and "س2"
+  bool rootsNamed_ = false;      // a line named the roots "س1" and "س2"
+  bool lastLineChecks_ = false;  // the last line only checks arithmetic, "2×2+3=7"
   // The judge of the last wrong line's equation, while the lines after it follow it.
   std::unique_ptr<Judge> error_;
   int errorLine_ = 0;

@@ -32,6 +32,9 @@ std::string Shape(const ParsedLine& line) {
       case Statement::Kind::Endless:
         shape += "I";
         break;
+      case Statement::Kind::Named:
+        shape += "N" + std::to_string(s.groups.empty() ? 0 : s.groups[0].size());
+        break;
     }
   }
   return shape.empty() ? "remark" : shape;
@@ -97,7 +100,7 @@ TEST(ParseLine, UnreadableLinesSayWhere) {
     const char* line;
     int position;
   } cases[] = {
-      {"2x+3=5", 2},   // a Latin letter
+      {"2z+3=5", 2},   // a letter that is no unknown
       {"س=3#", 4},     // a sign the program never writes
       {"2س+=5", 4},    // an operator with nothing after it
       {"س=(3", 5},     // a bracket left open: the end of the line

@@ -71,7 +71,8 @@ Verdict ArithmeticWrong(const ParsedLine& line, const Equation& equation) {
     wrong.hint.where = equation.leftText;
     wrong.hint.corrected = reasons::CorrectedLine(equation.leftText + "=" + ValueText(*left));
   } else if (rightWorked && right) {
-    wrong.reason = reasons::ArithmeticSlip(equation.rightText, ValueText(*right), equation.leftText);
+    wrong.reason =
+        reasons::ArithmeticSlip(equation.rightText, ValueText(*right), equation.leftText);
     wrong.hint.where = equation.rightText;
     wrong.hint.corrected = reasons::CorrectedLine(equation.rightText + "=" + ValueText(*right));
   } else {

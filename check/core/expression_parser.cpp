@@ -108,9 +108,10 @@ class ExpressionParser {
     if (At(TokenKind::Minus) || At(TokenKind::PlusMinus) || At(TokenKind::Root)) {
       const Deeper deeper(*this);
       const Token& sign = tokens_[cursor_++];
-      const Expression::Kind kind = sign.kind == TokenKind::Minus       ? Expression::Kind::Negate
-                                    : sign.kind == TokenKind::PlusMinus ? Expression::Kind::PlusMinus
-                                                                        : Expression::Kind::Root;
+      const Expression::Kind kind = sign.kind == TokenKind::Minus ? Expression::Kind::Negate
+                                    : sign.kind == TokenKind::PlusMinus
+                                        ? Expression::Kind::PlusMinus
+                                        : Expression::Kind::Root;
       Expression prefixed{kind, -1, sign.position, {}};
       prefixed.operands.push_back(Factor());
       return prefixed;
@@ -185,12 +186,9 @@ class ExpressionParser {
         }
         return NumberAt(cursor_ - 1);
       case TokenKind::X:
-      case TokenKind::Y: {
-        Expression unknown{token.kind == TokenKind::X ? Expression::Kind::X : Expression::Kind::Y,
-                           -1, token.position, {}};
-        unknown.subscript = token.subscript;
-        return unknown;
-      }
+        return Expression{Expression::Kind::X, -1, token.position, {}};
+      case TokenKind::Y:
+        return Expression{Expression::Kind::Y, -1, token.position, {}};
       default:
         throw Unreadable{token.position};
     }
@@ -220,11 +218,6 @@ bool HasUnknown(const Expression& expression) {
 void CollectNumbers(const Expression& expression, std::vector<int>& numbers) {
   if (expression.kind == Expression::Kind::Number) numbers.push_back(expression.number);
   for (const auto& operand : expression.operands) CollectNumbers(operand, numbers);
-}
-
-bool HasSubscript(const Expression& expression) {
-  if (expression.subscript != 0) return true;
-  return std::any_of(expression.operands.begin(), expression.operands.end(), HasSubscript);
 }
 
 bool IsLoneUnknown(const Expression& expression) {

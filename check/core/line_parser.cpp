@@ -217,8 +217,8 @@ class ClauseParser {
     statement.elements.push_back({Side(sideStarts[0], sideStarts[1] - 1, begin_)});
     std::vector<Equation> chain;
     for (size_t side = 0; side + 2 < sideStarts.size(); ++side) {
-      chain.push_back(EquationBetween(sideStarts[side], sideStarts[side + 1],
-                                      sideStarts[side + 2] - 1));
+      chain.push_back(
+          EquationBetween(sideStarts[side], sideStarts[side + 1], sideStarts[side + 2] - 1));
       chain.back().continuesChain = side > 0;
     }
     if (!chain.empty()) statement.groups.push_back(std::move(chain));
@@ -483,11 +483,11 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
   ParsedLine line;
   Tokens tokens = detail::Tokenize(text, line.numbers);
   ReadRootNames(tokens, line.numbers, rootsNamed);
-  std::vector<std::u32string> words;     // the words since the last clause
-  std::vector<std::u32string> allWords;  // every word so far, for the answer phrases
+  std::vector<std::u32string> words;      // the words since the last clause
+  std::vector<std::u32string> allWords;   // every word so far, for the answer phrases
   std::vector<std::u32string> nameWords;  // the words since the last math clause
   size_t nameStart = 0;                   // the first token since the last math clause
-  bool joinable = false;                 // the last statement may take "أو ..." or "و ..."
+  bool joinable = false;                  // the last statement may take "أو ..." or "و ..."
   for (size_t next = 0; next < tokens.size();) {
     if (tokens[next].kind == TokenKind::Word) {
       if (IsStrayLetter(tokens, next))
@@ -541,9 +541,6 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
     next = end;
     nameStart = end;
   }
-  line.approximate = std::any_of(tokens.begin(), tokens.end(), [](const Token& token) {
-    return token.kind == TokenKind::Equals && token.approximate;
-  });
   line.namesRoots = std::any_of(tokens.begin(), tokens.end(),
                                 [](const Token& token) { return token.subscript == 1; });
   line.branch = BranchOf(tokens, line);

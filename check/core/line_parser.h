@@ -41,7 +41,6 @@ struct Expression {
   int number = -1;  // Number: its index among the line's written numbers
   int position = 0;
   std::vector<Expression> operands;
-  int subscript = 0;  // X, Y: the root it names, "س1" or "س₂"
 };
 
 struct Equation {
@@ -61,9 +60,10 @@ struct Statement {
     Endless,     // "مجموعة غير منتهية": infinitely many solutions
     Named,       // "المميز = 25 - 24 = 1": a quantity named in words, then its value
   } kind = Kind::Equations;
-  std::vector<std::vector<Equation>> groups;      // Named: the value's chain, if it has one
-  std::vector<std::vector<Expression>> elements;  // each a value or an (x, y) pair; Named: the value
-  std::string name;                               // Named: the words before "=", as written
+  std::vector<std::vector<Equation>> groups;  // Named: the value's chain, if it has one
+  std::vector<std::vector<Expression>>
+      elements;      // each a value or an (x, y) pair; Named: the value
+  std::string name;  // Named: the words before "=", as written
   // Named: what the words name, when the checker knows it.
   enum class Quantity { Other, Discriminant, SquareCoefficient, XCoefficient, Constant };
   Quantity quantity = Quantity::Other;
@@ -78,7 +78,6 @@ struct ParsedLine {
   std::optional<int> unreadableAt;    // 1-based character that could not be read
   std::string_view beyondReading{};   // with unreadableAt: why the line is more than can be read
   std::string unreadableHint{};       // with unreadableAt: what to write instead, when plain
-  bool approximate = false;           // an "≈" says the line's numbers are rounded
   Branch branch = Branch::None;
   bool namesRoots = false;  // "س1" or "س₁" names the first of two roots
 };
@@ -91,8 +90,6 @@ ParsedLine ParseLine(std::string_view line, bool rootsNamed = false);
 bool HasUnknown(const Expression& expression);
 // The indices of the written numbers an expression holds.
 void CollectNumbers(const Expression& expression, std::vector<int>& numbers);
-// Whether an unknown in it names a root: "س1", "س₂".
-bool HasSubscript(const Expression& expression);
 // A lone unknown, or a lone (signed) number.
 bool IsLoneUnknown(const Expression& expression);
 bool IsLoneNumber(const Expression& expression);

@@ -24,11 +24,6 @@ void CollectFactors(const Expression& expression, std::vector<const Expression*>
 
 }  // namespace
 
-const Equation* SingleEquation(const Statement& statement) {
-  if (statement.groups.size() != 1 || statement.groups[0].size() != 1) return nullptr;
-  return &statement.groups[0][0];
-}
-
 std::vector<const Expression*> ProductFactors(const Equation& equation, const ParsedLine& line) {
   const Expression* product = IsZeroNumber(equation.right, line)  ? &equation.left
                               : IsZeroNumber(equation.left, line) ? &equation.right
@@ -87,8 +82,7 @@ bool IsSimpleValue(const Expression& value, const ParsedLine& line) {
 }
 
 const Expression* AnswerOf(const std::vector<Equation>& group, Unknown unknown) {
-  if (group.empty() || !SolvedValue(group[0]) || SolvedUnknown(group[0]) != unknown)
-    return nullptr;
+  if (group.empty() || !SolvedValue(group[0]) || SolvedUnknown(group[0]) != unknown) return nullptr;
   for (size_t index = 1; index < group.size(); ++index)
     if (!group[index].continuesChain || HasUnknown(group[index].left) ||
         HasUnknown(group[index].right))
@@ -97,8 +91,7 @@ const Expression* AnswerOf(const std::vector<Equation>& group, Unknown unknown) 
 }
 
 bool IsSolvedForm(const Statement& statement, Unknown unknown, const ParsedLine& line) {
-  if (statement.kind != Statement::Kind::Equations &&
-      statement.kind != Statement::Kind::Assumption)
+  if (statement.kind != Statement::Kind::Equations && statement.kind != Statement::Kind::Assumption)
     return false;
   return std::all_of(statement.groups.begin(), statement.groups.end(), [&](const auto& group) {
     const Expression* answer = AnswerOf(group, unknown);

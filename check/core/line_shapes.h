@@ -12,9 +12,6 @@
 // The shapes a line of working takes: an answer written out, a product equal to zero.
 namespace zanbar::check::detail {
 
-// The statement's only equation, or null when it has several.
-const Equation* SingleEquation(const Statement& statement);
-
 // The factors of "(س+1)(س-2)=0": none when the line is not a product equal to zero.
 std::vector<const Expression*> ProductFactors(const Equation& equation, const ParsedLine& line);
 

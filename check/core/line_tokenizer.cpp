@@ -187,7 +187,6 @@ class Tokenizer {
     const TokenKind kind = SignKind(character);
     if (kind != TokenKind::Word) {
       Emit(kind);
-      tokens_.back().approximate = character == 0x2248;
       ++cursor_;
       return;
     }
@@ -212,7 +211,8 @@ class Tokenizer {
         tokens_.back().subscript != 0)
       throw Unreadable{Position()};
     tokens_.back().subscript = SubscriptValue(text_[cursor_]);
-    tokens_.back().end = ++cursor_ + 1;
+    ++cursor_;
+    tokens_.back().end = Position();
   }
 
   // "(2)" names an equation when it is written after the equation at the end of the line, or
@@ -230,16 +230,15 @@ class Tokenizer {
     const bool endsLine = rest == text_.size();
     const bool amongWords = tokens_.empty() || tokens_.back().kind == TokenKind::Word;
     // After a sign the bracket holds a number of the sum: "4 + (4)".
-    const bool afterOperand = amongWords || tokens_.back().kind == TokenKind::Number ||
-                              tokens_.back().kind == TokenKind::X ||
-                              tokens_.back().kind == TokenKind::Y ||
-                              tokens_.back().kind == TokenKind::CloseBracket ||
-                              tokens_.back().kind == TokenKind::Squared;
+    const bool afterOperand =
+        amongWords || tokens_.back().kind == TokenKind::Number ||
+        tokens_.back().kind == TokenKind::X || tokens_.back().kind == TokenKind::Y ||
+        tokens_.back().kind == TokenKind::CloseBracket || tokens_.back().kind == TokenKind::Squared;
     if (!afterOperand) return false;
     const bool setApart = cursor_ == 0 || IsSpace(text_[cursor_ - 1]) ||
                           text_[cursor_ - 1] == U'.' || IsMinus(text_[cursor_ - 1]);
-    const bool spaceAfter = after + 1 < text_.size() &&
-                            (IsSpace(text_[after + 1]) || text_[after + 1] == U':');
+    const bool spaceAfter =
+        after + 1 < text_.size() && (IsSpace(text_[after + 1]) || text_[after + 1] == U':');
     return (endsLine && (setApart || amongWords)) || (amongWords && spaceAfter);
   }
 

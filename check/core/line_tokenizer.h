@@ -33,11 +33,10 @@ enum class TokenKind {
 struct Token {
   TokenKind kind;
   int position;
-  std::u32string word{};     // Word: the word with its letter variants made one
-  int number = -1;           // Number: its index among the line's written numbers
-  int end = position + 1;    // the 1-based character just after the token
-  bool approximate = false;  // Equals: written "≈"
-  int subscript = 0;         // X, Y: "س₁" names the first root, "س₂" the second
+  std::u32string word{};   // Word: the word with its letter variants made one
+  int number = -1;         // Number: its index among the line's written numbers
+  int end = position + 1;  // the 1-based character just after the token
+  int subscript = 0;       // X, Y: "س₁" names the first root, "س₂" the second
 };
 
 using Tokens = std::vector<Token>;

@@ -33,11 +33,6 @@ std::vector<const Equation*> Claims(const std::vector<Equation>& group) {
   return claims;
 }
 
-// The value of an expression without unknowns, exact where it is a surd.
-std::optional<Surd> ValueOf(const Expression& expression, const NumberValues& values) {
-  return SurdOf(expression, values);
-}
-
 }  // namespace
 
 OneUnknownJudge::OneUnknownJudge(Unknown unknown, const Poly& left, const Poly& right,
@@ -171,7 +166,7 @@ Verdict OneUnknownJudge::JudgeRoots(const ParsedLine& line, const Statement& sta
     if (claims.size() != 1) return {Mark::Remark};
     const Equation& equation = *claims.front();
     const bool leftValue = !HasUnknown(equation.left);
-    const auto value = ValueOf(leftValue ? equation.left : equation.right, written);
+    const auto value = SurdOf(leftValue ? equation.left : equation.right, written);
     if (!value || (leftValue == !HasUnknown(equation.right))) return {Mark::Remark};
     OneUnknownPoly side;
     try {
@@ -180,8 +175,8 @@ Verdict OneUnknownJudge::JudgeRoots(const ParsedLine& line, const Statement& sta
       return {Mark::Remark};
     }
     if (Degree(side) != 1) return {Mark::Remark};
-    roots.push_back({(value->rational - side[0]) / side[1], value->coefficient / side[1],
-                     value->radicand});
+    roots.push_back(
+        {(value->rational - side[0]) / side[1], value->coefficient / side[1], value->radicand});
   }
   std::vector<Surd> distinct;
   std::set<size_t> indices;
@@ -239,7 +234,7 @@ Verdict OneUnknownJudge::JudgeSet(const ParsedLine& line, const Statement& state
   std::vector<Surd> distinct;
   bool allRoots = !target_.empty();
   for (const Expression* expression : values) {
-    const auto value = ValueOf(*expression, written);
+    const auto value = SurdOf(*expression, written);
     if (!value) return {Mark::Remark};
     const auto at = EvaluateAt(target_, *value);
     allRoots = allRoots && at && at->IsZero();
@@ -249,8 +244,7 @@ Verdict OneUnknownJudge::JudgeSet(const ParsedLine& line, const Statement& state
         }))
       distinct.push_back(*value);
   }
-  if (allRoots && !distinct.empty() &&
-      static_cast<int>(distinct.size()) == RealRootCount(target_))
+  if (allRoots && !distinct.empty() && static_cast<int>(distinct.size()) == RealRootCount(target_))
     return Accept(Mark::Correct, true, line, statement);
   const auto roots = IsolatedRoots(target_);
   if (roots && !roots->empty() && HasRoundedNumber(line, statement)) {
@@ -271,8 +265,7 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
   if (arithmetic.mark == Mark::Wrong) return arithmetic;
   const Verdict said{statement.groups.empty() ? Mark::Remark : arithmetic.mark};
   const Expression& value = statement.elements.front().front();
-  if (HasUnknown(value) || statement.quantity == Statement::Quantity::Other ||
-      Degree(target_) != 2)
+  if (HasUnknown(value) || statement.quantity == Statement::Quantity::Other || Degree(target_) != 2)
     return said;
   Rational written;
   try {
@@ -290,8 +283,8 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
   if (statement.quantity == Statement::Quantity::Discriminant) {
     for (const auto& form : forms)
       if (discriminant(form) == written) return {Mark::Correct};
-    Verdict wrong = Wrong(reasons::WrongDiscriminant(NumberText(written)),
-                          reasons::kRuleDiscriminant);
+    Verdict wrong =
+        Wrong(reasons::WrongDiscriminant(NumberText(written)), reasons::kRuleDiscriminant);
     wrong.hint.where = statement.name;
     wrong.hint.corrected = reasons::CorrectedLine("المميز=" + NumberText(discriminant(target_)));
     return wrong;
@@ -302,10 +295,11 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
   for (const auto& form : forms)
     if (form[power] == written) return {Mark::Correct};
   const std::string_view name = power == 2 ? "أ" : power == 1 ? "ب" : "ج";
-  Verdict wrong = Wrong(reasons::WrongCoefficient(name, NumberText(written)),
-                        reasons::kRuleDiscriminant);
+  Verdict wrong =
+      Wrong(reasons::WrongCoefficient(name, NumberText(written)), reasons::kRuleDiscriminant);
   wrong.hint.where = statement.name;
-  wrong.hint.corrected = reasons::CorrectedLine(std::string(name) + "=" + NumberText(target_[power]));
+  wrong.hint.corrected =
+      reasons::CorrectedLine(std::string(name) + "=" + NumberText(target_[power]));
   return wrong;
 }
 
@@ -412,11 +406,12 @@ std::string OneUnknownJudge::AnswerText() const {
 }
 
 Verdict OneUnknownJudge::Wrong(std::string reason, std::string_view rule) const {
-  return {Mark::Wrong,
-          std::move(reason),
-          false,
-          0,
-          {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
+  return {
+      Mark::Wrong,
+      std::move(reason),
+      false,
+      0,
+      {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
 }
 
 Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
@@ -428,7 +423,7 @@ Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
     try {
       value = PolyOf(*expression, written).Constant();
     } catch (const Irrational&) {
-      const auto surd = ValueOf(*expression, written);
+      const auto surd = SurdOf(*expression, written);
       const auto at = surd ? EvaluateAt(target_, *surd) : std::nullopt;
       if (at && !at->IsZero())
         return Wrong(reasons::ValueSlip(LetterOf(unknown_), lastCorrectLine_,
@@ -458,7 +453,8 @@ Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
     return wrong;
   }
   return MissingRoot([&](const Rational& root) {
-    return std::any_of(kept.begin(), kept.end(), [&](const Range& range) { return range.Holds(root); });
+    return std::any_of(kept.begin(), kept.end(),
+                       [&](const Range& range) { return range.Holds(root); });
   });
 }
 
@@ -472,7 +468,8 @@ Verdict OneUnknownJudge::MissingRoot(IsKept isKept) const {
     if (isKept(root)) continue;
     if (root == 0)
       return Wrong(reasons::LostRootByDividing(LetterOf(unknown_)), reasons::kRuleDividing);
-    if (plusOrMinus) return Wrong(std::string(reasons::kLostNegativeRoot), reasons::kRuleSquareRoot);
+    if (plusOrMinus)
+      return Wrong(std::string(reasons::kLostNegativeRoot), reasons::kRuleSquareRoot);
     return Wrong(std::string(reasons::kLostRoot), reasons::kRuleBothRoots);
   }
   if (roots.empty() && RealRootCount(target_) == 2)

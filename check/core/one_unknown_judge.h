@@ -64,11 +64,11 @@ class OneUnknownJudge : public Judge {
 
   Unknown unknown_;
   KnownValues known_;
-  Sides equation_;            // the section's equation, the known values put in
-  OneUnknownPoly target_;     // its left side less its right side: the roots to reach
-  Sides lastCorrect_;         // the last correct line
-  int lastCorrectLine_ = 0;   // its number; 0 for the equation itself
-  std::set<size_t> branch_;   // the roots the lines of an open branch gave
+  Sides equation_;           // the section's equation, the known values put in
+  OneUnknownPoly target_;    // its left side less its right side: the roots to reach
+  Sides lastCorrect_;        // the last correct line
+  int lastCorrectLine_ = 0;  // its number; 0 for the equation itself
+  std::set<size_t> branch_;  // the roots the lines of an open branch gave
   bool branchOpen_ = false;
 };
 

@@ -11,9 +11,7 @@ std::string StrayLetter(int position, const std::string& letter, std::string_vie
   return Unreadable(position) + ": اكتب " + std::string(unknowns) + " بدلا من " + letter;
 }
 
-std::string LineName(int line) {
-  return line == 0 ? "المعادلة" : "السطر " + std::to_string(line);
-}
+std::string LineName(int line) { return line == 0 ? "المعادلة" : "السطر " + std::to_string(line); }
 
 std::string CarriedForward(int line) { return "هذا السطر يتبع خطأ " + LineName(line); }
 
@@ -33,9 +31,7 @@ std::string WrongDiscriminant(const std::string& value) {
 }
 
 std::string WrongCoefficient(std::string_view name, const std::string& value) {
-  const std::string what = name == "أ"   ? "معامل س2"
-                           : name == "ب" ? "معامل س"
-                                         : "الحد المطلق";
+  const std::string what = name == "أ" ? "معامل س2" : name == "ب" ? "معامل س" : "الحد المطلق";
   return std::string(name) + " هو " + what + " في المعادلة، ولا يساوي " + value;
 }
 

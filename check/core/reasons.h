@@ -36,11 +36,11 @@ inline constexpr std::string_view kNotYet = "لم تصل إلى الحل بعد"
 inline constexpr std::string_view kNegativeRoot = "لا يوجد جذر تربيعي حقيقي لعدد سالب";
 inline constexpr std::string_view kRootOfUnknown = "اكتب الجذر التربيعي لعدد، لا لمقدار فيه مجهول";
 inline constexpr std::string_view kLostNegativeRoot = "للجذر التربيعي إشارتان (±): ضاع الحل الآخر";
-inline constexpr std::string_view kLostRoot =
-    "هذه القيمة حل، ولكن ضاع حل آخر للمعادلة يحققها أيضا";
+inline constexpr std::string_view kLostRoot = "هذه القيمة حل، ولكن ضاع حل آخر للمعادلة يحققها أيضا";
 
 // The rules a hint starts with.
-inline constexpr std::string_view kRuleSign = "عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته";
+inline constexpr std::string_view kRuleSign =
+    "عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته";
 inline constexpr std::string_view kRuleBothSides = "ما تفعله بأحد طرفي المعادلة افعله بالطرف الآخر";
 inline constexpr std::string_view kRuleArithmetic = "احسب العملية مرة أخرى خطوة خطوة";
 inline constexpr std::string_view kRuleSubstitute =

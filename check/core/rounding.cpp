@@ -99,8 +99,8 @@ namespace {
 
 // For each range, the roots it may be; nullopt when one may be none.
 std::optional<std::vector<std::vector<size_t>>> Candidates(const OneUnknownPoly& equation,
-                                                          const std::vector<RootInterval>& roots,
-                                                          const std::vector<Range>& ranges) {
+                                                           const std::vector<RootInterval>& roots,
+                                                           const std::vector<Range>& ranges) {
   std::vector<std::vector<size_t>> candidates;
   for (const auto& range : ranges) {
     std::vector<size_t> rootsInRange;
@@ -123,7 +123,8 @@ std::optional<std::set<size_t>> RootsHeld(const OneUnknownPoly& equation,
   const auto candidates = Candidates(equation, roots, ranges);
   if (!candidates) return std::nullopt;
   std::set<size_t> held;
-  for (const auto& rootsInRange : *candidates) held.insert(rootsInRange.begin(), rootsInRange.end());
+  for (const auto& rootsInRange : *candidates)
+    held.insert(rootsInRange.begin(), rootsInRange.end());
   return held;
 }
 

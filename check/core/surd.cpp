@@ -75,8 +75,7 @@ double Surd::Approximate() const {
 
 std::optional<Surd> SurdOf(const Expression& expression, const std::vector<Rational>& values) {
   using Kind = Expression::Kind;
-  if (expression.kind == Kind::Number)
-    return Plain(values[static_cast<size_t>(expression.number)]);
+  if (expression.kind == Kind::Number) return Plain(values[static_cast<size_t>(expression.number)]);
   if (expression.kind == Kind::X || expression.kind == Kind::Y ||
       expression.kind == Kind::PlusMinus)
     return std::nullopt;

@@ -3,8 +3,8 @@
 
 #include "check/core/arithmetic.h"
 #include "check/core/expression_value.h"
-#include "check/core/one_unknown_judge.h"
 #include "check/core/line_shapes.h"
+#include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
 
@@ -49,8 +49,7 @@ std::unique_ptr<Judge> SystemJudge::JudgeOfLine(const ParsedLine& line,
     const Poly poly = sides->left - sides->right;
     for (const Unknown unknown : {Unknown::X, Unknown::Y})
       if (poly.Has(unknown) && !poly.Has(TheOtherUnknown(unknown)))
-        return std::make_unique<OneUnknownJudge>(unknown, sides->left, sides->right,
-                                                 KnownValues{});
+        return std::make_unique<OneUnknownJudge>(unknown, sides->left, sides->right, KnownValues{});
   } catch (const Failure&) {
   } catch (const Irrational&) {
   }
@@ -64,11 +63,12 @@ std::string SystemJudge::AnswerText() const {
 }
 
 Verdict SystemJudge::Wrong(std::string reason, std::string_view rule) const {
-  return {Mark::Wrong,
-          std::move(reason),
-          false,
-          0,
-          {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
+  return {
+      Mark::Wrong,
+      std::move(reason),
+      false,
+      0,
+      {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
 }
 
 Verdict SystemJudge::JudgeStatement(const ParsedLine& line, const Statement& statement) {
@@ -96,8 +96,7 @@ Verdict SystemJudge::JudgeStatement(const ParsedLine& line, const Statement& sta
   if (arithmetic.mark == Mark::Wrong || check) return arithmetic;
   if (auto pair = SolvedPair(statement)) return Points(line, {{*pair->first, *pair->second}});
   Verdict verdict = Equations(line, statement);
-  if (verdict.mark != Mark::Wrong && arithmetic.mark == Mark::Rounded)
-    verdict.mark = Mark::Rounded;
+  if (verdict.mark != Mark::Wrong && arithmetic.mark == Mark::Rounded) verdict.mark = Mark::Rounded;
   if (verdict.mark != Mark::Wrong) verdict.finalAnswer = Answers(line, statement);
   return verdict;
 }
@@ -137,11 +136,10 @@ Verdict SystemJudge::Points(const ParsedLine& line,
       continue;
     }
     const Sides& failing = equations_[firstFails ? 0 : 1];
-    return Wrong(
-        reasons::PairFails(PairText(xValue, yValue), firstFails ? " الأولى" : " الثانية",
-                           NumberText(failing.left.At(xValue, yValue)),
-                           NumberText(failing.right.At(xValue, yValue))),
-        reasons::kRuleTwoUnknowns);
+    return Wrong(reasons::PairFails(PairText(xValue, yValue), firstFails ? " الأولى" : " الثانية",
+                                    NumberText(failing.left.At(xValue, yValue)),
+                                    NumberText(failing.right.At(xValue, yValue))),
+                 reasons::kRuleTwoUnknowns);
   }
   return {mark, {}, solution_.has_value() || !coincident_};
 }
@@ -229,8 +227,10 @@ Verdict SystemJudge::Wrong(const ParsedLine& line, const Statement& statement) c
   if (lastCorrect_) before.push_back(&*lastCorrect_);
   before.insert(before.end(), {&equations_[1], &equations_[0]});
   for (const Sides* earlier : before)
-    if (auto slip = SlipReason(*earlier, now)) return {Mark::Wrong, slip->reason, false, 0, slip->hint};
-  if (!solution_) return Wrong(std::string(reasons::kNotFollowingSystem), reasons::kRuleTwoUnknowns);
+    if (auto slip = SlipReason(*earlier, now))
+      return {Mark::Wrong, slip->reason, false, 0, slip->hint};
+  if (!solution_)
+    return Wrong(std::string(reasons::kNotFollowingSystem), reasons::kRuleTwoUnknowns);
   const Poly poly = now.left - now.right;
   for (const Unknown unknown : {Unknown::X, Unknown::Y}) {
     if (poly.Has(TheOtherUnknown(unknown)) || poly.Degree(unknown) != 1 || poly.TotalDegree() != 1)

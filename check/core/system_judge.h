@@ -43,8 +43,8 @@ class SystemJudge : public Judge {
   std::array<Sides, 2> equations_;
   Poly first_, second_;  // each equation's left side less its right side
   std::optional<Sides> lastCorrect_;
-  int lastCorrectLine_ = 0;                     // its number; 0 for the equations
-  std::optional<Rational> givenX_, givenY_;     // the values right lines gave alone
+  int lastCorrectLine_ = 0;                                // its number; 0 for the equations
+  std::optional<Rational> givenX_, givenY_;                // the values right lines gave alone
   std::optional<std::pair<Rational, Rational>> solution_;  // when the lines meet in one point
   bool coincident_ = false;                                // when they are one line
 };

@@ -26,7 +26,10 @@ std::unique_ptr<Judge> TwoUnknownJudge::JudgeOfLine(const ParsedLine& line,
 }
 
 Verdict TwoUnknownJudge::Wrong(std::string reason) const {
-  return {Mark::Wrong, std::move(reason), false, 0,
+  return {Mark::Wrong,
+          std::move(reason),
+          false,
+          0,
           {std::string(reasons::kRuleSameSolution), reasons::CompareWith(lastCorrectLine_), {}}};
 }
 

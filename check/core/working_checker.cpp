@@ -62,10 +62,11 @@ Verdict WorkingChecker::CheckNext(std::string_view line) {
 
 Verdict WorkingChecker::Unreadable(const ParsedLine& line) const {
   const int position = *line.unreadableAt;
-  std::string reason = !line.beyondReading.empty() ? std::string(line.beyondReading)
-                       : line.unreadableHint.empty()
-                           ? reasons::Unreadable(position)
-                           : reasons::StrayLetter(position, line.unreadableHint, judge_->Unknowns());
+  std::string reason =
+      !line.beyondReading.empty() ? std::string(line.beyondReading)
+      : line.unreadableHint.empty()
+          ? reasons::Unreadable(position)
+          : reasons::StrayLetter(position, line.unreadableHint, judge_->Unknowns());
   return {Mark::Unreadable, std::move(reason), false, position};
 }
 
@@ -74,11 +75,10 @@ Verdict WorkingChecker::CheckLine(std::string_view text) {
   lastLineChecks_ = false;
   if (line.unreadableAt) return Unreadable(line);
   rootsNamed_ = rootsNamed_ || line.namesRoots;
-  lastLineChecks_ = !line.statements.empty() &&
-                    std::all_of(line.statements.begin(), line.statements.end(),
-                                [](const Statement& statement) {
-                                  return detail::IsArithmetic(statement);
-                                });
+  lastLineChecks_ =
+      !line.statements.empty() &&
+      std::all_of(line.statements.begin(), line.statements.end(),
+                  [](const Statement& statement) { return detail::IsArithmetic(statement); });
   MarkExactNumbers(line, exactNumbers_);
   const int number = static_cast<int>(linesChecked_);
   judge_->StartLine(number);

@@ -5,10 +5,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 #include "check/tests/section_working.h"
@@ -90,13 +90,15 @@ TEST(CheckWindow, ALineBeyondReadingIsMarked) {
 // wrong line and its reason, an unreadable one with where and what to write, in one row each.
 TEST(CheckWindow, EachVerdictBesideItsLine) {
   CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
-  window.resize(entry::ui::Px(CheckWindow::Design().width), entry::ui::Px(CheckWindow::Design().height));
+  window.resize(entry::ui::Px(CheckWindow::Design().width),
+                entry::ui::Px(CheckWindow::Design().height));
   window.show();
   TypeLine(window, "3س=7+1");
   TypeLine(window, "ع=2");
   const QTableWidget& lines = *window.Lines();
   ASSERT_EQ(lines.rowCount(), 2);
-  EXPECT_EQ(ItemText(window, 1), "؟  ع=2 | لا يمكن قراءة هذا السطر (عند الحرف 1): اكتب س بدلا من ع");
+  EXPECT_EQ(ItemText(window, 1),
+            "؟  ع=2 | لا يمكن قراءة هذا السطر (عند الحرف 1): اكتب س بدلا من ع");
   const int oneRow = lines.fontMetrics().height() + 12;
   for (int row = 0; row < 2; ++row) {
     SCOPED_TRACE(row);

@@ -173,8 +173,7 @@ void CheckWindow::SetProblem(Problem problem) {
 
 void CheckWindow::FollowBoxes(QWidget* entryWindow, std::function<Problem()> problemNow) {
   for (auto* box : entryWindow->findChildren<QLineEdit*>())
-    connect(box, &QLineEdit::textChanged, this,
-            [this, problemNow] { SetProblem(problemNow()); });
+    connect(box, &QLineEdit::textChanged, this, [this, problemNow] { SetProblem(problemNow()); });
 }
 
 void CheckWindow::ShowNextHint() {

@@ -148,6 +148,7 @@ void SplitAlternatives(Statement& statement) {
     }
     for (int sign : {1, -1}) {
       std::vector<Expression> signedElement;
+      signedElement.reserve(element.size());
       for (const auto& value : element) signedElement.push_back(WithSign(value, sign));
       elements.push_back(std::move(signedElement));
     }

@@ -118,7 +118,7 @@ Sides OneUnknownJudge::SidesOf(const Poly& left, const Poly& right) const {
 
 Verdict OneUnknownJudge::JudgeEquations(const ParsedLine& line, const Statement& statement) {
   const bool check = IsArithmetic(statement);
-  const Verdict arithmetic = ArithmeticOf(line, statement, check);
+  Verdict arithmetic = ArithmeticOf(line, statement, check);
   if (arithmetic.mark == Mark::Wrong || check) return arithmetic;
   Verdict verdict;
   try {
@@ -261,9 +261,9 @@ Verdict OneUnknownJudge::JudgeSet(const ParsedLine& line, const Statement& state
 }
 
 Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& statement) const {
-  const Verdict arithmetic = ArithmeticOf(line, statement, true);
+  Verdict arithmetic = ArithmeticOf(line, statement, true);
   if (arithmetic.mark == Mark::Wrong) return arithmetic;
-  const Verdict said{statement.groups.empty() ? Mark::Remark : arithmetic.mark};
+  Verdict said{statement.groups.empty() ? Mark::Remark : arithmetic.mark};
   const Expression& value = statement.elements.front().front();
   if (HasUnknown(value) || statement.quantity == Statement::Quantity::Other || Degree(target_) != 2)
     return said;

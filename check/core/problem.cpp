@@ -51,12 +51,12 @@ Problem EquationInX(const Poly& left, const Poly& right) {
       {&left, &right});
 }
 
-Problem EquationInXY(Poly left, Poly right, std::optional<Rational> assumedX) {
+Problem EquationInXY(const Poly& left, const Poly& right, const std::optional<Rational>& assumedX) {
   auto judge = std::make_shared<detail::TwoUnknownJudge>(left, right, assumedX);
   return ProblemFor(std::move(judge), {&left, &right}, assumedX);
 }
 
-Problem SystemInXY(Poly left1, Poly right1, Poly left2, Poly right2) {
+Problem SystemInXY(const Poly& left1, const Poly& right1, const Poly& left2, const Poly& right2) {
   auto judge = std::make_shared<detail::SystemJudge>(detail::Sides{left1, right1},
                                                      detail::Sides{left2, right2});
   return ProblemFor(std::move(judge), {&left1, &right1, &left2, &right2});

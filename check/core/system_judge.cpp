@@ -84,7 +84,7 @@ Verdict SystemJudge::JudgeStatement(const ParsedLine& line, const Statement& sta
     case Statement::Kind::Set:
       return Points(line, statement.elements);
     case Statement::Kind::Named: {
-      const Verdict arithmetic = ArithmeticOf(line, statement, true);
+      Verdict arithmetic = ArithmeticOf(line, statement, true);
       return statement.groups.empty() ? Verdict{Mark::Remark} : arithmetic;
     }
     default:
@@ -92,7 +92,7 @@ Verdict SystemJudge::JudgeStatement(const ParsedLine& line, const Statement& sta
   }
   // A false line without unknowns is what parallel lines give ("0=5"); otherwise it is a slip.
   const bool check = IsArithmetic(statement) && (solution_ || coincident_);
-  const Verdict arithmetic = ArithmeticOf(line, statement, check);
+  Verdict arithmetic = ArithmeticOf(line, statement, check);
   if (arithmetic.mark == Mark::Wrong || check) return arithmetic;
   if (auto pair = SolvedPair(statement)) return Points(line, {{*pair->first, *pair->second}});
   Verdict verdict = Equations(line, statement);

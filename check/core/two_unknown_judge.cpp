@@ -44,14 +44,14 @@ Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement&
     case Statement::Kind::Endless:
       return {Mark::Correct};
     case Statement::Kind::Named: {
-      const Verdict arithmetic = ArithmeticOf(line, statement, true);
+      Verdict arithmetic = ArithmeticOf(line, statement, true);
       return statement.groups.empty() ? Verdict{Mark::Remark} : arithmetic;
     }
     default:
       break;
   }
   const bool check = IsArithmetic(statement);
-  const Verdict arithmetic = ArithmeticOf(line, statement, check);
+  Verdict arithmetic = ArithmeticOf(line, statement, check);
   if (arithmetic.mark == Mark::Wrong || check) return arithmetic;
   if (auto pair = SolvedPair(statement)) return Points(line, {{*pair->first, *pair->second}});
   if (assumed_) {

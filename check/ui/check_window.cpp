@@ -171,7 +171,7 @@ void CheckWindow::SetProblem(Problem problem) {
   Recheck();
 }
 
-void CheckWindow::FollowBoxes(QWidget* entryWindow, std::function<Problem()> problemNow) {
+void CheckWindow::FollowBoxes(QWidget* entryWindow, const std::function<Problem()>& problemNow) {
   for (auto* box : entryWindow->findChildren<QLineEdit*>())
     connect(box, &QLineEdit::textChanged, this, [this, problemNow] { SetProblem(problemNow()); });
 }

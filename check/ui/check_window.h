@@ -30,7 +30,7 @@ class CheckWindow : public QWidget {
   // The equation as the section's boxes state it now: every line is checked again.
   void SetProblem(Problem problem);
   // Checks the lines again, against problemNow(), whenever a box of the entry window changes.
-  void FollowBoxes(QWidget* entryWindow, std::function<Problem()> problemNow);
+  void FollowBoxes(QWidget* entryWindow, const std::function<Problem()>& problemNow);
   // The next stage of the hint for the latest wrong line, up to the corrected line.
   void ShowNextHint();
   // A line as Enter adds it.

@@ -49,19 +49,21 @@ class ExpressionParser {
 
   Expression Sum() {
     Expression left = Term();
-    while (At(TokenKind::Plus) || At(TokenKind::Minus)) {
+    while (At(TokenKind::Plus) || At(TokenKind::Minus) || At(TokenKind::PlusMinus)) {
       const Token& sign = tokens_[cursor_++];
       Expression right = Term();
-      left = Combined(
-          sign.kind == TokenKind::Plus ? Expression::Kind::Add : Expression::Kind::Subtract,
-          sign.position, std::move(left), std::move(right));
+      const Expression::Kind kind = sign.kind == TokenKind::Plus    ? Expression::Kind::Add
+                                    : sign.kind == TokenKind::Minus ? Expression::Kind::Subtract
+                                                                    : Expression::Kind::PlusMinus;
+      left = Combined(kind, sign.position, std::move(left), std::move(right));
     }
     return left;
   }
 
   // A number never multiplies what comes before it unwritten: "2 3" is no product.
   bool StartsImplicitFactor() const {
-    return At(TokenKind::X) || At(TokenKind::Y) || At(TokenKind::OpenBracket);
+    return At(TokenKind::X) || At(TokenKind::Y) || At(TokenKind::OpenBracket) ||
+           At(TokenKind::Root);
   }
 
   Expression Term() {
@@ -103,12 +105,16 @@ class ExpressionParser {
   };
 
   Expression Factor() {
-    if (At(TokenKind::Minus)) {
+    if (At(TokenKind::Minus) || At(TokenKind::PlusMinus) || At(TokenKind::Root)) {
       const Deeper deeper(*this);
-      const int position = tokens_[cursor_++].position;
-      Expression negated{Expression::Kind::Negate, -1, position, {}};
-      negated.operands.push_back(Factor());
-      return negated;
+      const Token& sign = tokens_[cursor_++];
+      const Expression::Kind kind = sign.kind == TokenKind::Minus ? Expression::Kind::Negate
+                                    : sign.kind == TokenKind::PlusMinus
+                                        ? Expression::Kind::PlusMinus
+                                        : Expression::Kind::Root;
+      Expression prefixed{kind, -1, sign.position, {}};
+      prefixed.operands.push_back(Factor());
+      return prefixed;
     }
     if (At(TokenKind::Plus)) {
       const Deeper deeper(*this);
@@ -117,19 +123,44 @@ class ExpressionParser {
     }
     const bool bracket = At(TokenKind::OpenBracket);
     Expression base = Primary();
+    if (At(TokenKind::Squared)) return Squared(std::move(base), tokens_[cursor_++].position);
     // A 2 right after an unknown or a bracket squares it: "س2", "(س+1)2".
     const bool unknown = base.kind == Expression::Kind::X || base.kind == Expression::Kind::Y;
     if ((bracket || unknown) && At(TokenKind::Number)) {
       const Token& power = tokens_[cursor_];
       const WrittenNumber& written = numbers_[static_cast<size_t>(power.number)];
-      if (written.value != 2 || written.decimals != 0 || ContainsSquare(base))
-        throw Unreadable{power.position};
+      if (written.value != 2 || written.decimals != 0) throw Unreadable{power.position};
       ++cursor_;
-      Expression square{Expression::Kind::Square, -1, power.position, {}};
-      square.operands.push_back(std::move(base));
-      return square;
+      return Squared(std::move(base), power.position);
     }
     return base;
+  }
+
+  static Expression Squared(Expression base, int position) {
+    if (ContainsSquare(base)) throw Unreadable{position};
+    Expression square{Expression::Kind::Square, -1, position, {}};
+    square.operands.push_back(std::move(base));
+    return square;
+  }
+
+  bool IsWholeNumberAt(size_t index) const {
+    return index < end_ && tokens_[index].kind == TokenKind::Number &&
+           numbers_[static_cast<size_t>(tokens_[index].number)].decimals == 0;
+  }
+
+  // "2 1/2": a whole number, a space, and a proper fraction.
+  bool AtMixedFraction() const {
+    if (!IsWholeNumberAt(cursor_) || !IsWholeNumberAt(cursor_ + 2) ||
+        tokens_[cursor_ + 1].kind != TokenKind::Divide)
+      return false;
+    const Rational& numerator = numbers_[static_cast<size_t>(tokens_[cursor_].number)].value;
+    const Rational& denominator = numbers_[static_cast<size_t>(tokens_[cursor_ + 2].number)].value;
+    return numerator > 0 && numerator < denominator &&
+           (cursor_ + 3 >= end_ || tokens_[cursor_ + 3].kind != TokenKind::Squared);
+  }
+
+  Expression NumberAt(size_t index) const {
+    return Expression{Expression::Kind::Number, tokens_[index].number, tokens_[index].position, {}};
   }
 
   Expression Primary() {
@@ -145,7 +176,15 @@ class ExpressionParser {
     const Token& token = tokens_[cursor_++];
     switch (token.kind) {
       case TokenKind::Number:
-        return Expression{Expression::Kind::Number, token.number, token.position, {}};
+        if (token.number >= 0 && numbers_[static_cast<size_t>(token.number)].decimals == 0 &&
+            AtMixedFraction()) {
+          Expression fraction = Combined(Expression::Kind::Divide, tokens_[cursor_ + 1].position,
+                                         NumberAt(cursor_), NumberAt(cursor_ + 2));
+          cursor_ += 3;
+          return Combined(Expression::Kind::Mixed, token.position, NumberAt(cursor_ - 4),
+                          std::move(fraction));
+        }
+        return NumberAt(cursor_ - 1);
       case TokenKind::X:
         return Expression{Expression::Kind::X, -1, token.position, {}};
       case TokenKind::Y:

@@ -27,6 +27,17 @@ Poly CombinedValue(Expression::Kind kind, const Poly& left, const Poly& right) {
   }
 }
 
+Poly RootOf(const Poly& radicand) {
+  if (!radicand.IsConstant()) throw Failure{std::string(reasons::kRootOfUnknown)};
+  const Rational value = radicand.Constant();
+  if (value < 0) throw Failure{std::string(reasons::kNegativeRoot)};
+  const mpz_class &numerator = value.get_num(), &denominator = value.get_den();
+  if (!mpz_perfect_square_p(numerator.get_mpz_t()) ||
+      !mpz_perfect_square_p(denominator.get_mpz_t()))
+    throw Irrational{};
+  return Poly(Rational(sqrt(numerator), sqrt(denominator)));
+}
+
 }  // namespace
 
 std::string_view LetterOf(Unknown unknown) { return unknown == Unknown::X ? "س" : "ص"; }
@@ -47,6 +58,12 @@ Poly PolyOf(const Expression& expression, const NumberValues& values) {
       const Poly base = PolyOf(expression.operands[0], values);
       return base * base;
     }
+    case Expression::Kind::Root:
+      return RootOf(PolyOf(expression.operands[0], values));
+    case Expression::Kind::PlusMinus:  // each sign is read as a line of its own first
+      throw Failure{std::string(reasons::kNotFollowing)};
+    case Expression::Kind::Mixed:
+      return PolyOf(expression.operands[0], values) + PolyOf(expression.operands[1], values);
     default: {
       const Poly left = PolyOf(expression.operands[0], values);
       const Poly right = PolyOf(expression.operands[1], values);

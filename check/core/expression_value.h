@@ -9,6 +9,7 @@
 #include "check/core/exact_number.h"
 #include "check/core/line_parser.h"
 #include "check/core/polynomial.h"
+#include "check/core/verdict.h"
 
 // What the expressions of a line stand for, shared by the judges.
 namespace zanbar::check::detail {
@@ -22,14 +23,19 @@ using KnownValues = std::map<Unknown, Rational>;
 // Thrown for a line that can be read but cannot be right.
 struct Failure {
   std::string reason;
+  Hint hint{};
 };
+
+// Thrown where a square root is not a rational number: such lines are judged as surds.
+struct Irrational {};
 
 // The letter a pupil writes for the unknown: س or ص.
 std::string_view LetterOf(Unknown unknown);
 Unknown TheOtherUnknown(Unknown unknown);
 
 // The polynomial an expression stands for, its numbers taking `values`. Throws Failure for a
-// degree too high to judge and for a division by zero or by an unknown.
+// degree too high to judge, a division by zero or by an unknown and the root of a negative
+// number, and Irrational for a root that is no rational number.
 Poly PolyOf(const Expression& expression, const NumberValues& values);
 // The numbers of a line as written.
 NumberValues WrittenValues(const ParsedLine& line);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "check/core/line_parser.h"
 #include "check/core/verdict.h"
@@ -18,6 +19,21 @@ class Judge {
   // The verdict on one statement of a line; throws detail::Failure for a statement that
   // cannot be right.
   virtual Verdict JudgeStatement(const ParsedLine& line, const Statement& statement) = 0;
+  // A judge whose equation is the one a wrong line states, to tell the lines that follow it
+  // correctly; null when the line states no equation a judge can take.
+  virtual std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
+                                             const Statement& statement) const = 0;
+  // The letters of the unknowns, as a hint names them: "س" or "س أو ص".
+  virtual std::string_view Unknowns() const = 0;
+
+  // The working's line about to be judged, counted from 1.
+  void StartLine(int line) { line_ = line; }
+
+ protected:
+  int CurrentLine() const { return line_; }
+
+ private:
+  int line_ = 0;
 };
 
 }  // namespace zanbar::check

@@ -24,7 +24,20 @@ struct WrittenNumber {
 };
 
 struct Expression {
-  enum class Kind { Number, X, Y, Add, Subtract, Multiply, Divide, Negate, Square } kind;
+  enum class Kind {
+    Number,
+    X,
+    Y,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Negate,
+    Square,
+    Root,       // "√5"
+    PlusMinus,  // "3 ± √5", or "±3" with one operand; read as two lines, one for each sign
+    Mixed,      // "2 1/2": a whole number and a fraction
+  } kind;
   int number = -1;  // Number: its index among the line's written numbers
   int position = 0;
   std::vector<Expression> operands;
@@ -33,6 +46,8 @@ struct Expression {
 struct Equation {
   Expression left, right;
   int position = 0;
+  std::string leftText, rightText;  // the sides as written
+  bool continuesChain = false;      // "6÷2=3" in "س=6÷2=3": its left side ends the link before
 };
 
 // One claim of a line.
@@ -41,21 +56,35 @@ struct Statement {
     Equations,   // groups joined by "أو", the equations of a group joined by "و" or chained
     Assumption,  // "بفرض أن س=3": one equation, an unknown equal to a number
     Set,         // "{3،2}", "(2، 1)", "{(2، 1)}": values or pairs
-    EmptySet,    // "مجموعة خالية", "لا يوجد حل", "{}"
+    EmptySet,    // "مجموعة خالية", "لا يوجد حل", "{}", "∅"
     Endless,     // "مجموعة غير منتهية": infinitely many solutions
+    Named,       // "المميز = 25 - 24 = 1": a quantity named in words, then its value
   } kind = Kind::Equations;
-  std::vector<std::vector<Equation>> groups;
-  std::vector<std::vector<Expression>> elements;  // each a value or an (x, y) pair
+  std::vector<std::vector<Equation>> groups;  // Named: the value's chain, if it has one
+  std::vector<std::vector<Expression>>
+      elements;      // each a value or an (x, y) pair; Named: the value
+  std::string name;  // Named: the words before "=", as written
+  // Named: what the words name, when the checker knows it.
+  enum class Quantity { Other, Discriminant, SquareCoefficient, XCoefficient, Constant };
+  Quantity quantity = Quantity::Other;
 };
+
+// Whether a line gives one of the roots alone, the other to follow: "إما س=2", "س1=2".
+enum class Branch { None, Opens, Continues };
 
 struct ParsedLine {
   std::vector<WrittenNumber> numbers;
   std::vector<Statement> statements;  // none: a remark
   std::optional<int> unreadableAt;    // 1-based character that could not be read
   std::string_view beyondReading{};   // with unreadableAt: why the line is more than can be read
+  std::string unreadableHint{};       // with unreadableAt: what to write instead, when plain
+  Branch branch = Branch::None;
+  bool namesRoots = false;  // "س1" or "س₁" names the first of two roots
 };
 
-ParsedLine ParseLine(std::string_view line);
+// rootsNamed: an earlier line of the working named the roots "س1" and "س2", so "س2=3" gives
+// the second root rather than saying x² = 3.
+ParsedLine ParseLine(std::string_view line, bool rootsNamed = false);
 
 // Whether an expression holds an unknown.
 bool HasUnknown(const Expression& expression);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace zanbar::check::detail {
 namespace {
@@ -71,6 +72,17 @@ bool IsConnective(const std::u32string& word) {
 
 bool IsUnknownLetter(char32_t letter) { return letter == kLetterOfX || letter == kLetterOfY; }
 
+bool IsLatinLetter(char32_t character) {
+  return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
+}
+
+// The subscripts pupils write for two roots: "س₁", "س₂".
+int SubscriptValue(char32_t character) {
+  if (character == 0x2081) return 1;
+  if (character == 0x2082) return 2;
+  return 0;
+}
+
 // The sign a character stands for; Word for any character that is no sign.
 TokenKind SignKind(char32_t character) {
   switch (character) {
@@ -96,7 +108,14 @@ TokenKind SignKind(char32_t character) {
     case U'}':
       return TokenKind::CloseBrace;
     case U'=':
+    case 0x2248:  // ≈
       return TokenKind::Equals;
+    case U'²':
+      return TokenKind::Squared;
+    case U'±':
+      return TokenKind::PlusMinus;
+    case 0x221A:  // √
+      return TokenKind::Root;
     case U'،':
     case U',':
     case U'؛':
@@ -146,11 +165,24 @@ class Tokenizer {
     if (DigitValue(character) >= 0 || (IsDecimalPoint(character) && DigitAt(cursor_ + 1)))
       return ReadNumber();
     if (IsLetter(character)) return ReadWord();
+    if (IsLatinLetter(character)) return ReadLatinWord();
     if (IsMinus(character)) return ReadMinus();
     if (character == U'*') return ReadAsterisks();
+    if (character == U'^') return ReadPower();
+    if (character == U'(' && AtLabel()) return SkipLabel();
+    if (SubscriptValue(character) != 0) return ReadSubscript();
     if (character == U'_') {  // a rule drawn under the working
       while (cursor_ < text_.size() && text_[cursor_] == U'_') ++cursor_;
       return;
+    }
+    if (character == 0x2205) {  // ∅, the empty set
+      Emit(TokenKind::OpenBrace);
+      Emit(TokenKind::CloseBrace);
+      return void(++cursor_);
+    }
+    if (character == 0x0394) {  // Δ, the discriminant
+      tokens_.push_back({TokenKind::Word, Position(), U"Δ"});
+      return void(++cursor_);
     }
     const TokenKind kind = SignKind(character);
     if (kind != TokenKind::Word) {
@@ -162,6 +194,58 @@ class Tokenizer {
     throw Unreadable{Position()};
   }
 
+  // "^2" squares; no other power is a step of these equations.
+  void ReadPower() {
+    const size_t digit = SkipSpaces(cursor_ + 1);
+    if (digit >= text_.size() || DigitValue(text_[digit]) != 2 || DigitAt(digit + 1) ||
+        (digit + 1 < text_.size() && IsDecimalPoint(text_[digit + 1])))
+      throw Unreadable{Position()};
+    Emit(TokenKind::Squared);
+    cursor_ = digit + 1;
+    tokens_.back().end = Position();
+  }
+
+  void ReadSubscript() {
+    if (tokens_.empty() || tokens_.back().end != Position() ||
+        (tokens_.back().kind != TokenKind::X && tokens_.back().kind != TokenKind::Y) ||
+        tokens_.back().subscript != 0)
+      throw Unreadable{Position()};
+    tokens_.back().subscript = SubscriptValue(text_[cursor_]);
+    ++cursor_;
+    tokens_.back().end = Position();
+  }
+
+  // "(2)" names an equation when it is written after the equation at the end of the line, or
+  // among words: "من (2):", "بالتعويض في (1) ينتج".
+  bool AtLabel() const {
+    const size_t digits = SkipSpaces(cursor_ + 1);
+    size_t after = digits;
+    while (DigitAt(after)) ++after;
+    if (after == digits) return false;
+    after = SkipSpaces(after);
+    if (after >= text_.size() || text_[after] != U')') return false;
+    size_t rest = after + 1;
+    while (rest < text_.size() && (IsSpace(text_[rest]) || IsSentencePunctuation(text_[rest])))
+      ++rest;
+    const bool endsLine = rest == text_.size();
+    const bool amongWords = tokens_.empty() || tokens_.back().kind == TokenKind::Word;
+    // After a sign the bracket holds a number of the sum: "4 + (4)".
+    const bool afterOperand =
+        amongWords || tokens_.back().kind == TokenKind::Number ||
+        tokens_.back().kind == TokenKind::X || tokens_.back().kind == TokenKind::Y ||
+        tokens_.back().kind == TokenKind::CloseBracket || tokens_.back().kind == TokenKind::Squared;
+    if (!afterOperand) return false;
+    const bool setApart = cursor_ == 0 || IsSpace(text_[cursor_ - 1]) ||
+                          text_[cursor_ - 1] == U'.' || IsMinus(text_[cursor_ - 1]);
+    const bool spaceAfter =
+        after + 1 < text_.size() && (IsSpace(text_[after + 1]) || text_[after + 1] == U':');
+    return (endsLine && (setApart || amongWords)) || (amongWords && spaceAfter);
+  }
+
+  void SkipLabel() {
+    while (text_[cursor_] != U')') ++cursor_;
+    ++cursor_;
+  }
   // A row of asterisks is drawn under a heading; a lone one multiplies.
   void ReadAsterisks() {
     size_t end = cursor_;
@@ -194,6 +278,19 @@ class Tokenizer {
     if (hasDigits && after < text_.size() && text_[after] == U')') cursor_ = after + 1;
   }
 
+  // x and y as the pupil may write them in Latin letters; any other Latin word is words.
+  void ReadLatinWord() {
+    const int position = Position();
+    std::u32string word;
+    for (; cursor_ < text_.size() && IsLatinLetter(text_[cursor_]); ++cursor_)
+      word += static_cast<char32_t>(std::tolower(static_cast<int>(text_[cursor_])));
+    if (word == U"x" || word == U"y") {
+      tokens_.push_back({word == U"x" ? TokenKind::X : TokenKind::Y, position});
+      return;
+    }
+    tokens_.push_back({TokenKind::Word, position, word, -1, Position()});
+  }
+
   void ReadNumber() {
     const int position = Position();
     std::string digits;
@@ -212,7 +309,8 @@ class Tokenizer {
       }
     }
     numbers_.push_back({*ParseDecimal(digits), decimals, position});
-    tokens_.push_back({TokenKind::Number, position, {}, static_cast<int>(numbers_.size()) - 1});
+    tokens_.push_back(
+        {TokenKind::Number, position, {}, static_cast<int>(numbers_.size()) - 1, Position()});
   }
 
   void ReadWord() {
@@ -231,16 +329,17 @@ class Tokenizer {
     }
     if (word.size() > 1 && IsUnknownLetter(word.back()) &&
         IsConnective(word.substr(0, word.size() - 1))) {
-      tokens_.push_back({TokenKind::Word, positions.front(), word.substr(0, word.size() - 1)});
+      tokens_.push_back({TokenKind::Word, positions.front(), word.substr(0, word.size() - 1), -1,
+                         positions[positions.size() - 2] + 1});
       EmitUnknown(word.back(), positions.back());
       return;
     }
     if (word.size() > 1 && IsUnknownLetter(word.front()) && IsConnective(word.substr(1))) {
       EmitUnknown(word.front(), positions.front());
-      tokens_.push_back({TokenKind::Word, positions[1], word.substr(1)});
+      tokens_.push_back({TokenKind::Word, positions[1], word.substr(1), -1, positions.back() + 1});
       return;
     }
-    tokens_.push_back({TokenKind::Word, positions.front(), word});
+    tokens_.push_back({TokenKind::Word, positions.front(), word, -1, positions.back() + 1});
   }
 
   void EmitUnknown(char32_t letter, int position) {

@@ -24,14 +24,19 @@ enum class TokenKind {
   CloseBrace,
   Equals,
   Comma,
-  Word
+  Word,
+  Squared,    // "²" or "^2"
+  PlusMinus,  // "±"
+  Root        // "√"
 };
 
 struct Token {
   TokenKind kind;
   int position;
-  std::u32string word{};  // Word: the word with its letter variants made one
-  int number = -1;        // Number: its index among the line's written numbers
+  std::u32string word{};   // Word: the word with its letter variants made one
+  int number = -1;         // Number: its index among the line's written numbers
+  int end = position + 1;  // the 1-based character just after the token
+  int subscript = 0;       // X, Y: "س₁" names the first root, "س₂" the second
 };
 
 using Tokens = std::vector<Token>;
@@ -41,6 +46,7 @@ using Tokens = std::vector<Token>;
 struct Unreadable {
   int position;
   std::string_view reason{};
+  std::string hint{};  // what to write instead, when that is plain
 };
 
 // The characters of a UTF-8 text; a byte that is not UTF-8 makes the line unreadable there.

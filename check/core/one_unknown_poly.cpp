@@ -151,6 +151,17 @@ bool SameRealRoots(const OneUnknownPoly& first, const OneUnknownPoly& second) {
   return rootsBeyondCommon(first) == 0 && rootsBeyondCommon(second) == 0;
 }
 
+bool SameRoots(const OneUnknownPoly& first, const OneUnknownPoly& second) {
+  if (first.empty() || second.empty()) return first.empty() && second.empty();
+  return Gcd(SquareFree(first), {}) == Gcd(SquareFree(second), {});
+}
+
+bool RootsWithin(const OneUnknownPoly& part, const OneUnknownPoly& whole) {
+  if (part.empty()) return false;
+  const OneUnknownPoly distinct = SquareFree(part);
+  return Degree(Gcd(distinct, whole)) == Degree(distinct);
+}
+
 std::vector<double> ApproximateRoots(const OneUnknownPoly& poly) {
   if (Degree(poly) == 1) return {Rational(-poly[0] / poly[1]).get_d()};
   if (Degree(poly) != 2) return {};

@@ -25,6 +25,11 @@ int RealRootsBetween(const OneUnknownPoly& poly, const Rational& low, const Rati
 // Whether two polynomials have exactly the same real roots; the zero polynomial has every
 // real number for a root.
 bool SameRealRoots(const OneUnknownPoly& first, const OneUnknownPoly& second);
+// Whether two polynomials have exactly the same roots, complex ones too; the zero polynomial
+// has every number for a root.
+bool SameRoots(const OneUnknownPoly& first, const OneUnknownPoly& second);
+// Whether every root of `part`, complex ones too, is a root of `whole` (≠ 0).
+bool RootsWithin(const OneUnknownPoly& part, const OneUnknownPoly& whole);
 // The real roots, approximately, in increasing order (degree at most 2), for explanations.
 std::vector<double> ApproximateRoots(const OneUnknownPoly& poly);
 // The rational roots (degree at most 2), in increasing order.

@@ -18,9 +18,13 @@ Problem Refusal(std::string_view message) {
 }
 namespace {
 
-Problem ProblemFor(std::shared_ptr<Judge> judge) {
+Problem ProblemFor(std::shared_ptr<Judge> judge, std::initializer_list<const Poly*> sides,
+                   const std::optional<Rational>& alsoExact = std::nullopt) {
   Problem problem;
   problem.judge = std::move(judge);
+  for (const Poly* side : sides)
+    for (const auto& [powers, value] : side->Terms()) problem.exactNumbers.push_back(abs(value));
+  if (alsoExact) problem.exactNumbers.push_back(abs(*alsoExact));
   return problem;
 }
 
@@ -43,18 +47,19 @@ std::optional<std::vector<Rational>> ReadBoxValues(std::span<const std::string> 
 
 Problem EquationInX(const Poly& left, const Poly& right) {
   return ProblemFor(
-      std::make_shared<detail::OneUnknownJudge>(Unknown::X, left, right, detail::KnownValues{}));
+      std::make_shared<detail::OneUnknownJudge>(Unknown::X, left, right, detail::KnownValues{}),
+      {&left, &right});
 }
 
-Problem EquationInXY(Poly left, Poly right, std::optional<Rational> assumedX) {
-  return ProblemFor(std::make_shared<detail::TwoUnknownJudge>(std::move(left), std::move(right),
-                                                              std::move(assumedX)));
+Problem EquationInXY(const Poly& left, const Poly& right, const std::optional<Rational>& assumedX) {
+  auto judge = std::make_shared<detail::TwoUnknownJudge>(left, right, assumedX);
+  return ProblemFor(std::move(judge), {&left, &right}, assumedX);
 }
 
-Problem SystemInXY(Poly left1, Poly right1, Poly left2, Poly right2) {
-  return ProblemFor(
-      std::make_shared<detail::SystemJudge>(detail::Sides{std::move(left1), std::move(right1)},
-                                            detail::Sides{std::move(left2), std::move(right2)}));
+Problem SystemInXY(const Poly& left1, const Poly& right1, const Poly& left2, const Poly& right2) {
+  auto judge = std::make_shared<detail::SystemJudge>(detail::Sides{left1, right1},
+                                                     detail::Sides{left2, right2});
+  return ProblemFor(std::move(judge), {&left1, &right1, &left2, &right2});
 }
 
 CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>& lines) {

@@ -24,6 +24,9 @@ struct Problem {
   std::string error;                   // why the boxes make no equation; empty when they do
   std::vector<std::string> equations;  // the equation(s) as the section's preview shows them
   std::shared_ptr<Judge> judge;        // null when error is set
+  // The numbers the question gives, without their signs: a pupil writing one writes it
+  // exactly, never as a rounding of something else.
+  std::vector<Rational> exactNumbers;
 };
 
 // The exact values of the first `count` box texts; nullopt when one is blank (" ") or not a
@@ -39,9 +42,9 @@ Problem EquationInX(const Poly& left, const Poly& right);
 // One equation in x and y, left = right, with a line's worth of solutions; the pupil may
 // assume x (the section's assumed x, which the pupil may write rounded) or y. The caller
 // refuses sides whose terms in x and y all cancel, as the section refuses such boxes.
-Problem EquationInXY(Poly left, Poly right, std::optional<Rational> assumedX);
+Problem EquationInXY(const Poly& left, const Poly& right, const std::optional<Rational>& assumedX);
 // Two linear equations in x and y; likewise each must keep a term in x or y.
-Problem SystemInXY(Poly left1, Poly right1, Poly left2, Poly right2);
+Problem SystemInXY(const Poly& left1, const Poly& right1, const Poly& left2, const Poly& right2);
 
 // Checks the pupil's lines against the problem. A problem with an error gives a report with
 // that error and its equations, and no verdicts.

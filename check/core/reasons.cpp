@@ -7,6 +7,44 @@ std::string Unreadable(int position) {
   return std::string(kUnreadable) + " (عند الحرف " + std::to_string(position) + ")";
 }
 
+std::string StrayLetter(int position, const std::string& letter, std::string_view unknowns) {
+  return Unreadable(position) + ": اكتب " + std::string(unknowns) + " بدلا من " + letter;
+}
+
+std::string LineName(int line) { return line == 0 ? "المعادلة" : "السطر " + std::to_string(line); }
+
+std::string CarriedForward(int line) { return "هذا السطر يتبع خطأ " + LineName(line); }
+
+std::string CarriedRule(int line) { return "صحح " + LineName(line) + " أولا ثم أكمل منه"; }
+
+std::string ArithmeticSlip(const std::string& written, const std::string& value,
+                           const std::string& claimed) {
+  return "ناتج " + written + " هو " + value + " وليس " + claimed;
+}
+
+std::string NotEqual(const std::string& left, const std::string& right) {
+  return left + " لا يساوي " + right + "، فهذا السطر غير صحيح";
+}
+
+std::string WrongDiscriminant(const std::string& value) {
+  return "مميز هذه المعادلة (ب2 - 4أج) لا يساوي " + value + ": راجع قيم أ و ب و ج";
+}
+
+std::string WrongCoefficient(std::string_view name, const std::string& value) {
+  const std::string what = name == "أ" ? "معامل س2" : name == "ب" ? "معامل س" : "الحد المطلق";
+  return std::string(name) + " هو " + what + " في المعادلة، ولا يساوي " + value;
+}
+
+std::string CompareWith(int line) { return "قارن هذا السطر ب" + LineName(line); }
+
+std::string TermIn(const std::string& term, bool leftSide) {
+  return "انظر إلى " + term + " في " + (leftSide ? "الطرف الأيمن" : "الطرف الأيسر");
+}
+
+std::string CorrectedLine(const std::string& line) { return "السطر الصحيح: " + line; }
+
+std::string Answer(const std::string& answer) { return "الحل: " + answer; }
+
 std::string SignSlip(const std::string& term, const std::string& negated) {
   return "عند نقل " + term + " إلى الطرف الآخر من = تتغير إشارته فيصبح " + negated;
 }
@@ -17,30 +55,22 @@ std::string OneSide(bool leftSide, bool divided, const std::string& factor) {
   return "ضربت " + side + " فقط في " + factor + ": يجب ضرب الطرفين في العدد نفسه";
 }
 
-std::string ValueSlip(std::string_view unknown, const std::string& before, const std::string& now) {
-  const std::string letter(unknown);
-  return "السطر السابق يتحقق عند " + letter + "=" + before + "، أما هذا السطر فعند " + letter +
-         "=" + now + ": راجع الحساب";
+std::string ValueSlip(std::string_view unknown, int reference, const std::string& now) {
+  const std::string from = "هذا السطر لا ينتج من " + LineName(reference);
+  if (now.empty()) return from + ": راجع الحساب";
+  const bool two = now.find(" أو ") != std::string::npos;
+  return from + ": " + (two ? "حلاه " : "حله ") + std::string(unknown) + "=" + now +
+         (two ? "، وهاتان القيمتان لا تحققان " : "، وهذه القيمة لا تحقق ") + LineName(reference);
 }
 
-std::string SystemValueSlip(std::string_view unknown, const std::string& solution,
-                            const std::string& now) {
-  const std::string letter(unknown);
-  return "المعادلتان تعطيان " + letter + "=" + solution + "، أما هذا السطر فيعطي " + letter + "=" +
-         now + ": راجع الحساب";
+std::string SystemValueSlip(std::string_view unknown, const std::string& now) {
+  return "هذا السطر يعطي " + std::string(unknown) + "=" + now +
+         "، وهذه القيمة لا تحقق المعادلتين: راجع الحساب";
 }
 
 std::string LostRootByDividing(std::string_view unknown) {
   const std::string letter(unknown);
   return "لا يجوز القسمة على " + letter + " لأنها قد تساوي صفرا: ضاع الحل " + letter + "=0";
-}
-
-std::string LostRoot(std::string_view unknown, const std::string& root) {
-  return "ضاع الحل " + std::string(unknown) + "=" + root + "، فهو يحقق المعادلة أيضا";
-}
-
-std::string LostNegativeRoot(std::string_view unknown, const std::string& root) {
-  return "للجذر التربيعي إشارتان: " + std::string(unknown) + "=" + root + " حل أيضا";
 }
 
 std::string AnswerFails(std::string_view unknown, const std::string& value, const std::string& left,
@@ -75,11 +105,6 @@ std::string NoPointThere(std::string_view unknown, const std::string& value) {
 
 std::string PointOffLine(const std::string& pair) {
   return "النقطة " + pair + " تحقق المعادلة ولا تحقق هذا السطر";
-}
-
-std::string AtSolution(const std::string& pair, const std::string& left, const std::string& right) {
-  return "عند الحل " + pair + " يكون الطرف الأيمن " + left + " والطرف الأيسر " + right +
-         "، فهذا السطر لا ينتج من المعادلتين";
 }
 
 }  // namespace zanbar::check::reasons

@@ -32,16 +32,53 @@ inline constexpr std::string_view kNoSolution = "هذا السطر ليس له �
 inline constexpr std::string_view kNotFollowing = "هذا السطر لا ينتج من المعادلة";
 inline constexpr std::string_view kNotFollowingSystem = "هذا السطر لا ينتج من المعادلتين";
 inline constexpr std::string_view kFinished = "أحسنت! وصلت إلى الحل الصحيح";
+inline constexpr std::string_view kNotYet = "لم تصل إلى الحل بعد";
+inline constexpr std::string_view kNegativeRoot = "لا يوجد جذر تربيعي حقيقي لعدد سالب";
+inline constexpr std::string_view kRootOfUnknown = "اكتب الجذر التربيعي لعدد، لا لمقدار فيه مجهول";
+inline constexpr std::string_view kLostNegativeRoot = "للجذر التربيعي إشارتان (±): ضاع الحل الآخر";
+inline constexpr std::string_view kLostRoot = "هذه القيمة حل، ولكن ضاع حل آخر للمعادلة يحققها أيضا";
+
+// The rules a hint starts with.
+inline constexpr std::string_view kRuleSign =
+    "عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته";
+inline constexpr std::string_view kRuleBothSides = "ما تفعله بأحد طرفي المعادلة افعله بالطرف الآخر";
+inline constexpr std::string_view kRuleArithmetic = "احسب العملية مرة أخرى خطوة خطوة";
+inline constexpr std::string_view kRuleSubstitute =
+    "عوض بالقيمة في المعادلة: الحل يجعل الطرفين متساويين";
+inline constexpr std::string_view kRuleSameSolution =
+    "كل سطر من الحل يجب أن يتحقق عند حل المعادلة نفسه";
+inline constexpr std::string_view kRuleBothRoots =
+    "للمعادلة التربيعية حلان إذا كان المميز موجبا: اكتب كل الحلول";
+inline constexpr std::string_view kRuleSquareRoot = "إذا كان س2 = ك فإن س = ±√ك";
+inline constexpr std::string_view kRuleDividing = "لا تقسم على س: أخرج س عاملا مشتركا";
+inline constexpr std::string_view kRuleDiscriminant =
+    "المميز = ب2 - 4أج، حيث أ معامل س2 و ب معامل س و ج الحد المطلق";
+inline constexpr std::string_view kRuleNoRealRoot =
+    "إذا كان المميز سالبا فليس للمعادلة حل حقيقي: مجموعة الحل خالية";
+inline constexpr std::string_view kRuleTwoUnknowns =
+    "الحل يجب أن يحقق المعادلتين معا: عوض به في كل منهما";
 
 std::string Unreadable(int position);
+// "ع" where an unknown should be: what to write instead.
+std::string StrayLetter(int position, const std::string& letter, std::string_view unknowns);
+// "المعادلة" for the section's equation (line 0), "السطر 2" for a line of the working.
+std::string LineName(int line);
+std::string CarriedForward(int line);
+std::string CarriedRule(int line);
+std::string ArithmeticSlip(const std::string& written, const std::string& value,
+                           const std::string& claimed);
+std::string NotEqual(const std::string& left, const std::string& right);
+std::string WrongDiscriminant(const std::string& value);
+std::string WrongCoefficient(std::string_view name, const std::string& value);
+std::string CompareWith(int line);
+std::string TermIn(const std::string& term, bool leftSide);
+std::string CorrectedLine(const std::string& line);
+std::string Answer(const std::string& answer);
 std::string SignSlip(const std::string& term, const std::string& negated);
 std::string OneSide(bool leftSide, bool divided, const std::string& factor);
-std::string ValueSlip(std::string_view unknown, const std::string& before, const std::string& now);
-std::string SystemValueSlip(std::string_view unknown, const std::string& solution,
-                            const std::string& now);
+std::string ValueSlip(std::string_view unknown, int reference, const std::string& now);
+std::string SystemValueSlip(std::string_view unknown, const std::string& now);
 std::string LostRootByDividing(std::string_view unknown);
-std::string LostRoot(std::string_view unknown, const std::string& root);
-std::string LostNegativeRoot(std::string_view unknown, const std::string& root);
 std::string AnswerFails(std::string_view unknown, const std::string& value, const std::string& left,
                         const std::string& right);
 std::string PairFails(const std::string& pair, std::string_view which, const std::string& left,
@@ -51,6 +88,5 @@ std::string AnyValue(std::string_view unknown);
 std::string OtherUnknown(std::string_view unknown, std::string_view other);
 std::string NoPointThere(std::string_view unknown, const std::string& value);
 std::string PointOffLine(const std::string& pair);
-std::string AtSolution(const std::string& pair, const std::string& left, const std::string& right);
 
 }  // namespace zanbar::check::reasons

@@ -23,6 +23,7 @@ bool MonotoneInRoundedNumbers(const Expression& expression, const ParsedLine& li
     return !underNonlinear || !IsRounded(line, expression.number);
   for (size_t index = 0; index < expression.operands.size(); ++index) {
     const bool nonlinear = underNonlinear || expression.kind == Expression::Kind::Square ||
+                           expression.kind == Expression::Kind::Root ||
                            (expression.kind == Expression::Kind::Divide && index == 1);
     if (!MonotoneInRoundedNumbers(expression.operands[index], line, nonlinear)) return false;
   }
@@ -94,9 +95,12 @@ std::optional<std::vector<RootInterval>> IsolatedRoots(const OneUnknownPoly& equ
   return std::vector<RootInterval>{{-bound, vertex}, {vertex, bound}};
 }
 
-bool RangesCoverRoots(const OneUnknownPoly& equation, const std::vector<RootInterval>& roots,
-                      const std::vector<Range>& ranges) {
-  // For each range, the roots it may be.
+namespace {
+
+// For each range, the roots it may be; nullopt when one may be none.
+std::optional<std::vector<std::vector<size_t>>> Candidates(const OneUnknownPoly& equation,
+                                                           const std::vector<RootInterval>& roots,
+                                                           const std::vector<Range>& ranges) {
   std::vector<std::vector<size_t>> candidates;
   for (const auto& range : ranges) {
     std::vector<size_t> rootsInRange;
@@ -105,9 +109,30 @@ bool RangesCoverRoots(const OneUnknownPoly& equation, const std::vector<RootInte
                      high = std::min(range.high, roots[root].high);
       if (RealRootsBetween(equation, low, high) > 0) rootsInRange.push_back(root);
     }
-    if (rootsInRange.empty()) return false;
+    if (rootsInRange.empty()) return std::nullopt;
     candidates.push_back(std::move(rootsInRange));
   }
+  return candidates;
+}
+
+}  // namespace
+
+std::optional<std::set<size_t>> RootsHeld(const OneUnknownPoly& equation,
+                                          const std::vector<RootInterval>& roots,
+                                          const std::vector<Range>& ranges) {
+  const auto candidates = Candidates(equation, roots, ranges);
+  if (!candidates) return std::nullopt;
+  std::set<size_t> held;
+  for (const auto& rootsInRange : *candidates)
+    held.insert(rootsInRange.begin(), rootsInRange.end());
+  return held;
+}
+
+bool RangesCoverRoots(const OneUnknownPoly& equation, const std::vector<RootInterval>& roots,
+                      const std::vector<Range>& ranges) {
+  const auto found = Candidates(equation, roots, ranges);
+  if (!found) return false;
+  const std::vector<std::vector<size_t>>& candidates = *found;
   // Few ranges and at most two roots: try every choice, counting through them like an odometer.
   std::vector<size_t> choice(candidates.size(), 0);
   for (;;) {

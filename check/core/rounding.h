@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -99,5 +100,9 @@ std::optional<std::vector<RootInterval>> IsolatedRoots(const OneUnknownPoly& equ
 // Whether each of the ranges can be one of the roots, every root taken.
 bool RangesCoverRoots(const OneUnknownPoly& equation, const std::vector<RootInterval>& roots,
                       const std::vector<Range>& ranges);
+// The roots the ranges may be, each range some root; nullopt when a range can be none.
+std::optional<std::set<size_t>> RootsHeld(const OneUnknownPoly& equation,
+                                          const std::vector<RootInterval>& roots,
+                                          const std::vector<Range>& ranges);
 
 }  // namespace zanbar::check::detail

@@ -26,27 +26,36 @@ std::optional<Rational> WrittenFactor(const Sides& before, const Poly& was, cons
 }
 
 // A factor below one was a division by its inverse.
-std::string OneSideText(bool leftSide, const Rational& factor) {
-  if (abs(factor) < 1) return reasons::OneSide(leftSide, true, NumberText(1 / factor));
-  return reasons::OneSide(leftSide, false, NumberText(factor));
+Slip OneSideSlip(const Sides& before, bool leftSide, const Rational& factor) {
+  const std::string reason = abs(factor) < 1
+                                 ? reasons::OneSide(leftSide, true, NumberText(1 / factor))
+                                 : reasons::OneSide(leftSide, false, NumberText(factor));
+  const Sides both{before.left.Scaled(factor), before.right.Scaled(factor)};
+  return {reason,
+          {std::string(reasons::kRuleBothSides), leftSide ? "الطرف الأيمن" : "الطرف الأيسر",
+           reasons::CorrectedLine(both.Text())}};
 }
 
 }  // namespace
 
-std::optional<std::string> SlipReason(const Sides& before, const Sides& now) {
+std::optional<Slip> SlipReason(const Sides& before, const Sides& now) {
   const Poly leftLost = before.left - now.left, rightGained = now.right - before.right;
-  if (!leftLost.IsZero() && leftLost == rightGained)
-    return reasons::SignSlip(leftLost.Text(), (-leftLost).Text());
+  if (!leftLost.IsZero() && leftLost == rightGained) {
+    const Sides moved{before.left - leftLost, before.right - leftLost};
+    return Slip{reasons::SignSlip(leftLost.Text(), (-leftLost).Text()),
+                {std::string(reasons::kRuleSign), reasons::TermIn(leftLost.Text(), false),
+                 reasons::CorrectedLine(moved.Text())}};
+  }
   return OneSideReason(before, now);
 }
 
-std::optional<std::string> OneSideReason(const Sides& before, const Sides& now) {
+std::optional<Slip> OneSideReason(const Sides& before, const Sides& now) {
   if (now.right == before.right && !before.right.IsZero())
     if (auto factor = WrittenFactor(before, before.left, now.left))
-      return OneSideText(true, *factor);
+      return OneSideSlip(before, true, *factor);
   if (now.left == before.left && !before.left.IsZero())
     if (auto factor = WrittenFactor(before, before.right, now.right))
-      return OneSideText(false, *factor);
+      return OneSideSlip(before, false, *factor);
   return std::nullopt;
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/core/system_judge.h"
 
+#include "check/core/arithmetic.h"
 #include "check/core/expression_value.h"
 #include "check/core/line_shapes.h"
+#include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
 
@@ -38,31 +40,88 @@ std::unique_ptr<Judge> SystemJudge::Fresh() const {
   return std::make_unique<SystemJudge>(equations_[0], equations_[1]);
 }
 
+std::unique_ptr<Judge> SystemJudge::JudgeOfLine(const ParsedLine& line,
+                                                const Statement& statement) const {
+  if (statement.kind != Statement::Kind::Equations) return nullptr;
+  try {
+    const auto sides = OneUnknownJudge::ChainSides(statement, WrittenValues(line));
+    if (!sides) return nullptr;
+    const Poly poly = sides->left - sides->right;
+    for (const Unknown unknown : {Unknown::X, Unknown::Y})
+      if (poly.Has(unknown) && !poly.Has(TheOtherUnknown(unknown)))
+        return std::make_unique<OneUnknownJudge>(unknown, sides->left, sides->right, KnownValues{});
+  } catch (const Failure&) {
+  } catch (const Irrational&) {
+  }
+  return nullptr;
+}
+
+std::string SystemJudge::AnswerText() const {
+  if (solution_)
+    return "س=" + NumberText(solution_->first) + "، ص=" + NumberText(solution_->second);
+  return coincident_ ? "مجموعة غير منتهية" : "مجموعة الحل خالية";
+}
+
+Verdict SystemJudge::Wrong(std::string reason, std::string_view rule) const {
+  return {
+      Mark::Wrong,
+      std::move(reason),
+      false,
+      0,
+      {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
+}
+
 Verdict SystemJudge::JudgeStatement(const ParsedLine& line, const Statement& statement) {
   switch (statement.kind) {
     case Statement::Kind::EmptySet:
       if (!solution_ && !coincident_) return {Mark::Correct, {}, true};
-      return {Mark::Wrong,
-              std::string(solution_ ? reasons::kSystemHasOne : reasons::kSystemHasMany)};
+      return Wrong(std::string(solution_ ? reasons::kSystemHasOne : reasons::kSystemHasMany),
+                   reasons::kRuleTwoUnknowns);
     case Statement::Kind::Endless:
       if (coincident_) return {Mark::Correct, {}, true};
-      return {Mark::Wrong,
-              std::string(solution_ ? reasons::kSystemHasOne : reasons::kSystemHasNone)};
+      return Wrong(std::string(solution_ ? reasons::kSystemHasOne : reasons::kSystemHasNone),
+                   reasons::kRuleTwoUnknowns);
     case Statement::Kind::Set:
       return Points(line, statement.elements);
+    case Statement::Kind::Named: {
+      Verdict arithmetic = ArithmeticOf(line, statement, true);
+      return statement.groups.empty() ? Verdict{Mark::Remark} : arithmetic;
+    }
     default:
       break;
   }
+  // A false line without unknowns is what parallel lines give ("0=5"); otherwise it is a slip.
+  const bool check = IsArithmetic(statement) && (solution_ || coincident_);
+  Verdict arithmetic = ArithmeticOf(line, statement, check);
+  if (arithmetic.mark == Mark::Wrong || check) return arithmetic;
   if (auto pair = SolvedPair(statement)) return Points(line, {{*pair->first, *pair->second}});
-  return Equations(line, statement);
+  Verdict verdict = Equations(line, statement);
+  if (verdict.mark != Mark::Wrong && arithmetic.mark == Mark::Rounded) verdict.mark = Mark::Rounded;
+  if (verdict.mark != Mark::Wrong) verdict.finalAnswer = Answers(line, statement);
+  return verdict;
+}
+
+bool SystemJudge::Answers(const ParsedLine& line, const Statement& statement) {
+  if (!solution_ || statement.groups.size() != 1) return false;
+  for (const Unknown unknown : {Unknown::X, Unknown::Y}) {
+    const Expression* answer = AnswerOf(statement.groups[0], unknown);
+    if (!answer || !IsSimpleValue(*answer, line)) continue;
+    const Rational value = unknown == Unknown::X ? solution_->first : solution_->second;
+    (unknown == Unknown::X ? givenX_ : givenY_) = value;
+    return givenX_ && givenY_;
+  }
+  return false;
 }
 
 Verdict SystemJudge::Points(const ParsedLine& line,
                             const std::vector<std::vector<Expression>>& elements) const {
   for (const auto& element : elements)
-    if (element.size() != 2) return {Mark::Wrong, std::string(reasons::kPairsNeeded)};
-  if (!solution_ && !coincident_) return {Mark::Wrong, std::string(reasons::kSystemHasNone)};
-  if (solution_ && elements.size() != 1) return {Mark::Wrong, std::string(reasons::kOnePairOnly)};
+    if (element.size() != 2)
+      return Wrong(std::string(reasons::kPairsNeeded), reasons::kRuleTwoUnknowns);
+  if (!solution_ && !coincident_)
+    return Wrong(std::string(reasons::kSystemHasNone), reasons::kRuleTwoUnknowns);
+  if (solution_ && elements.size() != 1)
+    return Wrong(std::string(reasons::kOnePairOnly), reasons::kRuleTwoUnknowns);
   const NumberValues written = WrittenValues(line);
   Mark mark = Mark::Correct;
   for (const auto& element : elements) {
@@ -77,10 +136,10 @@ Verdict SystemJudge::Points(const ParsedLine& line,
       continue;
     }
     const Sides& failing = equations_[firstFails ? 0 : 1];
-    return {Mark::Wrong,
-            reasons::PairFails(PairText(xValue, yValue), firstFails ? " الأولى" : " الثانية",
-                               NumberText(failing.left.At(xValue, yValue)),
-                               NumberText(failing.right.At(xValue, yValue)))};
+    return Wrong(reasons::PairFails(PairText(xValue, yValue), firstFails ? " الأولى" : " الثانية",
+                                    NumberText(failing.left.At(xValue, yValue)),
+                                    NumberText(failing.right.At(xValue, yValue))),
+                 reasons::kRuleTwoUnknowns);
   }
   return {mark, {}, solution_.has_value() || !coincident_};
 }
@@ -128,6 +187,7 @@ Verdict SystemJudge::Equations(const ParsedLine& line, const Statement& statemen
   for (const auto& group : statement.groups) {
     bool allHold = true;
     for (const auto& equation : group) {
+      if (equation.continuesChain && IsArithmetic(equation)) continue;
       const Poly poly = PolyOf(equation.left, written) - PolyOf(equation.right, written);
       if (Holds(poly)) continue;
       if (solution_ && statement.groups.size() == 1 && RoundedHolds(line, equation)) {
@@ -138,9 +198,11 @@ Verdict SystemJudge::Equations(const ParsedLine& line, const Statement& statemen
     }
     anyGroupHolds = anyGroupHolds || allHold;
   }
-  if (!anyGroupHolds) return {Mark::Wrong, Reason(line, statement)};
-  if (const Equation* equation = SingleEquation(statement))
-    lastCorrect_ = Sides{PolyOf(equation->left, written), PolyOf(equation->right, written)};
+  if (!anyGroupHolds) return Wrong(line, statement);
+  if (const auto sides = OneUnknownJudge::ChainSides(statement, written)) {
+    lastCorrect_ = *sides;
+    lastCorrectLine_ = CurrentLine();
+  }
   return {mark};
 }
 
@@ -155,30 +217,30 @@ bool SystemJudge::RoundedHolds(const ParsedLine& line, const Equation& equation)
       .Holds(0);
 }
 
-std::string SystemJudge::Reason(const ParsedLine& line, const Statement& statement) const {
-  const Equation* equation = SingleEquation(statement);
-  if (!equation) return std::string(reasons::kNotFollowingSystem);
+Verdict SystemJudge::Wrong(const ParsedLine& line, const Statement& statement) const {
   const NumberValues written = WrittenValues(line);
-  const Sides now{PolyOf(equation->left, written), PolyOf(equation->right, written)};
+  const auto sides = OneUnknownJudge::ChainSides(statement, written);
+  if (!sides) return Wrong(std::string(reasons::kNotFollowingSystem), reasons::kRuleTwoUnknowns);
+  const Sides& now = *sides;
   // Against the last correct line first, then the second equation, then the first.
   std::vector<const Sides*> before;
   if (lastCorrect_) before.push_back(&*lastCorrect_);
   before.insert(before.end(), {&equations_[1], &equations_[0]});
-  for (const Sides* sides : before)
-    if (auto reason = SlipReason(*sides, now)) return *reason;
-  if (!solution_) return std::string(reasons::kNotFollowingSystem);
+  for (const Sides* earlier : before)
+    if (auto slip = SlipReason(*earlier, now))
+      return {Mark::Wrong, slip->reason, false, 0, slip->hint};
+  if (!solution_)
+    return Wrong(std::string(reasons::kNotFollowingSystem), reasons::kRuleTwoUnknowns);
   const Poly poly = now.left - now.right;
   for (const Unknown unknown : {Unknown::X, Unknown::Y}) {
     if (poly.Has(TheOtherUnknown(unknown)) || poly.Degree(unknown) != 1 || poly.TotalDegree() != 1)
       continue;
     const Rational value = -poly.Constant() / poly.Coefficient(unknown == Unknown::X ? 1 : 0,
                                                                unknown == Unknown::Y ? 1 : 0);
-    const Rational truth = unknown == Unknown::X ? solution_->first : solution_->second;
-    return reasons::SystemValueSlip(LetterOf(unknown), NumberText(truth), NumberText(value));
+    return Wrong(reasons::SystemValueSlip(LetterOf(unknown), NumberText(value)),
+                 reasons::kRuleTwoUnknowns);
   }
-  const auto& [xValue, yValue] = *solution_;
-  return reasons::AtSolution(PairText(xValue, yValue), NumberText(now.left.At(xValue, yValue)),
-                             NumberText(now.right.At(xValue, yValue)));
+  return Wrong(std::string(reasons::kNotFollowingSystem), reasons::kRuleTwoUnknowns);
 }
 
 }  // namespace zanbar::check::detail

@@ -21,6 +21,9 @@ class SystemJudge : public Judge {
 
   std::unique_ptr<Judge> Fresh() const override;
   Verdict JudgeStatement(const ParsedLine& line, const Statement& statement) override;
+  std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
+                                     const Statement& statement) const override;
+  std::string_view Unknowns() const override { return "س أو ص"; }
 
  private:
   Verdict Points(const ParsedLine& line,
@@ -31,11 +34,17 @@ class SystemJudge : public Judge {
   bool FollowsFromParallels(const Poly& poly) const;
   Verdict Equations(const ParsedLine& line, const Statement& statement);
   bool RoundedHolds(const ParsedLine& line, const Equation& equation) const;
-  std::string Reason(const ParsedLine& line, const Statement& statement) const;
+  Verdict Wrong(const ParsedLine& line, const Statement& statement) const;
+  Verdict Wrong(std::string reason, std::string_view rule) const;
+  std::string AnswerText() const;
+  // A right line giving one unknown's value: the answer once both are given.
+  bool Answers(const ParsedLine& line, const Statement& statement);
 
   std::array<Sides, 2> equations_;
   Poly first_, second_;  // each equation's left side less its right side
   std::optional<Sides> lastCorrect_;
+  int lastCorrectLine_ = 0;                                // its number; 0 for the equations
+  std::optional<Rational> givenX_, givenY_;                // the values right lines gave alone
   std::optional<std::pair<Rational, Rational>> solution_;  // when the lines meet in one point
   bool coincident_ = false;                                // when they are one line
 };

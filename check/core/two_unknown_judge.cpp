@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "check/core/arithmetic.h"
 #include "check/core/line_shapes.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
@@ -19,6 +20,19 @@ std::unique_ptr<Judge> TwoUnknownJudge::Fresh() const {
   return std::make_unique<TwoUnknownJudge>(equation_.left, equation_.right, assumedX_);
 }
 
+std::unique_ptr<Judge> TwoUnknownJudge::JudgeOfLine(const ParsedLine& line,
+                                                    const Statement& statement) const {
+  return assumed_ ? assumed_->JudgeOfLine(line, statement) : nullptr;
+}
+
+Verdict TwoUnknownJudge::Wrong(std::string reason) const {
+  return {Mark::Wrong,
+          std::move(reason),
+          false,
+          0,
+          {std::string(reasons::kRuleSameSolution), reasons::CompareWith(lastCorrectLine_), {}}};
+}
+
 Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement& statement) {
   switch (statement.kind) {
     case Statement::Kind::Assumption:
@@ -26,14 +40,24 @@ Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement&
     case Statement::Kind::Set:
       return Points(line, statement.elements);
     case Statement::Kind::EmptySet:
-      return {Mark::Wrong, std::string(reasons::kNotEmpty)};
+      return Wrong(std::string(reasons::kNotEmpty));
     case Statement::Kind::Endless:
       return {Mark::Correct};
+    case Statement::Kind::Named: {
+      Verdict arithmetic = ArithmeticOf(line, statement, true);
+      return statement.groups.empty() ? Verdict{Mark::Remark} : arithmetic;
+    }
     default:
       break;
   }
+  const bool check = IsArithmetic(statement);
+  Verdict arithmetic = ArithmeticOf(line, statement, check);
+  if (arithmetic.mark == Mark::Wrong || check) return arithmetic;
   if (auto pair = SolvedPair(statement)) return Points(line, {{*pair->first, *pair->second}});
-  if (assumed_) return assumed_->JudgeStatement(line, statement);
+  if (assumed_) {
+    assumed_->StartLine(CurrentLine());
+    return assumed_->JudgeStatement(line, statement);
+  }
   return WholeLine(line, statement);
 }
 
@@ -55,10 +79,11 @@ Verdict TwoUnknownJudge::Assume(const ParsedLine& line, const Statement& stateme
   known[unknown] = value;
   const Poly rest = WithKnownValues(EquationPoly(), known);
   if (rest.IsConstant() && !rest.IsZero())
-    return {Mark::Wrong, reasons::NoPointThere(LetterOf(unknown), NumberText(value))};
+    return Wrong(reasons::NoPointThere(LetterOf(unknown), NumberText(value)));
   known_ = std::move(known);
   const Unknown left = known_.count(Unknown::X) ? Unknown::Y : Unknown::X;
   assumed_ = std::make_unique<OneUnknownJudge>(left, equation_.left, equation_.right, known_);
+  lastCorrectLine_ = CurrentLine();
   return {mark};
 }
 
@@ -68,7 +93,7 @@ Verdict TwoUnknownJudge::Points(const ParsedLine& line,
   const Poly equation = EquationPoly();
   Mark mark = Mark::Correct;
   for (const auto& element : elements) {
-    if (element.size() != 2) return {Mark::Wrong, std::string(reasons::kPairsNeeded)};
+    if (element.size() != 2) return Wrong(std::string(reasons::kPairsNeeded));
     const Rational xValue = PolyOf(element[0], written).Constant(),
                    yValue = PolyOf(element[1], written).Constant();
     if (equation.At(xValue, yValue) == 0) continue;
@@ -82,9 +107,11 @@ Verdict TwoUnknownJudge::Points(const ParsedLine& line,
       mark = Mark::Rounded;
       continue;
     }
-    return {Mark::Wrong, reasons::PairFails(PairText(xValue, yValue), "",
-                                            NumberText(equation_.left.At(xValue, yValue)),
-                                            NumberText(equation_.right.At(xValue, yValue)))};
+    Verdict wrong = Wrong(reasons::PairFails(PairText(xValue, yValue), "",
+                                             NumberText(equation_.left.At(xValue, yValue)),
+                                             NumberText(equation_.right.At(xValue, yValue))));
+    wrong.hint.rule = reasons::kRuleSubstitute;
+    return wrong;
   }
   return {mark, {}, true};
 }
@@ -95,16 +122,18 @@ Verdict TwoUnknownJudge::WholeLine(const ParsedLine& line, const Statement& stat
   Mark mark = Mark::Correct;
   for (const auto& group : statement.groups) {
     for (const auto& equation : group) {
+      if (IsArithmetic(equation)) continue;
       const Sides now{PolyOf(equation.left, written), PolyOf(equation.right, written)};
       if (Proportional(now.left - now.right)) {
         lastCorrect_ = now;
+        lastCorrectLine_ = CurrentLine();
         continue;
       }
       if (RoundedProportional(line, equation)) {
         mark = Mark::Rounded;
         continue;
       }
-      return {Mark::Wrong, WholeLineReason(now)};
+      return WholeLineWrong(now);
     }
   }
   return {mark};
@@ -156,11 +185,12 @@ bool TwoUnknownJudge::RoundedProportional(const ParsedLine& line, const Equation
   return true;
 }
 
-std::string TwoUnknownJudge::WholeLineReason(const Sides& now) const {
-  if (auto reason = SlipReason(lastCorrect_, now)) return *reason;
+Verdict TwoUnknownJudge::WholeLineWrong(const Sides& now) const {
+  if (auto slip = SlipReason(lastCorrect_, now))
+    return {Mark::Wrong, slip->reason, false, 0, slip->hint};
   const Poly poly = now.left - now.right;
   if (poly.IsConstant())
-    return poly.IsZero() ? reasons::AnyValue("س") : std::string(reasons::kNoSolution);
+    return Wrong(poly.IsZero() ? reasons::AnyValue("س") : std::string(reasons::kNoSolution));
   // A point of the solution line that the line misses; two lines share at most one point.
   const Poly equation = EquationPoly();
   const Rational yCoefficient = equation.Coefficient(0, 1);
@@ -172,9 +202,9 @@ std::string TwoUnknownJudge::WholeLineReason(const Sides& now) const {
         yCoefficient == 0
             ? Rational(sample)
             : (-equation.Coefficient(0, 0) - equation.Coefficient(1, 0) * pointX) / yCoefficient;
-    if (poly.At(pointX, pointY) != 0) return reasons::PointOffLine(PairText(pointX, pointY));
+    if (poly.At(pointX, pointY) != 0) return Wrong(reasons::PointOffLine(PairText(pointX, pointY)));
   }
-  return std::string(reasons::kNotFollowing);
+  return Wrong(std::string(reasons::kNotFollowing));
 }
 
 }  // namespace zanbar::check::detail

@@ -22,6 +22,9 @@ class TwoUnknownJudge : public Judge {
 
   std::unique_ptr<Judge> Fresh() const override;
   Verdict JudgeStatement(const ParsedLine& line, const Statement& statement) override;
+  std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
+                                     const Statement& statement) const override;
+  std::string_view Unknowns() const override { return "س أو ص"; }
 
  private:
   Poly EquationPoly() const { return equation_.left - equation_.right; }
@@ -32,13 +35,15 @@ class TwoUnknownJudge : public Judge {
   Verdict WholeLine(const ParsedLine& line, const Statement& statement);
   bool Proportional(const Poly& poly) const;
   bool RoundedProportional(const ParsedLine& line, const Equation& equation) const;
-  std::string WholeLineReason(const Sides& now) const;
+  Verdict WholeLineWrong(const Sides& now) const;
+  Verdict Wrong(std::string reason) const;
 
   Sides equation_;
   std::optional<Rational> assumedX_;
   KnownValues known_;                         // the values the assumptions gave
   std::unique_ptr<OneUnknownJudge> assumed_;  // the judge once an unknown is assumed
   Sides lastCorrect_;                         // the last correct line
+  int lastCorrectLine_ = 0;                   // its number; 0 for the equation itself
 };
 
 }  // namespace zanbar::check::detail

@@ -16,11 +16,18 @@ enum class Mark {
   Unreadable,  // not in the notation of the program
 };
 
+// Help with a wrong line, a stage at a time as the pupil asks for it: the rule the line
+// breaks, where in the line, and the line as it should be.
+struct Hint {
+  std::string rule, where, corrected;
+};
+
 struct Verdict {
   Mark mark = Mark::Remark;
   std::string reason;        // why a line is wrong or cannot be read
   bool finalAnswer = false;  // the line gives the solution itself
   int position = 0;          // Unreadable: the 1-based character that could not be read
+  Hint hint{};               // Wrong: help the pupil may ask for
 };
 
 struct CheckReport {
@@ -30,7 +37,11 @@ struct CheckReport {
   bool finished = false;               // the last marked line is a correct final answer
 };
 
-// The mark as the command line prints it: ✓ ≈ – ✗.
+// The mark as the command line prints it: ✓ ≈ – ✗, and ؟ for a line that cannot be read.
 std::string_view MarkSymbol(Mark mark);
+
+// The hint for the latest wrong line at stage 1 (the rule), 2 (where) or 3 (the corrected
+// line); empty when no line is wrong or the stage has nothing to add.
+std::string HintFor(const CheckReport& report, int stage);
 
 }  // namespace zanbar::check

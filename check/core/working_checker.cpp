@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/core/working_checker.h"
 
+#include <algorithm>
 #include <string>
 
+#include "check/core/arithmetic.h"
 #include "check/core/expression_value.h"
 #include "check/core/line_parser.h"
 #include "check/core/reasons.h"
@@ -10,47 +12,101 @@
 namespace zanbar::check {
 namespace {
 
-Verdict UnreadableVerdict(const ParsedLine& line) {
-  const int position = *line.unreadableAt;
-  std::string reason =
-      line.beyondReading.empty() ? reasons::Unreadable(position) : std::string(line.beyondReading);
-  return {Mark::Unreadable, std::move(reason), false, position};
-}
-
 // Every statement of the line judged; the first wrong one decides.
-Verdict CheckLine(Judge& judge, std::string_view text) {
-  const ParsedLine line = ParseLine(text);
-  if (line.unreadableAt) return UnreadableVerdict(line);
-  if (line.statements.empty()) return {Mark::Remark};
+Verdict JudgeLine(Judge& judge, const ParsedLine& line) {
   Verdict verdict{Mark::Correct};
+  bool marked = false;
   for (const auto& statement : line.statements) {
     Verdict one;
     try {
       one = judge.JudgeStatement(line, statement);
     } catch (const detail::Failure& failure) {
-      one = {Mark::Wrong, failure.reason};
+      one = {Mark::Wrong, failure.reason, false, 0, failure.hint};
+    } catch (const detail::Irrational&) {
+      one = {Mark::Remark};
     }
     if (one.mark == Mark::Wrong) return one;
+    if (one.mark == Mark::Remark) continue;
+    marked = true;
     if (one.mark == Mark::Rounded) verdict.mark = Mark::Rounded;
     verdict.finalAnswer = one.finalAnswer;
   }
-  return verdict;
+  return marked ? verdict : Verdict{Mark::Remark};
+}
+
+// The numbers the question gives are exact however many decimals they have: 0.1 in
+// "0.1س=1.4" is the question's 0.1, not some number near it.
+void MarkExactNumbers(ParsedLine& line, const std::vector<Rational>& exactNumbers) {
+  for (auto& number : line.numbers)
+    if (std::find(exactNumbers.begin(), exactNumbers.end(), number.value) != exactNumbers.end())
+      number.decimals = 0;
 }
 
 }  // namespace
 
-WorkingChecker::WorkingChecker(const Problem& problem) : judge_(problem.judge->Fresh()) {}
+WorkingChecker::WorkingChecker(const Problem& problem)
+    : judge_(problem.judge->Fresh()), exactNumbers_(problem.exactNumbers) {}
 
 Verdict WorkingChecker::CheckNext(std::string_view line) {
   if (++linesChecked_ > kLongestWorking) {
     finished_ = false;
     return {Mark::Unreadable, std::string(reasons::kWorkingTooLong)};
   }
-  Verdict verdict = CheckLine(*judge_, line);
-  if (verdict.mark != Mark::Remark)
+  Verdict verdict = CheckLine(line);
+  // A check gives no answer and takes none away: "التحقق: 2×2+3=7" after "س=2".
+  if (verdict.mark != Mark::Remark && !lastLineChecks_)
     finished_ =
         (verdict.mark == Mark::Correct || verdict.mark == Mark::Rounded) && verdict.finalAnswer;
   return verdict;
+}
+
+Verdict WorkingChecker::Unreadable(const ParsedLine& line) const {
+  const int position = *line.unreadableAt;
+  std::string reason =
+      !line.beyondReading.empty() ? std::string(line.beyondReading)
+      : line.unreadableHint.empty()
+          ? reasons::Unreadable(position)
+          : reasons::StrayLetter(position, line.unreadableHint, judge_->Unknowns());
+  return {Mark::Unreadable, std::move(reason), false, position};
+}
+
+Verdict WorkingChecker::CheckLine(std::string_view text) {
+  ParsedLine line = ParseLine(text, rootsNamed_);
+  lastLineChecks_ = false;
+  if (line.unreadableAt) return Unreadable(line);
+  rootsNamed_ = rootsNamed_ || line.namesRoots;
+  lastLineChecks_ =
+      !line.statements.empty() &&
+      std::all_of(line.statements.begin(), line.statements.end(),
+                  [](const Statement& statement) { return detail::IsArithmetic(statement); });
+  MarkExactNumbers(line, exactNumbers_);
+  const int number = static_cast<int>(linesChecked_);
+  judge_->StartLine(number);
+  Verdict verdict = JudgeLine(*judge_, line);
+  if (verdict.mark == Mark::Wrong) {
+    NameCarriedError(line, verdict);
+  } else if (verdict.mark != Mark::Remark) {
+    error_.reset();
+  }
+  return verdict;
+}
+
+void WorkingChecker::NameCarriedError(const ParsedLine& line, Verdict& verdict) {
+  if (error_) {
+    error_->StartLine(static_cast<int>(linesChecked_));
+    const Verdict followed = JudgeLine(*error_, line);
+    if (followed.mark == Mark::Correct || followed.mark == Mark::Rounded) {
+      verdict.reason = reasons::CarriedForward(errorLine_);
+      verdict.hint = {reasons::CarriedRule(errorLine_), reasons::LineName(errorLine_),
+                      errorHint_.corrected};
+      return;
+    }
+  }
+  error_.reset();
+  if (line.statements.size() != 1) return;
+  error_ = judge_->JudgeOfLine(line, line.statements.front());
+  errorLine_ = static_cast<int>(linesChecked_);
+  errorHint_ = verdict.hint;
 }
 
 }  // namespace zanbar::check

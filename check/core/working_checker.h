@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "check/core/judge.h"
 #include "check/core/problem.h"
@@ -27,9 +28,21 @@ class WorkingChecker {
   bool Finished() const { return finished_; }
 
  private:
+  Verdict CheckLine(std::string_view text);
+  Verdict Unreadable(const ParsedLine& line) const;
+  // A wrong line that follows correctly from the last wrong one says so.
+  void NameCarriedError(const ParsedLine& line, Verdict& verdict);
+
   std::unique_ptr<Judge> judge_;
+  std::vector<Rational> exactNumbers_;
   size_t linesChecked_ = 0;
   bool finished_ = false;
+  bool rootsNamed_ = false;      // a line named the roots "س1" and "س2"
+  bool lastLineChecks_ = false;  // the last line only checks arithmetic, "2×2+3=7"
+  // The judge of the last wrong line's equation, while the lines after it follow it.
+  std::unique_ptr<Judge> error_;
+  int errorLine_ = 0;
+  Hint errorHint_;
 };
 
 }  // namespace zanbar::check

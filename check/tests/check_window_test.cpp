@@ -5,10 +5,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 #include "check/tests/section_working.h"
@@ -33,8 +33,12 @@ void TypeLine(CheckWindow& window, const char* line) {
   QTest::keyClick(window.Input(), Qt::Key_Return);
 }
 
+// A row as "mark line | reason".
 std::string ItemText(const CheckWindow& window, int row) {
-  return FromQt(window.List()->item(row)->text());
+  const QTableWidget& lines = *window.Lines();
+  std::string text = FromQt(lines.item(row, 1)->text()) + "  " + FromQt(lines.item(row, 0)->text());
+  const std::string reason = FromQt(lines.item(row, 2)->text());
+  return reason.empty() ? text : text + " | " + reason;
 }
 
 TEST(CheckWindow, MarksEachLineAsItIsAdded) {
@@ -45,13 +49,13 @@ TEST(CheckWindow, MarksEachLineAsItIsAdded) {
   TypeLine(window, "بالقسمة على3");
   TypeLine(window, "3س=6");
   EXPECT_TRUE(window.Input()->text().isEmpty());
-  ASSERT_EQ(window.List()->count(), 3);
+  ASSERT_EQ(window.Lines()->rowCount(), 3);
   EXPECT_EQ(ItemText(window, 0),
-            "✗  3س=7+1\n      عند نقل 1 إلى الطرف الآخر من = تتغير إشارته فيصبح -1");
+            "✗  3س=7+1 | عند نقل 1 إلى الطرف الآخر من = تتغير إشارته فيصبح -1");
   EXPECT_EQ(ItemText(window, 1), "–  بالقسمة على3");
   EXPECT_EQ(ItemText(window, 2), "✓  3س=6");
   EXPECT_FALSE(window.ShowSolutionButton()->isEnabled());
-  EXPECT_TRUE(window.Status()->text().isEmpty());
+  EXPECT_EQ(FromQt(window.Status()->text()), "لم تصل إلى الحل بعد");
 
   TypeLine(window, "س = ٢");
   EXPECT_EQ(FromQt(window.Status()->text()), "أحسنت! وصلت إلى الحل الصحيح");
@@ -62,12 +66,12 @@ TEST(CheckWindow, MarksEachLineAsItIsAdded) {
 
   // An empty line adds nothing; the last line can be taken back, and all of them.
   TypeLine(window, "   ");
-  EXPECT_EQ(window.List()->count(), 4);
+  EXPECT_EQ(window.Lines()->rowCount(), 4);
   QTest::mouseClick(window.findChild<QPushButton*>("RemoveLast"), Qt::LeftButton);
-  EXPECT_EQ(window.List()->count(), 3);
+  EXPECT_EQ(window.Lines()->rowCount(), 3);
   EXPECT_FALSE(window.ShowSolutionButton()->isEnabled());
   QTest::mouseClick(window.findChild<QPushButton*>("Clear"), Qt::LeftButton);
-  EXPECT_EQ(window.List()->count(), 0);
+  EXPECT_EQ(window.Lines()->rowCount(), 0);
 }
 
 // A pasted line of thousands of brackets is marked like any other line; the window goes on.
@@ -77,9 +81,54 @@ TEST(CheckWindow, ALineBeyondReadingIsMarked) {
   const std::string brackets = std::string(12000, '(') + "س=2";
   TypeLine(window, brackets.c_str());
   TypeLine(window, "3س=6");
-  ASSERT_EQ(window.List()->count(), 2);
-  EXPECT_EQ(ItemText(window, 0), "✗  " + brackets + "\n      هذا السطر أطول مما يمكن قراءته");
+  ASSERT_EQ(window.Lines()->rowCount(), 2);
+  EXPECT_EQ(ItemText(window, 0), "؟  " + brackets + " | هذا السطر أطول مما يمكن قراءته");
   EXPECT_EQ(ItemText(window, 1), "✓  3س=6");
+}
+
+// The check window takes the room beside the entry window, each verdict on its line's row: a
+// wrong line and its reason, an unreadable one with where and what to write, in one row each.
+TEST(CheckWindow, EachVerdictBesideItsLine) {
+  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
+  window.resize(entry::ui::Px(CheckWindow::Design().width),
+                entry::ui::Px(CheckWindow::Design().height));
+  window.show();
+  TypeLine(window, "3س=7+1");
+  TypeLine(window, "ع=2");
+  const QTableWidget& lines = *window.Lines();
+  ASSERT_EQ(lines.rowCount(), 2);
+  EXPECT_EQ(ItemText(window, 1),
+            "؟  ع=2 | لا يمكن قراءة هذا السطر (عند الحرف 1): اكتب س بدلا من ع");
+  const int oneRow = lines.fontMetrics().height() + 12;
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    const QRect line = lines.visualItemRect(lines.item(row, 0));
+    const QRect reason = lines.visualItemRect(lines.item(row, 2));
+    EXPECT_EQ(reason.top(), line.top());
+    EXPECT_LT(lines.rowHeight(row), oneRow);
+  }
+  EXPECT_NE(lines.item(1, 1)->foreground().color(), lines.item(0, 1)->foreground().color());
+}
+
+// The hint comes a stage at a time for the latest wrong line: the rule, where, the line.
+TEST(CheckWindow, HintsInStages) {
+  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
+  EXPECT_FALSE(window.HintButton()->isEnabled());
+  window.AddLine("3س=7+1");
+  ASSERT_TRUE(window.HintButton()->isEnabled());
+  const char* stages[] = {
+      "عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته",
+      "انظر إلى 1 في الطرف الأيسر",
+      "السطر الصحيح: 3س=6",
+  };
+  std::string shown;
+  for (const char* stage : stages) {
+    QTest::mouseClick(window.HintButton(), Qt::LeftButton);
+    shown += (shown.empty() ? "" : "\n") + std::string(stage);
+    EXPECT_EQ(FromQt(window.HintText()->text()), shown);
+  }
+  window.AddLine("3س=6");
+  EXPECT_TRUE(window.HintText()->text().isEmpty());
 }
 
 TEST(CheckWindow, NewBoxesCheckTheLinesAgain) {
@@ -122,11 +171,14 @@ TEST(CheckWindow, OpenedFromTheSectionAndClosedByASwitch) {
   EXPECT_EQ(main.Solution().Text().substr(0, std::string("حل المعادلة 2س=6").size()),
             "حل المعادلة 2س=6");
 
-  // Pressing the button again reads the boxes as they are now.
+  // A change of the boxes is followed at once: the lines are checked against the new equation.
   entry->SetText(sections::linear::kCoefficientC, "8");
-  main.ShowCheckWindow();
   EXPECT_EQ(FromQt(window->findChild<QLabel*>("Equation")->text()), "2س=8");
   EXPECT_FALSE(window->Report().finished);
+  entry->SetText(sections::linear::kCoefficientC, "6");
+  EXPECT_TRUE(window->Report().finished);
+  main.ShowCheckWindow();
+  EXPECT_EQ(FromQt(window->findChild<QLabel*>("Equation")->text()), "2س=6");
 
   const auto pair = std::find_if(sections.begin(), sections.end(),
                                  [](const auto& row) { return row.command == "pair"; });

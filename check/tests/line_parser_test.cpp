@@ -32,6 +32,9 @@ std::string Shape(const ParsedLine& line) {
       case Statement::Kind::Endless:
         shape += "I";
         break;
+      case Statement::Kind::Named:
+        shape += "N" + std::to_string(s.groups.empty() ? 0 : s.groups[0].size());
+        break;
     }
   }
   return shape.empty() ? "remark" : shape;
@@ -77,6 +80,51 @@ TEST(ParseLine, ShapesOfTheProgramsOwnLines) {
   }
 }
 
+// N for a named value with the links of its chain.
+TEST(ParseLine, ShapesOfThePupilsNotations) {
+  const struct {
+    const char* line;
+    const char* shape;
+  } cases[] = {
+      {"x^2-5x+6=0", "E1"},
+      {"س²=9", "E1"},
+      {"س=±3", "E1|1"},
+      {"س = (3 ± √5)/2", "E1|1"},
+      {"س1 = 2 ، س2 = 3", "E1|1"},
+      {"س₁=2 ، س₂=3", "E1|1"},
+      {"س=2، س=3", "E1|1"},
+      {"س=2 ص=1", "E2"},
+      {"س=2، ص=1", "E2"},
+      {"س=2، ومنها", "E1"},
+      {"المميز = 25 - 24 = 1", "N1"},
+      {"Δ = 1", "N0"},
+      {"الطرف الأيمن = 2×2+3 = 7 = الطرف الأيسر", "N1"},
+      {"2س+ص=5 ....(1)", "E1"},
+      {"(1)  2س+ص=5", "E1"},
+      {"من (2): س = 1 + ص", "E1"},
+      {"بالتعويض في (1): 2س=4", "E1"},
+      {"بالتعويض عن س=3", "A1"},
+      {"عندما س=2", "A1"},
+      {"لتكن س=2", "A1"},
+      {"إذا كانت س=3", "A1"},
+      {"س = 4 +  ( 4 )", "E1"},
+      {"س = 2 1/2", "E1"},
+      {"∅", "Z"},
+      {"لا يوجد حل حقيقي", "Z"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(Shape(ParseLine(c.line)), c.shape);
+  }
+  // "س2" is x² until the working names its roots.
+  EXPECT_EQ(ParseLine("س2=3").branch, Branch::None);
+  EXPECT_EQ(ParseLine("س2=3", true).branch, Branch::Continues);
+  EXPECT_EQ(ParseLine("س1=2").branch, Branch::Opens);
+  EXPECT_TRUE(ParseLine("س1=2").namesRoots);
+  EXPECT_EQ(ParseLine("إما س-2=0 ومنها س=2").branch, Branch::Opens);
+  EXPECT_EQ(ParseLine("أو س=3").branch, Branch::Continues);
+}
+
 TEST(ParseLine, SpacingDigitsAndSeparatorsDoNotMatter) {
   const ParsedLine plain = ParseLine("2س+(-3)=0.5");
   for (const char* variant : {"2س+(-3)=0.5", " 2 س + ( - 3 ) = 0.5 ", "٢س+(-٣)=٠٫٥", "۲س+(-۳)=0٫5",
@@ -97,7 +145,9 @@ TEST(ParseLine, UnreadableLinesSayWhere) {
     const char* line;
     int position;
   } cases[] = {
-      {"2x+3=5", 2},   // a Latin letter
+      {"2z+3=5", 2},   // a letter that is no unknown
+      {"ع=2", 1},      // likewise, named before "="
+      {"س^3=8", 2},    // no power but the square
       {"س=3#", 4},     // a sign the program never writes
       {"2س+=5", 4},    // an operator with nothing after it
       {"س=(3", 5},     // a bracket left open: the end of the line
@@ -120,6 +170,7 @@ TEST(ParseLine, UnreadableLinesSayWhere) {
     ASSERT_TRUE(line.unreadableAt.has_value());
     EXPECT_EQ(*line.unreadableAt, c.position);
   }
+  EXPECT_EQ(ParseLine("ع=2").unreadableHint, "ع");
 }
 
 TEST(ParseLine, NumbersKeepHowTheyWereWritten) {

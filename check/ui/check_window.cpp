@@ -2,10 +2,11 @@
 #include "check/ui/check_window.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "check/core/reasons.h"
@@ -22,6 +23,12 @@ constexpr std::string_view kPrompt = "اكتب سطرا من حلك ثم اضغ�
 constexpr std::string_view kShowSolution = "اعرض حل البرنامج";
 constexpr std::string_view kRemoveLast = "احذف آخر سطر";
 constexpr std::string_view kClear = "امسح الحل";
+constexpr std::string_view kHint = "تلميح";
+constexpr std::string_view kLineColumn = "السطر";
+constexpr std::string_view kReasonColumn = "الحكم";
+
+// The columns: the pupil's line, its mark, and why.
+constexpr int kLineColumnIndex = 0, kMarkColumnIndex = 1, kReasonColumnIndex = 2;
 
 QFont Font(const char* family, double points) {
   QFont font(family);
@@ -38,16 +45,24 @@ QColor MarkColour(Mark mark) {
       return QColor(0, 110, 140);
     case Mark::Remark:
       return QColor(96, 96, 96);
+    case Mark::Unreadable:  // not wrong: the line could not be read
+      return QColor(176, 96, 0);
     default:
       return QColor(192, 0, 0);
   }
 }
 
-QString ItemText(const std::string& line, const Verdict& verdict) {
-  QString text = ToQt(MarkSymbol(verdict.mark)) + "  " + ToQt(line).trimmed();
-  if (verdict.mark == Mark::Rounded) text += "   (" + ToQt(reasons::kRounded) + ")";
-  if (!verdict.reason.empty()) text += "\n      " + ToQt(verdict.reason);
-  return text;
+QString ReasonText(const Verdict& verdict) {
+  if (verdict.mark == Mark::Rounded) return ToQt(reasons::kRounded);
+  return ToQt(verdict.reason);
+}
+
+QTableWidgetItem* Cell(const QString& text, const QColor& colour) {
+  auto* cell = new QTableWidgetItem(text);
+  cell->setForeground(colour);
+  cell->setTextAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  cell->setFlags(Qt::ItemIsEnabled);
+  return cell;
 }
 
 QPushButton* MakeButton(std::string_view caption, QWidget* parent) {
@@ -65,8 +80,10 @@ CheckWindow::CheckWindow(Problem problem, QWidget* parent)
       problem_(std::move(problem)),
       equation_(new QLabel(this)),
       input_(new QLineEdit(this)),
-      list_(new QListWidget(this)),
+      linesView_(new QTableWidget(0, 3, this)),
       status_(new QLabel(this)),
+      hintText_(new QLabel(this)),
+      hint_(MakeButton(kHint, this)),
       showSolution_(MakeButton(kShowSolution, this)),
       removeLast_(MakeButton(kRemoveLast, this)),
       clear_(MakeButton(kClear, this)) {
@@ -87,12 +104,24 @@ CheckWindow::CheckWindow(Problem problem, QWidget* parent)
   input_->setObjectName("LineBox");
   input_->setFont(Font("Arabic Transparent", 12));
   input_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  list_->setObjectName("Lines");
-  list_->setWordWrap(true);
-  list_->setFont(Font("Tahoma", 9.75));
-  list_->setSelectionMode(QAbstractItemView::NoSelection);
+  // Each verdict on the row of its line, the lines numbered as the reasons name them.
+  linesView_->setObjectName("Lines");
+  linesView_->setWordWrap(true);
+  linesView_->setFont(Font("Tahoma", 9.75));
+  linesView_->setSelectionMode(QAbstractItemView::NoSelection);
+  linesView_->setHorizontalHeaderLabels({ToQt(kLineColumn), QString(), ToQt(kReasonColumn)});
+  linesView_->horizontalHeader()->setSectionResizeMode(kLineColumnIndex, QHeaderView::Interactive);
+  linesView_->horizontalHeader()->setMinimumSectionSize(Px(300));
+  linesView_->horizontalHeader()->setSectionResizeMode(kMarkColumnIndex, QHeaderView::Fixed);
+  linesView_->setColumnWidth(kMarkColumnIndex, Px(360));
+  linesView_->horizontalHeader()->setSectionResizeMode(kReasonColumnIndex, QHeaderView::Stretch);
+  linesView_->setColumnWidth(kLineColumnIndex, Px(2100));
+  linesView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   status_->setObjectName("Status");
   status_->setWordWrap(true);
+  hintText_->setObjectName("Hint");
+  hintText_->setWordWrap(true);
+  hint_->setObjectName("HintButton");
   showSolution_->setObjectName("ShowSolution");
   removeLast_->setObjectName("RemoveLast");
   clear_->setObjectName("Clear");
@@ -103,9 +132,11 @@ CheckWindow::CheckWindow(Problem problem, QWidget* parent)
   auto* prompt = new QLabel(ToQt(kPrompt), this);
   layout->addWidget(prompt);
   layout->addWidget(input_);
-  layout->addWidget(list_, 1);
+  layout->addWidget(linesView_, 1);
   layout->addWidget(status_);
+  layout->addWidget(hintText_);
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(hint_);
   buttons->addWidget(removeLast_);
   buttons->addWidget(clear_);
   layout->addLayout(buttons);
@@ -116,6 +147,7 @@ CheckWindow::CheckWindow(Problem problem, QWidget* parent)
     AddLine(entry::ui::FromQt(input_->text()));
     input_->clear();
   });
+  connect(hint_, &QPushButton::clicked, this, &CheckWindow::ShowNextHint);
   connect(removeLast_, &QPushButton::clicked, this, &CheckWindow::RemoveLastLine);
   connect(clear_, &QPushButton::clicked, this, &CheckWindow::ClearLines);
   connect(showSolution_, &QPushButton::clicked, this, &CheckWindow::ShowSolutionRequested);
@@ -123,20 +155,33 @@ CheckWindow::CheckWindow(Problem problem, QWidget* parent)
 }
 
 const entry::ui::WindowDesign& CheckWindow::Design() {
-  // Between the solution window on the left and the entry window on the right; the frame's
-  // outer size, the controls filling it.
+  // All the width from the left edge to the entry window (whose left edge is at 8550), so a
+  // line and its reason share a row; the frame's outer size, the controls filling it.
   static const entry::ui::WindowDesign design{.name = "frmcheck",
                                               .caption = "تحقق من حلي",
-                                              .width = 4200,
+                                              .width = 8520,
                                               .height = 6795,
                                               .top = 400,
-                                              .left = 4320};
+                                              .left = 0};
   return design;
 }
 
 void CheckWindow::SetProblem(Problem problem) {
   problem_ = std::move(problem);
   Recheck();
+}
+
+void CheckWindow::FollowBoxes(QWidget* entryWindow, const std::function<Problem()>& problemNow) {
+  for (auto* box : entryWindow->findChildren<QLineEdit*>())
+    connect(box, &QLineEdit::textChanged, this, [this, problemNow] { SetProblem(problemNow()); });
+}
+
+void CheckWindow::ShowNextHint() {
+  if (hintStage_ >= 3) return;
+  const std::string next = HintFor(report_, ++hintStage_);
+  if (next.empty()) return;
+  const QString shown = hintText_->text();
+  hintText_->setText((shown.isEmpty() ? QString() : shown + "\n") + ToQt(next));
 }
 
 void CheckWindow::AddLine(std::string_view line) {
@@ -160,13 +205,7 @@ void CheckWindow::Recheck() {
   QStringList equations;
   for (const auto& equation : report_.equations) equations << ToQt(equation).trimmed();
   equation_->setText(equations.join('\n'));
-  list_->clear();
-  for (size_t i = 0; i < report_.verdicts.size(); ++i) {
-    auto* item = new QListWidgetItem(ItemText(lines_[i], report_.verdicts[i]), list_);
-    item->setForeground(MarkColour(report_.verdicts[i].mark));
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  }
-  list_->scrollToBottom();
+  ShowVerdicts();
   const bool usable = report_.problem.empty();
   input_->setEnabled(usable);
   QPalette palette = status_->palette();
@@ -175,10 +214,28 @@ void CheckWindow::Recheck() {
   status_->setPalette(palette);
   status_->setText(!usable            ? ToQt(report_.problem)
                    : report_.finished ? ToQt(reasons::kFinished)
-                                      : QString());
+                   : lines_.empty()   ? QString()
+                                      : ToQt(reasons::kNotYet));
+  hintStage_ = 0;
+  hintText_->clear();
+  hint_->setEnabled(usable && !HintFor(report_, 1).empty());
   showSolution_->setEnabled(usable && report_.finished);
   removeLast_->setEnabled(!lines_.empty());
   clear_->setEnabled(!lines_.empty());
+}
+
+void CheckWindow::ShowVerdicts() {
+  linesView_->setRowCount(static_cast<int>(report_.verdicts.size()));
+  for (size_t i = 0; i < report_.verdicts.size(); ++i) {
+    const Verdict& verdict = report_.verdicts[i];
+    const QColor colour = MarkColour(verdict.mark);
+    const int row = static_cast<int>(i);
+    linesView_->setItem(row, kLineColumnIndex, Cell(ToQt(lines_[i]).trimmed(), colour));
+    linesView_->setItem(row, kMarkColumnIndex, Cell(ToQt(MarkSymbol(verdict.mark)), colour));
+    linesView_->setItem(row, kReasonColumnIndex, Cell(ReasonText(verdict), colour));
+  }
+  linesView_->resizeRowsToContents();
+  linesView_->scrollToBottom();
 }
 
 }  // namespace zanbar::check::ui

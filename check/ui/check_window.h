@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,8 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+class QTableWidget;
 
 namespace zanbar::check::ui {
 
@@ -28,6 +29,10 @@ class CheckWindow : public QWidget {
 
   // The equation as the section's boxes state it now: every line is checked again.
   void SetProblem(Problem problem);
+  // Checks the lines again, against problemNow(), whenever a box of the entry window changes.
+  void FollowBoxes(QWidget* entryWindow, const std::function<Problem()>& problemNow);
+  // The next stage of the hint for the latest wrong line, up to the corrected line.
+  void ShowNextHint();
   // A line as Enter adds it.
   void AddLine(std::string_view line);
   void RemoveLastLine();
@@ -35,8 +40,10 @@ class CheckWindow : public QWidget {
 
   const CheckReport& Report() const { return report_; }
   QLineEdit* Input() const { return input_; }
-  QListWidget* List() const { return list_; }
+  QTableWidget* Lines() const { return linesView_; }
   QLabel* Status() const { return status_; }
+  QLabel* HintText() const { return hintText_; }
+  QPushButton* HintButton() const { return hint_; }
   QPushButton* ShowSolutionButton() const { return showSolution_; }
 
  signals:
@@ -45,14 +52,18 @@ class CheckWindow : public QWidget {
 
  private:
   void Recheck();
+  void ShowVerdicts();
 
   Problem problem_;
   std::vector<std::string> lines_;
   CheckReport report_;
+  int hintStage_ = 0;  // the stages of the hint shown so far
   QLabel* equation_;
   QLineEdit* input_;
-  QListWidget* list_;
+  QTableWidget* linesView_;
   QLabel* status_;
+  QLabel* hintText_;
+  QPushButton* hint_;
   QPushButton* showSolution_;
   QPushButton* removeLast_;
   QPushButton* clear_;

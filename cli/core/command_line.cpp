@@ -43,8 +43,9 @@ std::string MakeUsageText() {
   usage += "  zanbar check " + checked + " BOXES\n";
   usage +=
       "                                    check the working read from stdin, a line each:\n"
-      "                                    ✓ ≈ – or ✗ and why; exit 0 when all is right and\n"
-      "                                    the answer given, 1 otherwise, 2 unreadable\n"
+      "                                    ✓ ≈ – ✗ or ؟ (unreadable) and why, then a closing\n"
+      "                                    line; exit 0 when the answer is reached, 1 not\n"
+      "                                    yet, 2 for a usage error\n"
       "  zanbar --help | --version\n"
       "Arguments are the box texts exactly as typed: \" \" is an empty box.\n"
       "solve prints the solution text; graph prints the result box; messages go to\n"

@@ -32,6 +32,7 @@ TEST(ParseCheckArguments, SectionAndBoxes) {
   }
   EXPECT_NE(UsageText().find("zanbar check linear|linear2|system|quadratic BOXES"),
             std::string::npos);
+  EXPECT_NE(UsageText().find("exit 0 when the answer is reached, 1 not"), std::string::npos);
 }
 
 using CheckCommand = testing::ZanbarProcess;
@@ -46,22 +47,36 @@ TEST_F(CheckCommand, VerdictsAndStatus) {
       {"right to the answer, CR LF and remarks too",
        {"linear", "3", "1", "2"},
        "3س+1=2\r\nبالقسمة على3\r\n3س=1\nس=0.33\n",
-       "✓\n–\n✓\n≈\n",
+       "✓\n–\n✓\n≈\nأحسنت! وصلت إلى الحل الصحيح\n",
        "",
        0},
-      {"a sign slip",
+      {"a sign slip, then the answer",
        {"linear", "3", "1", "7"},
        "3س=7+1\nس=2\n",
-       "✗ عند نقل 1 إلى الطرف الآخر من = تتغير إشارته فيصبح -1\n✓\n",
+       "✗ عند نقل 1 إلى الطرف الآخر من = تتغير إشارته فيصبح -1\n✓\n"
+       "أحسنت! وصلت إلى الحل الصحيح\n",
+       "",
+       0},
+      {"a wrong answer",
+       {"linear", "3", "1", "7"},
+       "3س=6\nس=6\n",
+       "✓\n✗ قسمت الطرف الأيمن فقط على 3: يجب قسمة الطرفين على العدد نفسه\n"
+       "لم تصل إلى الحل بعد\n",
        "",
        1},
-      {"no answer yet", {"quadratic", "1", "-5", "6"}, "(س-3)(س-2)=0\n", "✓\n", "", 1},
+      {"no answer yet",
+       {"quadratic", "1", "-5", "6"},
+       "(س-3)(س-2)=0\n",
+       "✓\nلم تصل إلى الحل بعد\n",
+       "",
+       1},
       {"a line that cannot be read",
        {"system", "2", "3", "13", "-2", "1", "-1"},
        "4ص=12 @\n(2، 3)\n",
-       "✗ لا يمكن قراءة هذا السطر (عند الحرف 7)\n✓\n",
+       "؟ لا يمكن قراءة هذا السطر (عند الحرف 7)\n✓\nأحسنت! وصلت إلى الحل الصحيح\n",
        "",
-       2},
+       0},
+      {"an empty working", {"linear", "3", "1", "7"}, "", "لم تصل إلى الحل بعد\n", "", 1},
       {"boxes that make no equation",
        {"linear", "0", "1", "2"},
        "س=1\n",
@@ -71,7 +86,7 @@ TEST_F(CheckCommand, VerdictsAndStatus) {
       {"an assumption and a point",
        {"linear2", "2", "2", "10", " "},
        "بفرض أن س =3\n2ص=4\n(3، 2)\n",
-       "✓\n✓\n✓\n",
+       "✓\n✓\n✓\nأحسنت! وصلت إلى الحل الصحيح\n",
        "",
        0},
   };
@@ -94,12 +109,12 @@ TEST_F(CheckCommand, AnswersEachLineBeforeTheInputEnds) {
   program->Write("2س=4\n");
   EXPECT_EQ(program->ReadLine(), "✓");
   program->Write(std::string(100000, '(') + "س=2\n");
-  EXPECT_EQ(program->ReadLine(), "✗ هذا السطر أطول مما يمكن قراءته");
+  EXPECT_EQ(program->ReadLine(), "؟ هذا السطر أطول مما يمكن قراءته");
   program->Write("س=2\n");
   EXPECT_EQ(program->ReadLine(), "✓");
   const auto rest = program->Finish();
-  EXPECT_EQ(rest.out, "");
-  EXPECT_EQ(rest.status, 2);
+  EXPECT_EQ(rest.out, "أحسنت! وصلت إلى الحل الصحيح\n");
+  EXPECT_EQ(rest.status, 0);
 }
 
 // Lines beyond what can be read, the last without its line end: one verdict each, and the
@@ -109,12 +124,13 @@ TEST_F(CheckCommand, LinesBeyondReadingEachGetAVerdict) {
                         std::string(12000, '(') + "س=2\n" + std::string(41, '(') + "س" +
                             std::string(41, ')') + "=2\r\n2س=4\n" + std::string(5000, '1') + "\r"});
   EXPECT_EQ(run.out,
-            "✗ هذا السطر أطول مما يمكن قراءته\n"
-            "✗ الأقواس في هذا السطر متداخلة أكثر مما يمكن قراءته\n"
+            "؟ هذا السطر أطول مما يمكن قراءته\n"
+            "؟ الأقواس في هذا السطر متداخلة أكثر مما يمكن قراءته\n"
             "✓\n"
-            "✗ هذا السطر أطول مما يمكن قراءته\n");
+            "؟ هذا السطر أطول مما يمكن قراءته\n"
+            "لم تصل إلى الحل بعد\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

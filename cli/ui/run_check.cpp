@@ -6,6 +6,7 @@
 #include <string>
 
 #include "check/core/line_parser.h"
+#include "check/core/reasons.h"
 #include "check/core/working_checker.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/section_table.h"
@@ -49,15 +50,11 @@ int RunCheck(const Request& request) {
     return 2;
   }
   check::WorkingChecker checker(problem);
-  bool wrong = false, unreadable = false;
-  for (std::string line; ReadWorkingLine(*std::cin.rdbuf(), line);) {
-    const check::Verdict verdict = checker.CheckNext(line);
-    PrintVerdict(verdict);
-    wrong = wrong || verdict.mark == check::Mark::Wrong;
-    unreadable = unreadable || verdict.mark == check::Mark::Unreadable;
-  }
-  if (unreadable) return 2;
-  return checker.Finished() && !wrong ? 0 : 1;
+  for (std::string line; ReadWorkingLine(*std::cin.rdbuf(), line);)
+    PrintVerdict(checker.CheckNext(line));
+  // The closing line says whether the working reached the answer, and so does the status.
+  std::cout << (checker.Finished() ? check::reasons::kFinished : check::reasons::kNotYet) << '\n';
+  return checker.Finished() ? 0 : 1;
 }
 
 }  // namespace zanbar::cli

@@ -221,13 +221,19 @@ void MainWindow::ShowCheckWindow() {
     messages_->ShowMessage("عفوا.. التحقق من الحل متاح فى اقسام المعادلات فقط");
     return;
   }
-  std::vector<std::string> boxes;
-  for (auto box : row->boxes) boxes.push_back(Entry(EntryWindowOf(*row))->Text(box));
-  const check::Problem problem = sections::CheckProblemOf(*row, boxes);
+  auto* entry = Entry(EntryWindowOf(*row));
+  auto problemNow = [row, entry] {
+    std::vector<std::string> boxes;
+    for (auto box : row->boxes) boxes.push_back(entry->Text(box));
+    return sections::CheckProblemOf(*row, boxes);
+  };
+  const check::Problem problem = problemNow();
   auto& window = Touch<check::ui::CheckWindow>(WindowId::CheckWindow, [&] {
     auto* made = new check::ui::CheckWindow(problem);
     connect(made, &check::ui::CheckWindow::ShowSolutionRequested, this,
             [this] { ShowProgramSolution(); });
+    // The check window follows the boxes as the pupil changes them.
+    made->FollowBoxes(entry, problemNow);
     return made;
   });
   window.SetProblem(problem);

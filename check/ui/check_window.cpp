@@ -19,7 +19,7 @@ namespace {
 using entry::ui::Px;
 using entry::ui::ToQt;
 
-constexpr std::string_view kPrompt = "اكتب سطرا من حلك ثم اضغط Enter:";
+constexpr std::string_view kPrompt = "اكتب سطرا من حلك ثم اضغط مفتاح الإدخال:";
 constexpr std::string_view kShowSolution = "اعرض حل البرنامج";
 constexpr std::string_view kRemoveLast = "احذف آخر سطر";
 constexpr std::string_view kClear = "امسح الحل";

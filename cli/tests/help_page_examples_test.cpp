@@ -42,6 +42,7 @@ TEST_F(HelpPage, WorkedExamplesAreTheProgramsOwnSolutions) {
       {"solve", "linear", "2", "3", "11"},
       {"solve", "linear2", "2", "2", "10", "3"},
       {"solve", "system", "0", "2", "6", "4", "0", "2"},
+      {"solve", "system", "1", "1", "4", "1", "-1", "2"},
       {"solve", "quadratic", "1", "-5", "6"},
   };
   const auto boxes = SolutionBoxes(Slurp(ZANBAR_ASSETS "/index.htm"));

@@ -55,13 +55,15 @@ constexpr int kGap = 6;
 
 void WindowPlacer::KeepClearOfWork(WindowId window) {
   QMdiSubWindow* frame = Frame(window);
-  if (!frame || !StandsBesideTheWork(window)) return;
+  if (frame && StandsBesideTheWork(window)) MoveClear(*frame, SpotOf(frame->geometry()));
+}
+
+void WindowPlacer::MoveClear(QMdiSubWindow& frame, const Spot& wanted) {
   std::vector<Spot> taken;
   for (QMdiSubWindow* other : area_.subWindowList())
-    if (other != frame && other->isVisible()) taken.push_back(SpotOf(other->geometry()));
-  const Spot place =
-      ClearPlace(SpotOf(frame->geometry()), SpotOf(area_.viewport()->rect()), taken, kGap);
-  frame->move(place.left, place.top);
+    if (other != &frame && other->isVisible()) taken.push_back(SpotOf(other->geometry()));
+  const Spot place = ClearPlace(wanted, SpotOf(area_.viewport()->rect()), taken, kGap);
+  frame.move(place.left, place.top);
 }
 
 int WindowPlacer::ScreenWidthTwips() const {
@@ -177,8 +179,12 @@ void WindowPlacer::PlaceSolutionBesideCheck() {
   auto* solution = Frame(WindowId::SolutionWindow);
   auto* check = Frame(WindowId::CheckWindow);
   if (!solution || !check) return;
-  // The solution's centred lines leave its right edge free: the working stays whole on top.
-  solution->move(std::max(0, check->x() - solution->width()), check->y());
+  // Beside the check window, to its left, or the nearest spot clear of the work and the other
+  // windows; where there is none it overlaps the check window's left part, and the
+  // solution's centred lines leave its right edge free, so the working stays whole on top.
+  const Spot beside{std::max(0, check->x() - solution->width()), check->y(), solution->width(),
+                    solution->height()};
+  MoveClear(*solution, beside);
   area_.setActiveSubWindow(check);
 }
 

@@ -8,6 +8,7 @@
 #include "entry/core/form_design.h"
 #include "sections/common/core/entry_form.h"
 #include "sections/section_table.h"
+#include "shell/core/clear_place.h"
 #include "shell/core/window_id.h"
 #include "shell/ui/child_windows.h"
 
@@ -91,6 +92,8 @@ class WindowPlacer {
  private:
   void Unloaded(WindowId window, QWidget& content);
   void KeepClearOfWork(WindowId window);
+  // Moves the frame to the wanted spot, or the nearest one clear of the other windows.
+  void MoveClear(QMdiSubWindow& frame, const Spot& wanted);
   int ScreenWidthTwips() const;
 
   QMdiArea& area_;

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/ui/worksheet_document.h"
+
+#include <QFont>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+#include "entry/ui/qt_text.h"
+#include "output/core/solution_lines.h"
+
+namespace zanbar::worksheet::ui {
+namespace {
+
+using entry::ui::ToQt;
+
+// A window font of the program's (Noto Sans Arabic behind it), whose letters a PDF reader can
+// read back as text.
+const QString kFontFamily = QStringLiteral("Tahoma");
+constexpr int kBodyPoints = 13;
+constexpr int kTitlePoints = 20;
+constexpr int kHeadingPoints = 15;
+constexpr int kRoomLines = 3;  // dotted lines to work on under each exercise
+const QString kRoomLine(70, QChar('.'));
+
+class Writer {
+ public:
+  explicit Writer(QTextDocument& document) : cursor_(&document) {
+    // The writer keeps only the alignment in OpenDocument text, so both are given.
+    paragraph_.setLayoutDirection(Qt::RightToLeft);
+    paragraph_.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    cursor_.setBlockFormat(paragraph_);
+  }
+
+  void Paragraph(const QString& text, int points = kBodyPoints, bool bold = false,
+                 Qt::Alignment alignment = Qt::AlignRight) {
+    QTextBlockFormat block = paragraph_;
+    block.setAlignment(alignment | Qt::AlignAbsolute);
+    if (newPage_) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    newPage_ = false;
+    QTextCharFormat characters;
+    characters.setFontFamilies({kFontFamily});
+    characters.setFontPointSize(points);
+    characters.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    if (!first_) cursor_.insertBlock(block, characters);
+    first_ = false;
+    cursor_.setBlockFormat(block);
+    cursor_.setBlockCharFormat(characters);
+    cursor_.insertText(text, characters);
+  }
+  void Paragraph(std::string_view text, int points = kBodyPoints, bool bold = false) {
+    Paragraph(ToQt(text), points, bold);
+  }
+  // A paragraph for each line of a text with CR LF between its lines.
+  void Lines(std::string_view text) {
+    for (const auto& line : ToQt(output::LineFeedText(text)).split('\n')) Paragraph(line);
+  }
+  void Picture(const QImage& image, int number) {
+    const QString name = QStringLiteral("graph-%1.png").arg(number);
+    cursor_.document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat picture;
+    picture.setName(name);
+    picture.setWidth(image.width());
+    picture.setHeight(image.height());
+    picture.setQuality(100);  // stored as PNG, not JPEG
+    Paragraph(QString(), kBodyPoints, false, Qt::AlignHCenter);
+    cursor_.insertImage(picture);
+  }
+  void StartNewPage() { newPage_ = true; }
+
+ private:
+  QTextCursor cursor_;
+  QTextBlockFormat paragraph_;
+  bool first_ = true;
+  bool newPage_ = false;
+};
+
+QString ExerciseTitle(int number) { return QString::fromUtf8("تمرين %1").arg(number); }
+
+void WriteEquations(Writer& writer, const WorksheetExercise& exercise) {
+  for (const auto& line : exercise.section->exercises().preview(exercise.boxes))
+    writer.Paragraph(ToQt(line), kHeadingPoints, false, Qt::AlignHCenter);
+}
+
+void WritePupilPages(Writer& writer, const AnsweredWorksheet& worksheet) {
+  writer.Paragraph(QString::fromUtf8("ورقة عمل"), kTitlePoints, true, Qt::AlignHCenter);
+  writer.Paragraph(ToQt(worksheet.subtitle), kBodyPoints, false, Qt::AlignHCenter);
+  writer.Paragraph(
+      QString::fromUtf8("الاسم: ..............................    الفصل: ..........."));
+  const sections::Section* heading = nullptr;
+  int number = 0;
+  for (const auto& answered : worksheet.exercises) {
+    const WorksheetExercise& exercise = answered.exercise;
+    if (exercise.section != heading) {
+      heading = exercise.section;
+      writer.Paragraph(ToQt(heading->menuCaption), kHeadingPoints, true);
+    }
+    writer.Paragraph(ExerciseTitle(++number) + ": " + ToQt(heading->exercises().task), kBodyPoints,
+                     true);
+    WriteEquations(writer, exercise);
+    for (int line = 0; line < kRoomLines; ++line)
+      writer.Paragraph(kRoomLine, kBodyPoints, false, Qt::AlignHCenter);
+  }
+}
+
+void WriteAnswer(Writer& writer, const AnsweredExercise& answered, int number) {
+  const auto& [exercise, answer, graph] = answered;
+  // A worked solution and its graph fill a page; they start one so neither is cut.
+  if (!graph.isNull() && number > 1) writer.StartNewPage();
+  writer.Paragraph(ExerciseTitle(number) + " - " + ToQt(exercise.section->menuCaption), kBodyPoints,
+                   true);
+  WriteEquations(writer, exercise);
+  if (!answer.solution.empty()) writer.Lines(answer.solution);
+  if (!graph.isNull()) {
+    writer.Paragraph(QString::fromUtf8("الحل البياني"), kBodyPoints, true);
+    writer.Picture(graph, number);
+  }
+  if (!answer.graphResult.empty())
+    writer.Paragraph(QString::fromUtf8("نتيجة الحل البياني: ") + ToQt(answer.graphResult));
+  for (const auto& message : answer.messages)
+    writer.Paragraph(QString::fromUtf8("قال البرنامج: ") + ToQt(message));
+}
+
+void WriteAnswerKey(Writer& writer, const AnsweredWorksheet& worksheet) {
+  writer.StartNewPage();
+  writer.Paragraph(QString::fromUtf8("مفتاح الإجابة"), kTitlePoints, true, Qt::AlignHCenter);
+  writer.Paragraph(ToQt(worksheet.subtitle), kBodyPoints, false, Qt::AlignHCenter);
+  int number = 0;
+  for (const auto& answered : worksheet.exercises) WriteAnswer(writer, answered, ++number);
+}
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> BuildWorksheetDocument(const AnsweredWorksheet& worksheet) {
+  auto document = std::make_unique<QTextDocument>();
+  QFont font(kFontFamily, kBodyPoints);
+  document->setDefaultFont(font);
+  Writer writer(*document);
+  WritePupilPages(writer, worksheet);
+  WriteAnswerKey(writer, worksheet);
+  return document;
+}
+
+}  // namespace zanbar::worksheet::ui

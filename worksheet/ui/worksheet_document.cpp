@@ -17,10 +17,12 @@ namespace {
 
 using entry::ui::ToQt;
 
-// A window font of the program's (Noto Sans Arabic behind it), whose letters a PDF reader can
-// read back as text.
-const QString kFontFamily = QStringLiteral("Tahoma");
+// Named as installed, not by a window font's name, for the word processor that opens the
+// document; a PDF reader reads its shaped letters back as text.
+const QString kFontFamily = QStringLiteral("Noto Sans Arabic");
 constexpr int kBodyPoints = 13;
+constexpr int kKeyPoints = 11;  // a worked solution and its graph share a page
+constexpr double kGraphScale = 0.8;
 constexpr int kTitlePoints = 20;
 constexpr int kHeadingPoints = 15;
 constexpr int kRoomLines = 3;  // dotted lines to work on under each exercise
@@ -55,16 +57,16 @@ class Writer {
     Paragraph(ToQt(text), points, bold);
   }
   // A paragraph for each line of a text with CR LF between its lines.
-  void Lines(std::string_view text) {
-    for (const auto& line : ToQt(output::LineFeedText(text)).split('\n')) Paragraph(line);
+  void Lines(std::string_view text, int points) {
+    for (const auto& line : ToQt(output::LineFeedText(text)).split('\n')) Paragraph(line, points);
   }
   void Picture(const QImage& image, int number) {
     const QString name = QStringLiteral("graph-%1.png").arg(number);
     cursor_.document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat picture;
     picture.setName(name);
-    picture.setWidth(image.width());
-    picture.setHeight(image.height());
+    picture.setWidth(image.width() * kGraphScale);
+    picture.setHeight(image.height() * kGraphScale);
     picture.setQuality(100);  // stored as PNG, not JPEG
     Paragraph(QString(), kBodyPoints, false, Qt::AlignHCenter);
     cursor_.insertImage(picture);
@@ -113,15 +115,14 @@ void WriteAnswer(Writer& writer, const AnsweredExercise& answered, int number) {
   writer.Paragraph(ExerciseTitle(number) + " - " + ToQt(exercise.section->menuCaption), kBodyPoints,
                    true);
   WriteEquations(writer, exercise);
-  if (!answer.solution.empty()) writer.Lines(answer.solution);
-  if (!graph.isNull()) {
-    writer.Paragraph(QString::fromUtf8("الحل البياني"), kBodyPoints, true);
-    writer.Picture(graph, number);
-  }
-  if (!answer.graphResult.empty())
-    writer.Paragraph(QString::fromUtf8("نتيجة الحل البياني: ") + ToQt(answer.graphResult));
+  if (!answer.solution.empty()) writer.Lines(answer.solution, kKeyPoints);
   for (const auto& message : answer.messages)
     writer.Paragraph(QString::fromUtf8("قال البرنامج: ") + ToQt(message));
+  if (graph.isNull()) return;
+  QString heading = QString::fromUtf8("الحل البياني");
+  if (!answer.graphResult.empty()) heading += ": " + ToQt(answer.graphResult);
+  writer.Paragraph(heading, kBodyPoints, true);
+  writer.Picture(graph, number);
 }
 
 void WriteAnswerKey(Writer& writer, const AnsweredWorksheet& worksheet) {

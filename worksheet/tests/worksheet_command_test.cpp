@@ -23,7 +23,8 @@ std::string Output(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return text;
   char buffer[4096];
-  for (size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, read);
+  for (size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    text.append(buffer, read);
   pclose(pipe);
   return text;
 }
@@ -80,8 +81,8 @@ class WorksheetCommand : public zanbar::cli::testing::ZanbarProcess {
 };
 
 TEST_F(WorksheetCommand, PdfHoldsTheExercisesTheirKeyAndTheArabicWithItsFonts) {
-  const auto run = Worksheet(
-      {"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", In("w.pdf")});
+  const auto run =
+      Worksheet({"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", In("w.pdf")});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const std::string info = Output("pdfinfo '" + In("w.pdf") + "'");
@@ -97,7 +98,7 @@ TEST_F(WorksheetCommand, PdfHoldsTheExercisesTheirKeyAndTheArabicWithItsFonts) {
   const std::vector<std::string> lines = PdfLines(In("w.pdf"));
   EXPECT_EQ(LinesStartingWith(lines, "ورقة عمل"), 1u);
   EXPECT_EQ(LinesStartingWith(lines, "مفتاح الإجابة"), 1u);
-  EXPECT_EQ(LinesStartingWith(lines, "تمرين"), 24u);  // on the pupils' pages and in the key
+  EXPECT_EQ(LinesStartingWith(lines, "تمرين"), 24u);        // on the pupils' pages and in the key
   EXPECT_EQ(LinesStartingWith(lines, "حل المعادلة"), 12u);  // each worked solution's heading
   EXPECT_EQ(LinesStartingWith(lines, "الحل البياني"), 12u);
   // Shaped: joined letters come out in their contextual forms (U+FE70 to U+FEFF); right to
@@ -110,16 +111,16 @@ TEST_F(WorksheetCommand, PdfHoldsTheExercisesTheirKeyAndTheArabicWithItsFonts) {
   const std::string fonts = Output("pdffonts '" + In("w.pdf") + "'");
   std::smatch font;
   int listed = 0;
-  for (auto line = fonts.cbegin(); std::regex_search(line, fonts.cend(), font,
-                                                     std::regex(R"((\S+)\s+(CID )?TrueType\S*\s+\S+\s+(yes|no))"));
+  for (auto line = fonts.cbegin(); std::regex_search(
+           line, fonts.cend(), font, std::regex(R"((\S+)\s+(CID )?TrueType\S*\s+\S+\s+(yes|no))"));
        line = font[0].second, ++listed)
     EXPECT_EQ(font[3], "yes") << font[1] << " is not embedded";
   EXPECT_GT(listed, 0) << fonts;
 }
 
 TEST_F(WorksheetCommand, OpenDocumentHoldsTheTextsAndAPictureAGraph) {
-  const auto run = Worksheet(
-      {"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", In("w.odt")});
+  const auto run =
+      Worksheet({"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", In("w.odt")});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Output("unzip -p '" + In("w.odt") + "' mimetype"),
             "application/vnd.oasis.opendocument.text");

@@ -40,7 +40,8 @@ class Writer {
   void Paragraph(const QString& text, int points = kBodyPoints, bool bold = false,
                  Qt::Alignment alignment = Qt::AlignRight) {
     QTextBlockFormat block = paragraph_;
-    block.setAlignment(alignment | Qt::AlignAbsolute);
+    // Centred needs no side; the OpenDocument writer knows no centred-absolute.
+    block.setAlignment(alignment == Qt::AlignHCenter ? alignment : alignment | Qt::AlignAbsolute);
     if (newPage_) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     newPage_ = false;
     QTextCharFormat characters;

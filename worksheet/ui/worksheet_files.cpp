@@ -42,15 +42,15 @@ bool WriteOpenDocument(QIODevice& file, const QTextDocument& document) {
 
 }  // namespace
 
+bool WriteWorksheet(QIODevice& device, const QTextDocument& document, bool pdf) {
+  return pdf ? WritePdf(device, document) : WriteOpenDocument(device, document);
+}
+
 bool WriteWorksheetFile(const output::ui::FileName& path, const QTextDocument& document,
                         entry::Messages& messages) {
   const bool pdf = WantsPdf(entry::ui::FromQt(path.Shown()));
   return output::ui::WriteFile(
-      path,
-      [&](QIODevice& file) {
-        return pdf ? WritePdf(file, document) : WriteOpenDocument(file, document);
-      },
-      messages);
+      path, [&](QIODevice& file) { return WriteWorksheet(file, document, pdf); }, messages);
 }
 
 }  // namespace zanbar::worksheet::ui

@@ -162,14 +162,14 @@ void WorksheetWindow::ShowFirstPage() {
     QPainter painter(&page);
     paged->drawContents(&painter, QRectF(0, 0, kPageWidth, kPageHeight));
   }
-  firstPage_->setPixmap(QPixmap::fromImage(
-      page.scaledToWidth(firstPage_->width(), Qt::SmoothTransformation)));
+  firstPage_->setPixmap(
+      QPixmap::fromImage(page.scaledToWidth(firstPage_->width(), Qt::SmoothTransformation)));
 }
 
 bool WorksheetWindow::SaveWorksheet() {
   if (!MakeWorksheet()) return false;
-  const std::optional<QString> path = output::ui::AskSaveTarget(
-      this, T("PDF (*.pdf);;OpenDocument (*.odt)"), "pdf");
+  const std::optional<QString> path =
+      output::ui::AskSaveTarget(this, T("PDF (*.pdf);;OpenDocument (*.odt)"), "pdf");
   if (!path) return false;
   return WriteWorksheetFile(*path, *document_, messages_);
 }

@@ -30,9 +30,9 @@ ExerciseAnswer AnswerExercise(const WorksheetExercise& exercise, graph::SheetPor
   ExerciseAnswer answer;
   KeptMessages messages(answer.messages);
   if (!section.solveButton.empty()) {
-    graph::SheetRecorder unused;
+    graph::SheetRecorder notDrawnOn;
     const auto solved = sections::RunSectionCommand(section, sections::Verb::Solve, exercise.boxes,
-                                                    messages, unused);
+                                                    messages, notDrawnOn);
     answer.solution = solved.solutionText;
     if (!solved.completed) {
       answer.refused = true;

@@ -54,9 +54,6 @@ class Writer {
     cursor_.setBlockCharFormat(characters);
     cursor_.insertText(text, characters);
   }
-  void Paragraph(std::string_view text, int points = kBodyPoints, bool bold = false) {
-    Paragraph(ToQt(text), points, bold);
-  }
   // A paragraph for each line of a text with CR LF between its lines.
   void Lines(std::string_view text, int points) {
     for (const auto& line : ToQt(output::LineFeedText(text)).split('\n')) Paragraph(line, points);

@@ -36,7 +36,7 @@ using entry::ui::ToQt;
 // An A4 page at the screen's 96 dots an inch, and the width it is shown at.
 constexpr int kPageWidth = 794, kPageHeight = 1123, kShownWidth = 380;
 
-QString T(const char* text) { return QString::fromUtf8(text); }
+QString Arabic(const char* text) { return QString::fromUtf8(text); }
 
 QString JoinedProblems(const std::vector<std::string>& problems) {
   QStringList lines;
@@ -49,7 +49,7 @@ QString JoinedProblems(const std::vector<std::string>& problems) {
 WorksheetWindow::WorksheetWindow(entry::Messages& messages, QWidget* parent)
     : QDialog(parent), messages_(messages) {
   setObjectName(QStringLiteral("frmworksheet"));
-  setWindowTitle(T("ورقة عمل"));
+  setWindowTitle(Arabic("ورقة عمل"));
   setLayoutDirection(Qt::RightToLeft);
   BuildControls();
 }
@@ -69,19 +69,19 @@ void WorksheetWindow::BuildControls() {
   seed_ = new QLineEdit(QString::number(QRandomGenerator::global()->bounded(1, 100000)), this);
   seed_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,18}")), seed_));
-  fromList_ = new QCheckBox(T("من قائمة في ملف:"), this);
+  fromList_ = new QCheckBox(Arabic("من قائمة في ملف:"), this);
   listFile_ = new QLineEdit(this);
-  auto* browse = new QPushButton(T("اختيار..."), this);
+  auto* browse = new QPushButton(Arabic("اختيار..."), this);
   connect(browse, &QPushButton::clicked, this, [this] { ChooseListFile(); });
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(listFile_);
   listRow->addWidget(browse);
 
   auto* form = new QFormLayout;
-  form->addRow(T("القسم:"), section_);
-  form->addRow(T("المستوى:"), level_);
-  form->addRow(T("عدد التمارين:"), count_);
-  form->addRow(T("رقم الورقة:"), seed_);
+  form->addRow(Arabic("القسم:"), section_);
+  form->addRow(Arabic("المستوى:"), level_);
+  form->addRow(Arabic("عدد التمارين:"), count_);
+  form->addRow(Arabic("رقم الورقة:"), seed_);
   form->addRow(fromList_, listRow);
 
   auto* buttons = new QHBoxLayout;
@@ -90,7 +90,7 @@ void WorksheetWindow::BuildControls() {
       {"حفظ...", [this] { SaveWorksheet(); }},
       {"طباعة...", [this] { PrintWorksheet(); }}};
   for (const auto& [caption, run] : actions) {
-    auto* button = new QPushButton(T(caption), this);
+    auto* button = new QPushButton(Arabic(caption), this);
     connect(button, &QPushButton::clicked, this, run);
     buttons->addWidget(button);
   }
@@ -105,8 +105,8 @@ void WorksheetWindow::BuildControls() {
 }
 
 void WorksheetWindow::ChooseListFile() {
-  const QString chosen = QFileDialog::getOpenFileName(this, T("قائمة التمارين"), QString(),
-                                                      T("نص (*.txt);;كل الملفات (*)"));
+  const QString chosen = QFileDialog::getOpenFileName(this, Arabic("قائمة التمارين"), QString(),
+                                                      Arabic("نص (*.txt);;كل الملفات (*)"));
   if (chosen.isEmpty()) return;
   listFile_->setText(chosen);
   fromList_->setChecked(true);
@@ -120,7 +120,7 @@ std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
   if (fromList_->isChecked()) {
     QFile file(listFile_->text());
     if (listFile_->text().isEmpty() || !file.open(QIODevice::ReadOnly)) {
-      messages_.ShowMessage(FromQt(T("تعذر قراءة ملف التمارين: ") + listFile_->text()));
+      messages_.ShowMessage(FromQt(Arabic("تعذر قراءة ملف التمارين: ") + listFile_->text()));
       return std::nullopt;
     }
     ExerciseList list = ReadExerciseList(file.readAll().toStdString());
@@ -169,7 +169,7 @@ void WorksheetWindow::ShowFirstPage() {
 bool WorksheetWindow::SaveWorksheet() {
   if (!MakeWorksheet()) return false;
   const std::optional<QString> path =
-      output::ui::AskSaveTarget(this, T("PDF (*.pdf);;OpenDocument (*.odt)"), "pdf");
+      output::ui::AskSaveTarget(this, Arabic("PDF (*.pdf);;OpenDocument (*.odt)"), "pdf");
   if (!path) return false;
   return WriteWorksheetFile(*path, *document_, messages_);
 }

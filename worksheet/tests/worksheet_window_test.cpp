@@ -17,6 +17,7 @@
 #include "entry/tests/recording_messages.h"
 #include "output/tests/scripted_dialogs.h"
 #include "sections/section_table.h"
+#include "shell/ui/main_window.h"
 #include "worksheet/ui/worksheet_document.h"
 
 namespace zanbar::worksheet::ui {
@@ -92,6 +93,17 @@ TEST_F(WorksheetWindowTest, SavesAsPdfOrOpenDocumentByTheNameChosen) {
   output::testing::ScriptedDialogs cancelled;
   EXPECT_FALSE(window.SaveWorksheet());
   EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(WorksheetMenuItem, OpensTheWindowFromTheFileMenu) {
+  entry::testing::RecordingMessages messages;
+  shell::ui::MainWindow main(&messages);
+  main.Load();
+  main.RunMenuItem("mnuworksheet");
+  const auto* opened = main.findChild<WorksheetWindow*>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->isVisible());
+  EXPECT_EQ(opened->windowTitle(), QString::fromUtf8("ورقة عمل"));
 }
 
 }  // namespace

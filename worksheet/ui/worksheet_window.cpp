@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -135,7 +136,10 @@ std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
     exercises = MakeExercises(section, level, count_->value(), seed);
     subtitle = MadeSubtitle(section, level, seed);
   }
+  // A worksheet for a whole grade takes a moment.
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   AnsweredWorksheet answered = AnswerWorksheet(subtitle, exercises, std::move(problems));
+  QGuiApplication::restoreOverrideCursor();
   if (!answered.problems.empty()) messages_.ShowMessage(FromQt(JoinedProblems(answered.problems)));
   if (answered.exercises.empty()) {
     messages_.ShowMessage("لا يوجد تمرين صالح لورقة العمل");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any argument list through the command line's parser: a request it accepts names a section
 // that offers the verb (solve, graph or check) and carries exactly that section's number of
-// box texts.
+// box texts; a worksheet request names what it makes and where it goes.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -29,6 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Request& request = *parsed.request;
   if (request.kind == Request::Kind::Help || request.kind == Request::Kind::Version) {
     FUZZ_REQUIRE(arguments.size() == 1);
+    return 0;
+  }
+  if (request.kind == Request::Kind::Worksheet) {
+    // A worksheet of a section that makes exercises, or of a list, to a file, in bounds.
+    FUZZ_REQUIRE(request.worksheet.has_value());
+    const auto& order = *request.worksheet;
+    FUZZ_REQUIRE(!order.output.empty());
+    FUZZ_REQUIRE(order.section.empty() != order.listFile.empty());
+    if (!order.section.empty())
+      FUZZ_REQUIRE(zanbar::sections::FindSection(order.section)->exercises != nullptr);
+    FUZZ_REQUIRE(order.count >= zanbar::worksheet::kFewestExercises &&
+                 order.count <= zanbar::worksheet::kMostExercises);
     return 0;
   }
   const auto* section = zanbar::sections::FindSection(request.section);

@@ -41,11 +41,26 @@ std::string MakeUsageText() {
     if (section.checkProblem)
       checked += (checked.empty() ? "" : "|") + std::string(section.command);
   usage += "  zanbar check " + checked + " BOXES\n";
+  std::string exercised;
+  for (const auto& section : sections::AllSections())
+    if (section.exercises)
+      exercised += (exercised.empty() ? "" : "|") + std::string(section.command);
   usage +=
       "                                    check the working read from stdin, a line each:\n"
       "                                    ✓ ≈ – ✗ or ؟ (unreadable) and why, then a closing\n"
       "                                    line; exit 0 when the answer is reached, 1 not\n"
       "                                    yet, 2 for a usage error\n"
+      "  zanbar worksheet " +
+      exercised +
+      "\n"
+      "                 [--level 1|2|3] [--count N] [--seed S] -o FILE.odt|FILE.pdf\n"
+      "                                    N exercises (1 to 500, 10 unless given) with their\n"
+      "                                    answer key; level 1 whole numbers, 2 one decimal,\n"
+      "                                    3 negatives, decimals and the special cases; the\n"
+      "                                    same seed makes the same worksheet\n"
+      "  zanbar worksheet --from LIST -o FILE.odt|FILE.pdf\n"
+      "                                    the exercises of a list, one a line: SECTION BOXES,\n"
+      "                                    # comments; bad lines are told on stderr, exit 1\n"
       "  zanbar --help | --version\n"
       "Arguments are the box texts exactly as typed: \" \" is an empty box.\n"
       "solve prints the solution text; graph prints the result box; messages go to\n"
@@ -68,6 +83,15 @@ ParseResult ParseCheck(const std::vector<std::string_view>& arguments) {
   return {std::move(request), {}};
 }
 
+// worksheet SECTION [options] -o FILE, or worksheet --from LIST -o FILE.
+ParseResult ParseWorksheet(const std::vector<std::string_view>& arguments) {
+  auto parsed = worksheet::ParseWorksheetArguments(std::span(arguments).subspan(1));
+  if (!parsed.order) return Fail(std::move(parsed.error));
+  Request request{Request::Kind::Worksheet};
+  request.worksheet = std::move(parsed.order);
+  return {std::move(request), {}};
+}
+
 }  // namespace
 
 std::string_view UsageText() {
@@ -84,6 +108,7 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
   const std::string_view verb = arguments[0];
   const std::string_view command = arguments[1];
   if (verb == "check") return ParseCheck(arguments);
+  if (verb == "worksheet") return ParseWorksheet(arguments);
   const auto kind = verb == "solve"   ? Request::Kind::Solve
                     : verb == "graph" ? Request::Kind::Graph
                                       : Request::Kind::Help;

@@ -19,6 +19,7 @@
 #include "output/ui/solution_text_export.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/section_table.h"
+#include "worksheet/ui/worksheet_command.h"
 
 namespace zanbar::cli {
 namespace {
@@ -102,6 +103,8 @@ int RunRequest(int argc, char** argv) {
       return Graph(request, *sections::FindSection(request.section), argv[0]);
     case Request::Kind::Check:
       return RunCheck(request);
+    case Request::Kind::Worksheet:
+      return worksheet::ui::RunWorksheetCommand(*request.worksheet, argv[0]);
   }
   return 2;
 }

@@ -22,6 +22,7 @@ enum class MenuCommand {
   ClearSheet,
   GraphSettings,
   CheckSolution,
+  Worksheet,
   ChooseSection,
   About,
   HelpPage,

@@ -90,7 +90,10 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
     const char* shortcut;
   };
   const std::vector<std::pair<const char*, std::vector<Item>>> menus = {
-      {"ملف", {{"mnunew", "جديد...", "Ctrl+N"}, {"mnuexit", "خروج", ""}}},
+      {"ملف",
+       {{"mnunew", "جديد...", "Ctrl+N"},
+        {"mnuworksheet", "ورقة عمل...", ""},
+        {"mnuexit", "خروج", ""}}},
       {"تحرير",
        {{"mnuimage", "حفظ الحل البيانى...", "Ctrl+S"},
         {"mnusavetext", "حفظ الحل الجبري...", "Ctrl+D"},

@@ -27,6 +27,7 @@
 #include "shell/ui/browser.h"
 #include "shell/ui/help_page_window.h"
 #include "shell/ui/picture_window.h"
+#include "worksheet/ui/worksheet_window.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -147,6 +148,12 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::CheckSolution:
       ShowCheckWindow();
       break;
+    case MenuCommand::Worksheet: {
+      auto* window = new worksheet::ui::WorksheetWindow(*messages_, this);
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      window->show();
+      break;
+    }
     case MenuCommand::ChooseSection:
       Choose(*row.section, true);
       break;

@@ -13,6 +13,9 @@
 namespace zanbar::check {
 struct Problem;
 }
+namespace zanbar::worksheet {
+struct ExerciseSet;
+}
 
 namespace zanbar::sections {
 
@@ -69,6 +72,10 @@ struct Section {
   // The equation in the boxes (texts as typed, in the order of `boxes`) as the checker states
   // it; null for a section whose working is not checked.
   check::Problem (*checkProblem)(std::span<const std::string> boxes) = nullptr;
+
+  // --- the worksheet --------------------------------------------------------------------------
+  // How its exercises are made and shown on a worksheet; null for a section without.
+  const worksheet::ExerciseSet& (*exercises)() = nullptr;
 };
 
 template <class Form>

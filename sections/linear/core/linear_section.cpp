@@ -5,6 +5,7 @@
 
 #include "sections/linear/core/linear_check.h"
 #include "sections/linear/core/linear_design.h"
+#include "sections/linear/core/linear_exercises.h"
 #include "sections/linear/core/linear_form.h"
 
 namespace zanbar::sections::linear {
@@ -36,6 +37,7 @@ Section LinearSection() {
       .stripOnCaption = true,
       .menuWritesFirst = true,
       .checkProblem = CheckProblem,
+      .exercises = Exercises,
   };
 }
 

@@ -5,6 +5,7 @@
 
 #include "sections/linear2/core/linear2_check.h"
 #include "sections/linear2/core/linear2_design.h"
+#include "sections/linear2/core/linear2_exercises.h"
 #include "sections/linear2/core/linear2_form.h"
 
 namespace zanbar::sections::linear2 {
@@ -41,6 +42,7 @@ Section Linear2Section() {
       .menuWrites = GraphSectionCommands,
       .chooserDisables = kProjectionsButton,
       .checkProblem = CheckProblem,
+      .exercises = Exercises,
   };
 }
 

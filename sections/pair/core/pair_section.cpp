@@ -4,6 +4,7 @@
 #include <array>
 
 #include "sections/pair/core/pair_design.h"
+#include "sections/pair/core/pair_exercises.h"
 #include "sections/pair/core/pair_form.h"
 
 namespace zanbar::sections::pair {
@@ -54,6 +55,7 @@ Section PairSection() {
       .chooserWrites = ChooserCommandWrites,
       .menuWrites = MenuCommandWrites,
       .clearAfterCaptions = true,
+      .exercises = Exercises,
   };
 }
 

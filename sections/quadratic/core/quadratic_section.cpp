@@ -5,6 +5,7 @@
 
 #include "sections/quadratic/core/quadratic_check.h"
 #include "sections/quadratic/core/quadratic_design.h"
+#include "sections/quadratic/core/quadratic_exercises.h"
 #include "sections/quadratic/core/quadratic_form.h"
 
 namespace zanbar::sections::quadratic {
@@ -38,6 +39,7 @@ Section QuadraticSection() {
       .chooserWrites = GraphSectionCommands,
       .menuWrites = GraphSectionCommands,
       .checkProblem = CheckProblem,
+      .exercises = Exercises,
   };
 }
 

@@ -5,6 +5,7 @@
 
 #include "sections/system/core/system_check.h"
 #include "sections/system/core/system_design.h"
+#include "sections/system/core/system_exercises.h"
 #include "sections/system/core/system_form.h"
 
 namespace zanbar::sections::system {
@@ -42,6 +43,7 @@ Section SystemSection() {
       .chooserWrites = GraphSectionCommands,
       .menuWrites = GraphSectionCommands,
       .checkProblem = CheckProblem,
+      .exercises = Exercises,
   };
 }
 

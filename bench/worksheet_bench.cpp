@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A worksheet of 30 quadratics, from the seed to the PDF or OpenDocument bytes: the exercises
+// made, each solved and graphed by its section, the document built and written. The goal is
+// under two seconds.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QTextDocument>
+
+#include "sections/section_table.h"
+#include "worksheet/ui/answered_worksheet.h"
+#include "worksheet/ui/worksheet_document.h"
+#include "worksheet/ui/worksheet_files.h"
+
+namespace {
+
+namespace worksheet = zanbar::worksheet;
+
+constexpr int kExercises = 30;
+
+void ThirtyExerciseWorksheet(benchmark::State& state) {
+  const bool pdf = state.range(0) == 1;
+  const auto& quadratic = *zanbar::sections::FindSection("quadratic");
+  for (auto _ : state) {
+    const auto exercises =
+        worksheet::MakeExercises(quadratic, worksheet::Level::Intermediate, kExercises, 7);
+    const auto answered = worksheet::ui::AnswerWorksheet("", exercises, {});
+    const auto document = worksheet::ui::BuildWorksheetDocument(answered);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    worksheet::ui::WriteWorksheet(bytes, *document, pdf);
+    benchmark::DoNotOptimize(bytes.data().size());
+  }
+}
+BENCHMARK(ThirtyExerciseWorksheet)->ArgName("pdf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sections/pair/core/pair_exercises.h"
+
+#include <string>
+
+#include "sections/pair/core/pair_preview.h"
+#include "worksheet/core/exercise_numbers.h"
+#include "worksheet/core/random.h"
+
+namespace zanbar::sections::pair {
+namespace {
+
+using worksheet::Level;
+using worksheet::Random;
+
+// Points inside the grid's ±7, a square off its edge.
+std::vector<std::string> Make(Level level, Random& random) {
+  switch (level) {
+    case Level::Basic:
+      return worksheet::BoxTexts({double(random.Between(-6, 6)), double(random.Between(-6, 6))});
+    case Level::Intermediate:
+      return worksheet::BoxTexts(
+          {worksheet::FractionalTenths(random, 0, 65), worksheet::FractionalTenths(random, 0, 65)});
+    case Level::Advanced:
+      break;
+  }
+  // Both negative, or one negative beside a decimal.
+  const double x = -worksheet::FractionalTenths(random, 0, 65);
+  const double y = random.OneIn(2) ? worksheet::FractionalTenths(random, -65, 65)
+                                   : double(random.Between(-6, 6));
+  return random.OneIn(2) ? worksheet::BoxTexts({x, y}) : worksheet::BoxTexts({y, x});
+}
+
+// The preview starts with a line feed of its own, which a worksheet line does not want.
+std::vector<std::string> Shown(std::span<const std::string> boxes) {
+  std::string shown = Preview(boxes[0], boxes[1]);
+  if (!shown.empty() && shown.front() == '\n') shown.erase(0, 1);
+  return {shown};
+}
+
+}  // namespace
+
+const worksheet::ExerciseSet& Exercises() {
+  static const worksheet::ExerciseSet set{
+      .task = "مثل الزوج المرتب على الشبكة البيانية:", .make = Make, .preview = Shown};
+  return set;
+}
+
+}  // namespace zanbar::sections::pair

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/core/exercise_answer.h"
+
+#include "entry/core/messages.h"
+#include "graph/core/sheet_ops.h"
+#include "sections/common/core/headless_section.h"
+#include "worksheet/core/exercise_list.h"
+
+namespace zanbar::worksheet {
+namespace {
+
+// Every message kept for the answer key; a question is answered No, as on the command line.
+class KeptMessages : public entry::Messages {
+ public:
+  explicit KeptMessages(std::vector<std::string>& kept) : kept_(kept) {}
+  void ShowMessage(std::string_view text) override { kept_.emplace_back(text); }
+  bool AskYesNo(std::string_view text, std::string_view) override {
+    kept_.emplace_back(text);
+    return false;
+  }
+
+ private:
+  std::vector<std::string>& kept_;
+};
+
+}  // namespace
+
+ExerciseAnswer AnswerExercise(const WorksheetExercise& exercise, graph::SheetPort& sheet) {
+  const sections::Section& section = *exercise.section;
+  ExerciseAnswer answer;
+  KeptMessages messages(answer.messages);
+  if (!section.solveButton.empty()) {
+    graph::SheetRecorder notDrawnOn;
+    const auto solved = sections::RunSectionCommand(section, sections::Verb::Solve, exercise.boxes,
+                                                    messages, notDrawnOn);
+    answer.solution = solved.solutionText;
+    if (!solved.completed) {
+      answer.refused = true;
+      return answer;
+    }
+  }
+  if (!section.graphButton.empty()) {
+    const auto drawn = sections::RunSectionCommand(section, sections::Verb::Graph, exercise.boxes,
+                                                   messages, sheet);
+    answer.graphResult = drawn.output.value_or("");
+    answer.refused = !drawn.completed && !drawn.output;
+  }
+  return answer;
+}
+
+std::string RefusalText(const WorksheetExercise& exercise, int number,
+                        const ExerciseAnswer& answer) {
+  std::string said;
+  for (const auto& message : answer.messages) said += (said.empty() ? "" : " - ") + message;
+  if (said.empty()) said = entry::kCheckTheData;
+  if (exercise.listLine > 0) return OnLine(exercise.listLine, said);
+  return "التمرين " + std::to_string(number) + ": " + said;
+}
+
+}  // namespace zanbar::worksheet

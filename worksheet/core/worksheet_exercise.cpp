@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/core/worksheet_exercise.h"
+
+#include <algorithm>
+
+#include "sections/section_table.h"
+#include "worksheet/core/random.h"
+
+namespace zanbar::worksheet {
+namespace {
+
+constexpr int kDrawsAgainstRepeats = 20;
+
+bool AlreadyOn(const std::vector<WorksheetExercise>& exercises,
+               const std::vector<std::string>& boxes) {
+  return std::any_of(exercises.begin(), exercises.end(),
+                     [&](const WorksheetExercise& exercise) { return exercise.boxes == boxes; });
+}
+
+}  // namespace
+
+std::vector<const sections::Section*> SectionsWithExercises() {
+  std::vector<const sections::Section*> found;
+  for (const auto& section : sections::AllSections())
+    if (section.exercises) found.push_back(&section);
+  return found;
+}
+
+std::vector<WorksheetExercise> MakeExercises(const sections::Section& section, Level level,
+                                             int count, std::uint64_t seed) {
+  const ExerciseSet& set = section.exercises();
+  Random random(seed);
+  std::vector<WorksheetExercise> exercises;
+  for (int made = 0; made < count; ++made) {
+    std::vector<std::string> boxes = set.make(level, random);
+    for (int draw = 0; draw < kDrawsAgainstRepeats && AlreadyOn(exercises, boxes); ++draw)
+      boxes = set.make(level, random);
+    exercises.push_back({&section, std::move(boxes)});
+  }
+  return exercises;
+}
+
+std::string_view LevelName(Level level) {
+  switch (level) {
+    case Level::Basic:
+      return "أساسي";
+    case Level::Intermediate:
+      return "متوسط";
+    case Level::Advanced:
+      break;
+  }
+  return "متقدم";
+}
+
+}  // namespace zanbar::worksheet

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sections/common/core/section.h"
+#include "worksheet/core/exercise_set.h"
+
+namespace zanbar::worksheet {
+
+// One exercise of a worksheet: a section and the texts typed into its boxes.
+struct WorksheetExercise {
+  const sections::Section* section = nullptr;
+  std::vector<std::string> boxes;
+  int listLine = 0;  // its line in the teacher's list; 0 for a made exercise
+};
+
+// The sections that make exercises, in the order of the sections menu.
+std::vector<const sections::Section*> SectionsWithExercises();
+
+// `count` exercises of the section at the level, the same for the same seed. An exercise
+// already on the worksheet is drawn again a few times before it is let stand, so a short
+// worksheet repeats nothing.
+std::vector<WorksheetExercise> MakeExercises(const sections::Section& section, Level level,
+                                             int count, std::uint64_t seed);
+
+// The level's name as the teacher reads it: أساسي، متوسط، متقدم.
+std::string_view LevelName(Level level);
+
+}  // namespace zanbar::worksheet

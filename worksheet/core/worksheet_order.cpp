@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/core/worksheet_order.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "sections/section_table.h"
+
+namespace zanbar::worksheet {
+namespace {
+
+ParsedOrder Fail(std::string error) { return {std::nullopt, std::move(error)}; }
+
+template <class Number>
+std::optional<Number> WholeNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool EndsWith(std::string_view name, std::string_view ending) {
+  if (name.size() < ending.size()) return false;
+  return std::equal(ending.begin(), ending.end(), name.end() - ending.size(),
+                    [](char expected, char given) {
+                      return expected == std::tolower(static_cast<unsigned char>(given));
+                    });
+}
+
+// Reads one option and its value into the order; an error when either is wrong.
+std::string ReadOption(std::string_view option, std::string_view value, WorksheetOrder& order) {
+  if (option == "--level") {
+    const auto level = WholeNumber<int>(value);
+    if (!level || *level < 1 || *level > 3) return "--level takes 1, 2 or 3";
+    order.level = static_cast<Level>(*level);
+  } else if (option == "--count") {
+    const auto count = WholeNumber<int>(value);
+    if (!count || *count < kFewestExercises || *count > kMostExercises)
+      return "--count takes a whole number from " + std::to_string(kFewestExercises) + " to " +
+             std::to_string(kMostExercises);
+    order.count = *count;
+  } else if (option == "--seed") {
+    order.seed = WholeNumber<std::uint64_t>(value);
+    if (!order.seed) return "--seed takes a whole number from 0 to 18446744073709551615";
+  } else if (option == "--from") {
+    order.listFile = std::string(value);
+  } else if (option == "-o") {
+    order.output = std::string(value);
+  } else {
+    return "unknown option: " + std::string(option);
+  }
+  return {};
+}
+
+std::string CheckComplete(const WorksheetOrder& order, bool madeOptions) {
+  if (order.output.empty()) return "worksheet needs -o FILE.odt or -o FILE.pdf";
+  if (!WantsPdf(order.output) && !EndsWith(order.output, ".odt"))
+    return "worksheet writes FILE.odt or FILE.pdf";
+  if (order.listFile.empty() == order.section.empty())
+    return "worksheet takes a SECTION or --from LIST, not both";
+  if (!order.listFile.empty() && madeOptions)
+    return "--level, --count and --seed make exercises of a SECTION, not of a list";
+  return {};
+}
+
+}  // namespace
+
+bool WantsPdf(std::string_view fileName) { return EndsWith(fileName, ".pdf"); }
+
+ParsedOrder ParseWorksheetArguments(std::span<const std::string_view> arguments) {
+  WorksheetOrder order;
+  bool madeOptions = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (!argument.starts_with('-')) {
+      const sections::Section* section = sections::FindSection(argument);
+      if (!section || !section->exercises)
+        return Fail("no exercises for: " + std::string(argument));
+      if (!order.section.empty()) return Fail("worksheet takes one SECTION");
+      order.section = std::string(argument);
+      continue;
+    }
+    if (i + 1 >= arguments.size()) return Fail(std::string(argument) + " needs a value");
+    if (const std::string error = ReadOption(argument, arguments[++i], order); !error.empty())
+      return Fail(error);
+    madeOptions =
+        madeOptions || argument == "--level" || argument == "--count" || argument == "--seed";
+  }
+  if (const std::string error = CheckComplete(order, madeOptions); !error.empty())
+    return Fail(error);
+  return {std::move(order), {}};
+}
+
+}  // namespace zanbar::worksheet

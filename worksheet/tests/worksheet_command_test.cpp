@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs the real program's worksheet command as a teacher's script would, and reads the
+// documents it writes back with the PDF tools and unzip.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QString>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli/tests/zanbar_process.h"
+
+namespace {
+
+using zanbar::cli::testing::Slurp;
+
+// What a command prints on its standard output.
+std::string Output(const std::string& command) {
+  std::string text;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return text;
+  char buffer[4096];
+  for (size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    text.append(buffer, read);
+  pclose(pipe);
+  return text;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+std::string RawPdfText(const std::filesystem::path& pdf) {
+  return Output("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
+}
+
+// The PDF's text as a reader takes it out, a line each: shaped letters come in their
+// presentation forms, which the compatibility normalisation turns back into the letters typed;
+// the reader's marks of direction are dropped.
+std::vector<std::string> PdfLines(const std::filesystem::path& pdf) {
+  QString text = QString::fromStdString(RawPdfText(pdf)).normalized(QString::NormalizationForm_KC);
+  text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+  std::vector<std::string> lines;
+  for (const auto& line : text.split('\n')) lines.push_back(line.trimmed().toStdString());
+  return lines;
+}
+
+size_t LinesStartingWith(const std::vector<std::string>& lines, const std::string& start) {
+  size_t count = 0;
+  for (const auto& line : lines) count += line.starts_with(start) ? 1 : 0;
+  return count;
+}
+
+// The part of content.xml that holds the text; the styles before it come in no fixed order.
+std::string Body(const std::string& contentXml) {
+  return contentXml.substr(std::min(contentXml.find("<office:body>"), contentXml.size()));
+}
+
+std::string ContentXml(const std::filesystem::path& odt) {
+  return Output("unzip -p '" + odt.string() + "' content.xml");
+}
+
+class WorksheetCommand : public zanbar::cli::testing::ZanbarProcess {
+ protected:
+  zanbar::cli::testing::ProcessOutcome Worksheet(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "worksheet");
+    return Zanbar(arguments);
+  }
+  std::string In(const std::string& name) { return (dir_ / name).string(); }
+  std::vector<std::string> Made() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(WorksheetCommand, PdfHoldsTheExercisesTheirKeyAndTheArabicWithItsFonts) {
+  const auto run =
+      Worksheet({"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", In("w.pdf")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string info = Output("pdfinfo '" + In("w.pdf") + "'");
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  const std::smatch pages = [&] {
+    std::smatch match;
+    std::regex_search(info, match, std::regex(R"(Pages:\s+([0-9]+))"));
+    return match;
+  }();
+  ASSERT_FALSE(pages.empty()) << info;
+  EXPECT_GT(std::stoi(pages[1]), 12);  // the pupils' pages, and a page a graph in the key
+
+  const std::vector<std::string> lines = PdfLines(In("w.pdf"));
+  EXPECT_EQ(LinesStartingWith(lines, "ورقة عمل"), 1u);
+  EXPECT_EQ(LinesStartingWith(lines, "مفتاح الإجابة"), 1u);
+  EXPECT_EQ(LinesStartingWith(lines, "تمرين"), 24u);        // on the pupils' pages and in the key
+  EXPECT_EQ(LinesStartingWith(lines, "حل المعادلة"), 12u);  // each worked solution's heading
+  EXPECT_EQ(LinesStartingWith(lines, "الحل البياني"), 12u);
+  // Shaped: joined letters come out in their contextual forms (U+FE70 to U+FEFF); right to
+  // left: the reader marks each Arabic line with a right-to-left embedding.
+  const std::string raw = RawPdfText(In("w.pdf"));
+  EXPECT_NE(raw.find("\xEF\xBB"), std::string::npos) << "no presentation form";
+  EXPECT_NE(raw.find("\u202B"), std::string::npos);
+
+  EXPECT_EQ(Count(Output("pdfimages -list '" + In("w.pdf") + "'"), " image "), 12u);
+  const std::string fonts = Output("pdffonts '" + In("w.pdf") + "'");
+  std::smatch font;
+  int listed = 0;
+  for (auto line = fonts.cbegin(); std::regex_search(
+           line, fonts.cend(), font, std::regex(R"((\S+)\s+(CID )?TrueType\S*\s+\S+\s+(yes|no))"));
+       line = font[0].second, ++listed)
+    EXPECT_EQ(font[3], "yes") << font[1] << " is not embedded";
+  EXPECT_GT(listed, 0) << fonts;
+}
+
+TEST_F(WorksheetCommand, OpenDocumentHoldsTheTextsAndAPictureAGraph) {
+  const auto run =
+      Worksheet({"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", In("w.odt")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Output("unzip -p '" + In("w.odt") + "' mimetype"),
+            "application/vnd.oasis.opendocument.text");
+  const std::string content = ContentXml(In("w.odt"));
+  EXPECT_EQ(Count(content, "<draw:image "), 12u);
+  EXPECT_EQ(Count(content, "أوجد مجموعة حل المعادلة جبريا وبيانيا"), 12u);
+  EXPECT_EQ(Count(content, "اذامجموعة الحل={"), 12u);  // each worked solution's last line
+  EXPECT_NE(content.find("مفتاح الإجابة"), std::string::npos);
+  EXPECT_NE(content.find("fo:break-before=\"page\""), std::string::npos);
+}
+
+TEST_F(WorksheetCommand, TheSameSeedWritesTheSameDocumentAndAnotherSeedAnother) {
+  for (const auto& [seed, name] : {std::pair{"7", "a.odt"}, {"7", "b.odt"}, {"8", "c.odt"}})
+    ASSERT_EQ(Worksheet({"system", "--level", "3", "--count", "6", "--seed", seed, "-o", In(name)})
+                  .status,
+              0);
+  EXPECT_EQ(Body(ContentXml(In("a.odt"))), Body(ContentXml(In("b.odt"))));
+  EXPECT_NE(Body(ContentXml(In("a.odt"))), Body(ContentXml(In("c.odt"))));
+  EXPECT_NE(ContentXml(In("a.odt")).find("رقم الورقة: 7"), std::string::npos);
+}
+
+TEST_F(WorksheetCommand, ABadLineOfAListIsToldByNumberAndTheRestIsMade) {
+  std::ofstream(In("list.txt")) << "# this week\n"
+                                   "quadratic 1 -5 6\n"
+                                   "cubic 1 2 3 4\n"
+                                   "quadratic 0 1 2   # no square\n"
+                                   "pair 3 -2\n"
+                                   "linear 2 3\n";
+  const auto run = Worksheet({"--from", In("list.txt"), "-o", In("w.odt")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "السطر 3: لا يوجد قسم باسم \"cubic\"\n"
+            "السطر 6: القسم linear يحتاج 3 أعداد بعد اسمه (A B C)\n"
+            "السطر 4: يجب التأكد من ادخال البيانات بصورة سليمة\n");
+  const std::string content = ContentXml(In("w.odt"));
+  EXPECT_EQ(Count(content, "<draw:image "), 2u);
+  EXPECT_NE(content.find("تمرين 2"), std::string::npos);
+  EXPECT_EQ(content.find("تمرين 3"), std::string::npos);
+}
+
+TEST_F(WorksheetCommand, UsageErrorsExitTwoAndWriteNothing) {
+  const std::vector<std::string> cases[] = {
+      {"quadratic", "--count", "501", "-o", In("w.pdf")},
+      {"quadratic", "--level", "0", "-o", In("w.pdf")},
+      {"quadratic", "-o", In("w.docx")},
+      {"quadratic", "--count", "3"},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(arguments[1]);
+    const auto run = Worksheet(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("zanbar: ")) << run.err;
+    EXPECT_NE(run.err.find("usage:"), std::string::npos);
+    EXPECT_NE(run.err.find("zanbar worksheet --from LIST"), std::string::npos);
+  }
+  EXPECT_TRUE(Made().empty());
+  EXPECT_EQ(Worksheet({"--from", In("none.txt"), "-o", In("w.pdf")}).err,
+            "تعذر قراءة ملف التمارين: " + In("none.txt") + "\n");
+}
+
+TEST_F(WorksheetCommand, AFailedWriteLeavesTheOldFileWhole) {
+  std::ofstream(In("w.pdf")) << "last week's";
+  auto start = zanbar::cli::testing::Start{
+      {"worksheet", "linear2", "--count", "30", "--seed", "1", "-o", In("w.pdf")}};
+  start.fileSizeLimit = 20000;
+  const auto run = Run(start);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("تعذر حفظ الملف"), std::string::npos) << run.err;
+  EXPECT_EQ(Slurp(In("w.pdf")), "last week's");
+  EXPECT_EQ(Made(), std::vector<std::string>{"w.pdf"});
+}
+
+TEST_F(WorksheetCommand, ALongRunShowsItsProgress) {
+  const auto run = Worksheet({"pair", "--count", "40", "--seed", "3", "-o", In("w.odt")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("\rzanbar worksheet: 40/40 exercises answered\n"), std::string::npos)
+      << run.err;
+}
+
+}  // namespace

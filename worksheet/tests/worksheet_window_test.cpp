@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The worksheet window: the teacher's choices make the worksheet the command line makes, a
+// list's bad lines are told, and the document is saved as PDF or OpenDocument text.
+#include "worksheet/ui/worksheet_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include "entry/tests/recording_messages.h"
+#include "output/tests/scripted_dialogs.h"
+#include "sections/section_table.h"
+#include "shell/ui/main_window.h"
+#include "worksheet/ui/worksheet_document.h"
+
+namespace zanbar::worksheet::ui {
+namespace {
+
+class WorksheetWindowTest : public ::testing::Test {
+ protected:
+  void Choose(const char* section, int levelIndex, int count, const char* seed) {
+    window.SectionChoice()->setCurrentIndex(window.SectionChoice()->findData(section));
+    window.LevelChoice()->setCurrentIndex(levelIndex);
+    window.CountChoice()->setValue(count);
+    window.SeedBox()->setText(seed);
+  }
+  QString InFolder(const char* name) { return folder.filePath(name); }
+  QByteArray Start(const QString& path, qint64 bytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+  }
+
+  entry::testing::RecordingMessages messages;
+  WorksheetWindow window{messages, nullptr};
+  QTemporaryDir folder;
+};
+
+TEST_F(WorksheetWindowTest, MakesTheWorksheetOfTheSeedAndShowsItsFirstPage) {
+  Choose("quadratic", 1, 3, "7");
+  ASSERT_TRUE(window.MakeWorksheet());
+  EXPECT_TRUE(messages.shown.empty());
+  const sections::Section& quadratic = *sections::FindSection("quadratic");
+  const auto same = BuildWorksheetDocument(
+      AnswerWorksheet(MadeSubtitle(quadratic, Level::Intermediate, 7),
+                      MakeExercises(quadratic, Level::Intermediate, 3, 7), {}));
+  const QString text = window.Document()->toPlainText();
+  EXPECT_EQ(text, same->toPlainText());
+  EXPECT_TRUE(text.contains(QString::fromUtf8("تمرين 3")));
+  EXPECT_FALSE(text.contains(QString::fromUtf8("تمرين 4")));
+  EXPECT_FALSE(window.FirstPage()->pixmap().isNull());
+}
+
+TEST_F(WorksheetWindowTest, TellsTheBadLinesOfAListAndMakesTheRest) {
+  {
+    QFile list(InFolder("list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("pair 3 -2\nquadratic 1 2\nlinear 2 3 8\n");
+  }
+  window.FromListChoice()->setChecked(true);
+  window.ListFileBox()->setText(InFolder("list.txt"));
+  ASSERT_TRUE(window.MakeWorksheet());
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::string>{"السطر 2: القسم quadratic يحتاج 3 أعداد بعد اسمه (A B C)"}));
+  EXPECT_TRUE(window.Document()->toPlainText().contains(QString::fromUtf8("تمرين 2")));
+
+  messages.shown.clear();
+  window.ListFileBox()->setText(InFolder("none.txt"));
+  EXPECT_FALSE(window.MakeWorksheet());
+  EXPECT_EQ(messages.shown, (std::vector<std::string>{"تعذر قراءة ملف التمارين: " +
+                                                      InFolder("none.txt").toStdString()}));
+}
+
+TEST_F(WorksheetWindowTest, SavesAsPdfOrOpenDocumentByTheNameChosen) {
+  Choose("system", 2, 2, "5");
+  const struct {
+    const char* name;
+    QByteArray start;
+  } cases[] = {{"w.pdf", "%PDF"}, {"w.odt", "PK"}};
+  for (const auto& [name, start] : cases) {
+    SCOPED_TRACE(name);
+    output::testing::ScriptedDialogs dialogs;
+    dialogs.fileName = InFolder(name);
+    EXPECT_TRUE(window.SaveWorksheet());
+    EXPECT_EQ(Start(InFolder(name), start.size()), start);
+  }
+  output::testing::ScriptedDialogs cancelled;
+  EXPECT_FALSE(window.SaveWorksheet());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(WorksheetMenuItem, OpensTheWindowFromTheFileMenu) {
+  entry::testing::RecordingMessages messages;
+  shell::ui::MainWindow main(&messages);
+  main.Load();
+  main.RunMenuItem("mnuworksheet");
+  const auto* opened = main.findChild<WorksheetWindow*>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->isVisible());
+  EXPECT_EQ(opened->windowTitle(), QString::fromUtf8("ورقة عمل"));
+}
+
+}  // namespace
+}  // namespace zanbar::worksheet::ui

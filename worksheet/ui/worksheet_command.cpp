@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheet/ui/worksheet_command.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <random>
+
+#include "entry/ui/application_setup.h"
+#include "entry/ui/quiet_console.h"
+#include "sections/section_table.h"
+#include "worksheet/core/exercise_list.h"
+#include "worksheet/ui/answered_worksheet.h"
+#include "worksheet/ui/worksheet_document.h"
+#include "worksheet/ui/worksheet_files.h"
+
+namespace zanbar::worksheet::ui {
+namespace {
+
+// Runs shorter than this end too soon for a progress line to help.
+constexpr int kProgressFrom = 20;
+
+class StreamMessages : public entry::Messages {
+ public:
+  void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
+  bool AskYesNo(std::string_view text, std::string_view) override {
+    std::cerr << text << '\n';
+    return false;
+  }
+};
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return std::nullopt;
+  return text;
+}
+
+// The exercises asked for, with the problems of a list's bad lines; nothing when the list
+// cannot be read.
+std::optional<ExerciseList> OrderedExercises(const WorksheetOrder& order, std::string& subtitle) {
+  if (!order.listFile.empty()) {
+    const std::optional<std::string> text = ReadWholeFile(order.listFile);
+    if (!text) return std::nullopt;
+    subtitle = order.listFile;
+    return ReadExerciseList(*text);
+  }
+  const sections::Section& section = *sections::FindSection(order.section);
+  const std::uint64_t seed = order.seed.value_or(std::random_device()());
+  subtitle = MadeSubtitle(section, order.level, seed);
+  return ExerciseList{MakeExercises(section, order.level, order.count, seed), {}};
+}
+
+void ShowProgress(int answered, int total) {
+  if (total < kProgressFrom) return;
+  std::cerr << "\rzanbar worksheet: " << answered << "/" << total << " exercises answered"
+            << (answered == total ? "\n" : "") << std::flush;
+}
+
+}  // namespace
+
+int RunWorksheetCommand(const WorksheetOrder& order, char* program) {
+  // The graphs and the document are drawn in memory: no display is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  entry::ui::QuietQtConsole();
+  int qtArgumentCount = 1;
+  char* qtArguments[] = {program, nullptr};
+  QGuiApplication app(qtArgumentCount, qtArguments);
+  entry::ui::RegisterFontSubstitutes();
+  StreamMessages messages;
+  std::string subtitle;
+  const std::optional<ExerciseList> list = OrderedExercises(order, subtitle);
+  if (!list) {
+    messages.ShowMessage("تعذر قراءة ملف التمارين: " + order.listFile);
+    return 1;
+  }
+  const AnsweredWorksheet worksheet =
+      AnswerWorksheet(subtitle, list->exercises, list->problems, ShowProgress);
+  for (const auto& problem : worksheet.problems) messages.ShowMessage(problem);
+  if (worksheet.exercises.empty()) {
+    messages.ShowMessage("لا يوجد تمرين صالح لورقة العمل");
+    return 1;
+  }
+  const auto document = BuildWorksheetDocument(worksheet);
+  const auto path = output::ui::FileName::FromBytes(
+      QByteArray(order.output.data(), static_cast<qsizetype>(order.output.size())));
+  if (!WriteWorksheetFile(path, *document, messages)) return 1;
+  return worksheet.problems.empty() ? 0 : 1;
+}
+
+}  // namespace zanbar::worksheet::ui

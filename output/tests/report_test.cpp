@@ -65,10 +65,15 @@ TEST(ReportDocument, HoldsTextHeadingAndPictureInOrder) {
 
   const QString content = QString::fromUtf8(Unzip(*path, "content.xml"));
   QStringList pieces = QString::fromUtf8(testing::SampleSolution).split("\r\n");
-  pieces << QString::fromUtf8("الحل البياني</text:span></text:p>")
-         << ">*****************</text:span></text:p>"
+  // Each paragraph embedded right to left, so a word processor orders its numbers as the
+  // program does.
+  const QString embedStart(QChar(0x202B)), embedEnd(QChar(0x202C));
+  pieces << embedStart + QString::fromUtf8("الحل البياني") + embedEnd + "</text:span></text:p>"
+         << embedStart + "*****************" + embedEnd + "</text:span></text:p>"
          << "<draw:image";
   ExpectInOrder(content, pieces);
+  EXPECT_EQ(content.count(embedStart), content.count(embedEnd));
+  EXPECT_GE(content.count(embedStart), pieces.size() - 1);
   // Every paragraph is set against the right margin, as Arabic text is.
   EXPECT_TRUE(content.contains("fo:text-align=\"right\""));
   EXPECT_FALSE(content.contains("<style:paragraph-properties/>"));

@@ -15,6 +15,7 @@
 #include "entry/ui/desktop_opener.h"
 #include "entry/ui/qt_text.h"
 #include "output/core/solution_lines.h"
+#include "output/ui/open_document_direction.h"
 
 namespace zanbar::output::ui {
 namespace {
@@ -81,7 +82,8 @@ std::optional<QString> WriteReportDocument(const QTextDocument& document) {
   QTextDocumentWriter writer(&file, "odf");
   // The writer does not look at every write it makes; a failed one stays as the file's
   // error, which close() would forget, so it is read before.
-  bool written = writer.write(&document) && file.flush() && file.error() == QFileDevice::NoError;
+  bool written = writer.write(WithRightToLeftParagraphs(document).get()) && file.flush() &&
+                 file.error() == QFileDevice::NoError;
   file.close();
   written = written && file.error() == QFileDevice::NoError;
   if (!written) {

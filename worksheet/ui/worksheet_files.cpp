@@ -10,6 +10,7 @@
 #include <QTextDocumentWriter>
 
 #include "entry/ui/qt_text.h"
+#include "output/ui/open_document_direction.h"
 #include "worksheet/core/worksheet_order.h"
 
 namespace zanbar::worksheet::ui {
@@ -35,7 +36,7 @@ bool WriteOpenDocument(QIODevice& file, const QTextDocument& document) {
   QBuffer made;
   made.open(QIODevice::WriteOnly);
   QTextDocumentWriter writer(&made, "odf");
-  if (!writer.write(&document)) return false;
+  if (!writer.write(output::ui::WithRightToLeftParagraphs(document).get())) return false;
   const QByteArray& bytes = made.data();
   return file.write(bytes) == bytes.size();
 }

@@ -132,6 +132,33 @@ TEST_F(WorksheetCommand, OpenDocumentHoldsTheTextsAndAPictureAGraph) {
   EXPECT_NE(content.find("fo:break-before=\"page\""), std::string::npos);
 }
 
+// A real word processor opens the OpenDocument file and finds every exercise, solution and
+// graph in it (LibreOffice, which the setup installs, converting it to PDF without a screen).
+TEST_F(WorksheetCommand, AWordProcessorOpensTheOpenDocument) {
+  const auto run =
+      Worksheet({"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", In("w.odt")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string converted = In("w.pdf");
+  // Its own profile in the test's folder: nothing of the user's is read or written.
+  Output("HOME='" + In("") + "' soffice --headless --norestore --convert-to pdf --outdir '" +
+         In("") + "' '" + In("w.odt") + "' >/dev/null 2>&1");
+  ASSERT_TRUE(std::filesystem::exists(converted)) << "soffice made no PDF";
+  QString text =
+      QString::fromStdString(RawPdfText(converted)).normalized(QString::NormalizationForm_KC);
+  text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+  const std::string words = text.toStdString();
+  EXPECT_EQ(Count(words, "ورقة عمل"), 1u);
+  EXPECT_EQ(Count(words, "تمرين"), 24u);
+  EXPECT_EQ(Count(words, "الحل البياني"), 12u);
+  // The list's type column: the word also stands in its encoding column.
+  const std::string images = Output("pdfimages -list '" + converted + "'");
+  const std::regex image(R"(\n\s*\d+\s+\d+\s+image\s)");
+  EXPECT_EQ(std::distance(std::sregex_iterator(images.begin(), images.end(), image),
+                          std::sregex_iterator()),
+            12)
+      << images;
+}
+
 TEST_F(WorksheetCommand, TheSameSeedWritesTheSameDocumentAndAnotherSeedAnother) {
   for (const auto& [seed, name] : {std::pair{"7", "a.odt"}, {"7", "b.odt"}, {"8", "c.odt"}})
     ASSERT_EQ(Worksheet({"system", "--level", "3", "--count", "6", "--seed", seed, "-o", In(name)})

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "sections/common/core/random.h"
 #include "sections/section_table.h"
-#include "worksheet/core/random.h"
 
 namespace zanbar::worksheet {
 namespace {
@@ -26,10 +26,10 @@ std::vector<const sections::Section*> SectionsWithExercises() {
   return found;
 }
 
-std::vector<WorksheetExercise> MakeExercises(const sections::Section& section, Level level,
-                                             int count, std::uint64_t seed) {
-  const ExerciseSet& set = section.exercises();
-  Random random(seed);
+std::vector<WorksheetExercise> MakeExercises(const sections::Section& section,
+                                             sections::Level level, int count, std::uint64_t seed) {
+  const sections::ExerciseSet& set = section.exercises();
+  sections::Random random(seed);
   std::vector<WorksheetExercise> exercises;
   for (int made = 0; made < count; ++made) {
     std::vector<std::string> boxes = set.make(level, random);
@@ -40,13 +40,13 @@ std::vector<WorksheetExercise> MakeExercises(const sections::Section& section, L
   return exercises;
 }
 
-std::string_view LevelName(Level level) {
+std::string_view LevelName(sections::Level level) {
   switch (level) {
-    case Level::Basic:
+    case sections::Level::Basic:
       return "أساسي";
-    case Level::Intermediate:
+    case sections::Level::Intermediate:
       return "متوسط";
-    case Level::Advanced:
+    case sections::Level::Advanced:
       break;
   }
   return "متقدم";

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "sections/common/core/exercise_set.h"
 #include "sections/common/core/section.h"
-#include "worksheet/core/exercise_set.h"
 
 namespace zanbar::worksheet {
 
@@ -23,10 +23,10 @@ std::vector<const sections::Section*> SectionsWithExercises();
 // `count` exercises of the section at the level, the same for the same seed. An exercise
 // already on the worksheet is drawn again a few times before it is let stand, so a short
 // worksheet repeats nothing.
-std::vector<WorksheetExercise> MakeExercises(const sections::Section& section, Level level,
-                                             int count, std::uint64_t seed);
+std::vector<WorksheetExercise> MakeExercises(const sections::Section& section,
+                                             sections::Level level, int count, std::uint64_t seed);
 
 // The level's name as the teacher reads it: أساسي، متوسط، متقدم.
-std::string_view LevelName(Level level);
+std::string_view LevelName(sections::Level level);
 
 }  // namespace zanbar::worksheet

@@ -33,7 +33,7 @@ std::string ReadOption(std::string_view option, std::string_view value, Workshee
   if (option == "--level") {
     const auto level = WholeNumber<int>(value);
     if (!level || *level < 1 || *level > 3) return "--level takes 1, 2 or 3";
-    order.level = static_cast<Level>(*level);
+    order.level = static_cast<sections::Level>(*level);
   } else if (option == "--count") {
     const auto count = WholeNumber<int>(value);
     if (!count || *count < kFewestExercises || *count > kMostExercises)

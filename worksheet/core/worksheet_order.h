@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "worksheet/core/exercise_set.h"
+#include "sections/common/core/exercise_set.h"
 
 namespace zanbar::worksheet {
 
@@ -18,7 +18,7 @@ inline constexpr int kMostExercises = 500;
 struct WorksheetOrder {
   std::string section;   // the section's word; empty with a list
   std::string listFile;  // --from LIST; empty for made exercises
-  Level level = Level::Basic;
+  sections::Level level = sections::Level::Basic;
   int count = 10;
   std::optional<std::uint64_t> seed;  // none: a new worksheet every time
   std::string output;                 // -o FILE, ending in .odt or .pdf

@@ -10,16 +10,17 @@
 #include "entry/core/number_text.h"
 #include "entry/tests/recording_messages.h"
 #include "graph/core/sheet_port.h"
+#include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/headless_section.h"
-#include "worksheet/core/exercise_numbers.h"
-#include "worksheet/core/random.h"
+#include "sections/common/core/random.h"
 #include "worksheet/core/worksheet_exercise.h"
 
 namespace zanbar::worksheet {
 namespace {
 
 constexpr int kSeeds = 200;
-constexpr Level kLevels[] = {Level::Basic, Level::Intermediate, Level::Advanced};
+constexpr sections::Level kLevels[] = {sections::Level::Basic, sections::Level::Intermediate,
+                                       sections::Level::Advanced};
 
 std::string LastLine(const std::string& text) {
   const size_t end = text.find_last_not_of("\r\n");
@@ -93,22 +94,24 @@ Outcome AnswerOf(const sections::Section& section, const std::vector<std::string
   return outcome;
 }
 
-void ExpectLevelKind(Level level, const std::vector<std::string>& boxes, const Outcome& outcome) {
+void ExpectLevelKind(sections::Level level, const std::vector<std::string>& boxes,
+                     const Outcome& outcome) {
   const auto& answers = outcome.answers;
   switch (level) {
-    case Level::Basic:
-      EXPECT_TRUE(All(BoxNumbers(boxes), IsWhole)) << "boxes not whole";
+    case sections::Level::Basic:
+      EXPECT_TRUE(All(BoxNumbers(boxes), sections::IsWhole)) << "boxes not whole";
       EXPECT_FALSE(answers.empty());
-      EXPECT_TRUE(All(answers, IsWhole)) << "answer not whole";
+      EXPECT_TRUE(All(answers, sections::IsWhole)) << "answer not whole";
       return;
-    case Level::Intermediate:
+    case sections::Level::Intermediate:
       EXPECT_FALSE(answers.empty());
-      EXPECT_TRUE(All(answers, HasOneDecimalAtMost)) << "answer beyond one decimal";
-      EXPECT_FALSE(All(answers, IsWhole)) << "every answer whole";
+      EXPECT_TRUE(All(answers, sections::HasOneDecimalAtMost)) << "answer beyond one decimal";
+      EXPECT_FALSE(All(answers, sections::IsWhole)) << "every answer whole";
       return;
-    case Level::Advanced:
-      EXPECT_TRUE(All(answers, HasOneDecimalAtMost)) << "answer beyond one decimal";
-      EXPECT_TRUE(HasNegativeOrDecimal(BoxNumbers(boxes))) << "no negative or decimal box";
+    case sections::Level::Advanced:
+      EXPECT_TRUE(All(answers, sections::HasOneDecimalAtMost)) << "answer beyond one decimal";
+      EXPECT_TRUE(sections::HasNegativeOrDecimal(BoxNumbers(boxes)))
+          << "no negative or decimal box";
       return;
   }
 }
@@ -122,9 +125,9 @@ std::string Shown(const std::vector<std::string>& texts) {
 TEST(ExerciseMakers, SectionsAnswerEveryExerciseWithAnAnswerOfTheLevelsKind) {
   int withoutSingleAnswer = 0;
   for (const sections::Section* section : SectionsWithExercises()) {
-    for (const Level level : kLevels) {
+    for (const sections::Level level : kLevels) {
       for (int seed = 0; seed < kSeeds; ++seed) {
-        Random random(static_cast<std::uint64_t>(seed));
+        sections::Random random(static_cast<std::uint64_t>(seed));
         const std::vector<std::string> boxes = section->exercises().make(level, random);
         SCOPED_TRACE(std::string(section->command) + " level " +
                      std::to_string(static_cast<int>(level)) + " seed " + std::to_string(seed) +
@@ -136,7 +139,7 @@ TEST(ExerciseMakers, SectionsAnswerEveryExerciseWithAnAnswerOfTheLevelsKind) {
         // Lines that meet nowhere or everywhere have no point for the projections button,
         // which says so; every other graph is drawn without a word.
         const bool singleAnswer = !outcome.answers.empty();
-        if (singleAnswer || level != Level::Advanced) {
+        if (singleAnswer || level != sections::Level::Advanced) {
           EXPECT_EQ(Shown(outcome.graphMessages), "");
         } else {
           EXPECT_LE(outcome.graphMessages.size(), 1u) << Shown(outcome.graphMessages);

@@ -24,7 +24,7 @@ TEST(WorksheetOrder, ReadsASectionsOptions) {
       Parse({"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", "w.PDF"});
   ASSERT_TRUE(parsed.order) << parsed.error;
   EXPECT_EQ(parsed.order->section, "quadratic");
-  EXPECT_EQ(parsed.order->level, Level::Intermediate);
+  EXPECT_EQ(parsed.order->level, sections::Level::Intermediate);
   EXPECT_EQ(parsed.order->count, 12);
   EXPECT_EQ(parsed.order->seed, 7u);
   EXPECT_TRUE(WantsPdf(parsed.order->output));
@@ -89,9 +89,9 @@ TEST(ExerciseList, ReadsGoodLinesAndNamesTheBadOnes) {
 TEST(MadeExercises, TheSameSeedMakesTheSameWorksheetAndAnotherSeedAnother) {
   for (const sections::Section* section : SectionsWithExercises()) {
     SCOPED_TRACE(section->command);
-    const auto first = MakeExercises(*section, Level::Intermediate, 12, 7);
-    const auto again = MakeExercises(*section, Level::Intermediate, 12, 7);
-    const auto other = MakeExercises(*section, Level::Intermediate, 12, 8);
+    const auto first = MakeExercises(*section, sections::Level::Intermediate, 12, 7);
+    const auto again = MakeExercises(*section, sections::Level::Intermediate, 12, 7);
+    const auto other = MakeExercises(*section, sections::Level::Intermediate, 12, 8);
     ASSERT_EQ(first.size(), 12u);
     std::vector<std::vector<std::string>> firstBoxes, againBoxes, otherBoxes;
     for (size_t i = 0; i < first.size(); ++i) {

@@ -48,8 +48,8 @@ TEST_F(WorksheetWindowTest, MakesTheWorksheetOfTheSeedAndShowsItsFirstPage) {
   EXPECT_TRUE(messages.shown.empty());
   const sections::Section& quadratic = *sections::FindSection("quadratic");
   const auto same = BuildWorksheetDocument(
-      AnswerWorksheet(MadeSubtitle(quadratic, Level::Intermediate, 7),
-                      MakeExercises(quadratic, Level::Intermediate, 3, 7), {}));
+      AnswerWorksheet(MadeSubtitle(quadratic, sections::Level::Intermediate, 7),
+                      MakeExercises(quadratic, sections::Level::Intermediate, 3, 7), {}));
   const QString text = window.Document()->toPlainText();
   EXPECT_EQ(text, same->toPlainText());
   EXPECT_TRUE(text.contains(QString::fromUtf8("تمرين 3")));

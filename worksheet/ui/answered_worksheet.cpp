@@ -27,7 +27,8 @@ AnsweredWorksheet AnswerWorksheet(std::string subtitle,
   return worksheet;
 }
 
-std::string MadeSubtitle(const sections::Section& section, Level level, std::uint64_t seed) {
+std::string MadeSubtitle(const sections::Section& section, sections::Level level,
+                         std::uint64_t seed) {
   return std::string(section.menuCaption) + " - المستوى: " + std::string(LevelName(level)) +
          " - رقم الورقة: " + std::to_string(seed);
 }

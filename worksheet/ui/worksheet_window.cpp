@@ -62,7 +62,8 @@ void WorksheetWindow::BuildControls() {
   for (const sections::Section* section : SectionsWithExercises())
     section_->addItem(ToQt(section->menuCaption), ToQt(section->command));
   level_ = new QComboBox(this);
-  for (const Level level : {Level::Basic, Level::Intermediate, Level::Advanced})
+  for (const sections::Level level :
+       {sections::Level::Basic, sections::Level::Intermediate, sections::Level::Advanced})
     level_->addItem(ToQt(LevelName(level)));
   count_ = new QSpinBox(this);
   count_->setRange(kFewestExercises, kMostExercises);
@@ -131,7 +132,7 @@ std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
   } else {
     const sections::Section& section =
         *SectionsWithExercises().at(static_cast<size_t>(section_->currentIndex()));
-    const auto level = static_cast<Level>(level_->currentIndex() + 1);
+    const auto level = static_cast<sections::Level>(level_->currentIndex() + 1);
     const std::uint64_t seed = seed_->text().toULongLong();
     exercises = MakeExercises(section, level, count_->value(), seed);
     subtitle = MadeSubtitle(section, level, seed);

@@ -13,11 +13,10 @@
 namespace zanbar::check {
 struct Problem;
 }
-namespace zanbar::worksheet {
-struct ExerciseSet;
-}
 
 namespace zanbar::sections {
+
+struct ExerciseSet;
 
 // Where the chooser shows a section's button.
 enum class ChooserGroup { Main, Fundamentals };
@@ -75,7 +74,7 @@ struct Section {
 
   // --- the worksheet --------------------------------------------------------------------------
   // How its exercises are made and shown on a worksheet; null for a section without.
-  const worksheet::ExerciseSet& (*exercises)() = nullptr;
+  const ExerciseSet& (*exercises)() = nullptr;
 };
 
 template <class Form>

@@ -4,15 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "sections/common/core/exercise_numbers.h"
+#include "sections/common/core/random.h"
 #include "sections/linear2/core/linear2_preview.h"
-#include "worksheet/core/exercise_numbers.h"
-#include "worksheet/core/random.h"
 
 namespace zanbar::sections::linear2 {
 namespace {
-
-using worksheet::Level;
-using worksheet::Random;
 
 // a·x + b·y = c through the point (x, y), and the x the pupil assumes.
 struct Exercise {
@@ -45,20 +42,12 @@ Exercise Intermediate(Random& random) {
 
 // Halves of either sign; an a of 0 gives the level line y = c / b.
 Exercise Advanced(Random& random) {
-  return {random.Between(-6, 6) / 2.0, worksheet::NonZeroHalves(random, -8, 8),
-          double(random.Between(-5, 5)), random.Between(-12, 12) / 2.0};
+  return {random.Between(-6, 6) / 2.0, NonZeroHalves(random, -8, 8), double(random.Between(-5, 5)),
+          random.Between(-12, 12) / 2.0};
 }
 
 Exercise Draw(Level level, Random& random) {
-  switch (level) {
-    case Level::Basic:
-      return Basic(random);
-    case Level::Intermediate:
-      return Intermediate(random);
-    case Level::Advanced:
-      break;
-  }
-  return Advanced(random);
+  return AtLevel(level, random, Basic, Intermediate, Advanced);
 }
 
 std::vector<std::string> Make(Level level, Random& random) {
@@ -67,8 +56,8 @@ std::vector<std::string> Make(Level level, Random& random) {
     const double c = line.a * line.x + line.b * line.y;
     const double boxes[] = {line.a, line.b, c, line.x};
     if (!FitsTheSheet(line)) continue;
-    if (level == Level::Advanced && !worksheet::HasNegativeOrDecimal(boxes)) continue;
-    return worksheet::BoxTexts({line.a, line.b, c, line.x});
+    if (level == Level::Advanced && !HasNegativeOrDecimal(boxes)) continue;
+    return BoxTexts({line.a, line.b, c, line.x});
   }
 }
 
@@ -79,8 +68,8 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 
 }  // namespace
 
-const worksheet::ExerciseSet& Exercises() {
-  static const worksheet::ExerciseSet set{
+const ExerciseSet& Exercises() {
+  static const ExerciseSet set{
       .task = "أوجد أحد حلول المعادلة بفرض قيمة س المعطاة، ثم مثلها بيانيا:",
       .make = Make,
       .preview = Shown};

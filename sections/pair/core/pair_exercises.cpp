@@ -3,32 +3,28 @@
 
 #include <string>
 
+#include "sections/common/core/exercise_numbers.h"
+#include "sections/common/core/random.h"
 #include "sections/pair/core/pair_preview.h"
-#include "worksheet/core/exercise_numbers.h"
-#include "worksheet/core/random.h"
 
 namespace zanbar::sections::pair {
 namespace {
-
-using worksheet::Level;
-using worksheet::Random;
 
 // Points inside the grid's ±7, a square off its edge.
 std::vector<std::string> Make(Level level, Random& random) {
   switch (level) {
     case Level::Basic:
-      return worksheet::BoxTexts({double(random.Between(-6, 6)), double(random.Between(-6, 6))});
+      return BoxTexts({double(random.Between(-6, 6)), double(random.Between(-6, 6))});
     case Level::Intermediate:
-      return worksheet::BoxTexts(
-          {worksheet::FractionalTenths(random, 0, 65), worksheet::FractionalTenths(random, 0, 65)});
+      return BoxTexts({FractionalTenths(random, 0, 65), FractionalTenths(random, 0, 65)});
     case Level::Advanced:
       break;
   }
   // Both negative, or one negative beside a decimal.
-  const double x = -worksheet::FractionalTenths(random, 0, 65);
-  const double y = random.OneIn(2) ? worksheet::FractionalTenths(random, -65, 65)
-                                   : double(random.Between(-6, 6));
-  return random.OneIn(2) ? worksheet::BoxTexts({x, y}) : worksheet::BoxTexts({y, x});
+  const double x = -FractionalTenths(random, 0, 65);
+  const double y =
+      random.OneIn(2) ? FractionalTenths(random, -65, 65) : double(random.Between(-6, 6));
+  return random.OneIn(2) ? BoxTexts({x, y}) : BoxTexts({y, x});
 }
 
 // The preview starts with a line feed of its own, which a worksheet line does not want.
@@ -40,8 +36,8 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 
 }  // namespace
 
-const worksheet::ExerciseSet& Exercises() {
-  static const worksheet::ExerciseSet set{
+const ExerciseSet& Exercises() {
+  static const ExerciseSet set{
       .task = "مثل الزوج المرتب على الشبكة البيانية:", .make = Make, .preview = Shown};
   return set;
 }

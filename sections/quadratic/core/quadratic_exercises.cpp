@@ -4,15 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "sections/common/core/exercise_numbers.h"
+#include "sections/common/core/random.h"
 #include "sections/quadratic/core/quadratic_preview.h"
-#include "worksheet/core/exercise_numbers.h"
-#include "worksheet/core/random.h"
 
 namespace zanbar::sections::quadratic {
 namespace {
-
-using worksheet::Level;
-using worksheet::Random;
 
 struct Parabola {
   double a, b, c;
@@ -74,15 +71,7 @@ Parabola Advanced(Random& random) {
 }
 
 Parabola Draw(Level level, Random& random) {
-  switch (level) {
-    case Level::Basic:
-      return Basic(random);
-    case Level::Intermediate:
-      return Intermediate(random);
-    case Level::Advanced:
-      break;
-  }
-  return Advanced(random);
+  return AtLevel(level, random, Basic, Intermediate, Advanced);
 }
 
 std::vector<std::string> Make(Level level, Random& random) {
@@ -90,8 +79,8 @@ std::vector<std::string> Make(Level level, Random& random) {
     const Parabola parabola = Draw(level, random);  // a of 0: drawn again
     const double boxes[] = {parabola.a, parabola.b, parabola.c};
     if (parabola.a == 0 || !DrawnWhole(parabola)) continue;
-    if (level == Level::Advanced && !worksheet::HasNegativeOrDecimal(boxes)) continue;
-    return worksheet::BoxTexts({parabola.a, parabola.b, parabola.c});
+    if (level == Level::Advanced && !HasNegativeOrDecimal(boxes)) continue;
+    return BoxTexts({parabola.a, parabola.b, parabola.c});
   }
 }
 
@@ -102,8 +91,8 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 
 }  // namespace
 
-const worksheet::ExerciseSet& Exercises() {
-  static const worksheet::ExerciseSet set{
+const ExerciseSet& Exercises() {
+  static const ExerciseSet set{
       .task = "أوجد مجموعة حل المعادلة جبريا وبيانيا:", .make = Make, .preview = Shown};
   return set;
 }

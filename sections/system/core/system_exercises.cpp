@@ -4,15 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "sections/common/core/exercise_numbers.h"
+#include "sections/common/core/random.h"
 #include "sections/system/core/system_preview.h"
-#include "worksheet/core/exercise_numbers.h"
-#include "worksheet/core/random.h"
 
 namespace zanbar::sections::system {
 namespace {
-
-using worksheet::Level;
-using worksheet::Random;
 
 struct Line {
   double a, b, c;
@@ -43,18 +40,18 @@ Pair Basic(Random& random) {
 // Whole coefficients through a point of halves, one of them at least not whole.
 Pair Intermediate(Random& random) {
   const double x = random.Between(-10, 10) / 2.0, y = random.Between(-10, 10) / 2.0;
-  if (worksheet::IsWhole(x) && worksheet::IsWhole(y)) return {};  // no lines: drawn again
+  if (IsWhole(x) && IsWhole(y)) return {};  // no lines: drawn again
   return {Through(random.Between(-4, 4), random.Between(-4, 4), x, y),
           Through(random.Between(-4, 4), random.Between(-4, 4), x, y)};
 }
 
 // The second line a multiple of the first: moved off it (parallel) or not (coincident).
 Pair SameDirection(Random& random) {
-  const Line first{double(worksheet::NonZeroBetween(random, -4, 4)),
-                   double(worksheet::NonZeroBetween(random, -4, 4)), double(random.Between(-6, 6))};
+  const Line first{double(NonZeroBetween(random, -4, 4)), double(NonZeroBetween(random, -4, 4)),
+                   double(random.Between(-6, 6))};
   constexpr std::array kMultiples = {-2.0, -1.0, 0.5, 2.0, 3.0};
   const double multiple = random.OneOf(kMultiples);
-  const double shift = random.OneIn(2) ? 0 : worksheet::NonZeroBetween(random, -3, 3);
+  const double shift = random.OneIn(2) ? 0 : NonZeroBetween(random, -3, 3);
   return {first, {first.a * multiple, first.b * multiple, first.c * multiple + shift}};
 }
 
@@ -67,15 +64,7 @@ Pair Advanced(Random& random) {
 }
 
 Pair Draw(Level level, Random& random) {
-  switch (level) {
-    case Level::Basic:
-      return Basic(random);
-    case Level::Intermediate:
-      return Intermediate(random);
-    case Level::Advanced:
-      break;
-  }
-  return Advanced(random);
+  return AtLevel(level, random, Basic, Intermediate, Advanced);
 }
 
 // Lines that do not cross are the advanced level's special cases.
@@ -84,7 +73,7 @@ bool Suits(const Pair& pair, Level level) {
   const double boxes[] = {first.a, first.b, first.c, second.a, second.b, second.c};
   if (!OnTheSheet(first) || !OnTheSheet(second)) return false;
   if (level != Level::Advanced) return Crossing(pair);
-  return worksheet::HasNegativeOrDecimal(boxes);
+  return HasNegativeOrDecimal(boxes);
 }
 
 std::vector<std::string> Make(Level level, Random& random) {
@@ -92,7 +81,7 @@ std::vector<std::string> Make(Level level, Random& random) {
     const Pair pair = Draw(level, random);
     if (!Suits(pair, level)) continue;
     const auto [first, second] = pair;
-    return worksheet::BoxTexts({first.a, first.b, first.c, second.a, second.b, second.c});
+    return BoxTexts({first.a, first.b, first.c, second.a, second.b, second.c});
   }
 }
 
@@ -102,8 +91,8 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 
 }  // namespace
 
-const worksheet::ExerciseSet& Exercises() {
-  static const worksheet::ExerciseSet set{
+const ExerciseSet& Exercises() {
+  static const ExerciseSet set{
       .task = "أوجد مجموعة حل المعادلتين جبريا وبيانيا:", .make = Make, .preview = Shown};
   return set;
 }

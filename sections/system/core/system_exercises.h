@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "worksheet/core/exercise_set.h"
+#include "sections/common/core/exercise_set.h"
 
 namespace zanbar::sections::system {
 
 // How the section's exercises are made for a worksheet and shown on it.
-const worksheet::ExerciseSet& Exercises();
+const ExerciseSet& Exercises();
 
 }  // namespace zanbar::sections::system

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zanbar::worksheet {
+namespace zanbar::sections {
 
 class Random;
 
@@ -26,4 +26,19 @@ struct ExerciseSet {
   std::vector<std::string> (*preview)(std::span<const std::string> boxes) = nullptr;
 };
 
-}  // namespace zanbar::worksheet
+// A section's maker for the level, among its three.
+template <typename Made>
+Made AtLevel(Level level, Random& random, Made (*basic)(Random&), Made (*intermediate)(Random&),
+             Made (*advanced)(Random&)) {
+  switch (level) {
+    case Level::Basic:
+      return basic(random);
+    case Level::Intermediate:
+      return intermediate(random);
+    case Level::Advanced:
+      break;
+  }
+  return advanced(random);
+}
+
+}  // namespace zanbar::sections

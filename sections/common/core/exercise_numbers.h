@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "worksheet/core/random.h"
+#include "sections/common/core/random.h"
 
-namespace zanbar::worksheet {
+namespace zanbar::sections {
 
 // The helpers every section's exercise maker shares: numbers of the kind each level wants,
 // and the box texts they are typed as.
@@ -30,4 +30,4 @@ double NonZeroHalves(Random& random, int lowHalves, int highHalves);
 // An advanced exercise shows a negative or a decimal number among its boxes.
 bool HasNegativeOrDecimal(std::span<const double> values);
 
-}  // namespace zanbar::worksheet
+}  // namespace zanbar::sections

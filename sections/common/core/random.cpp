@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "worksheet/core/random.h"
+#include "sections/common/core/random.h"
 
-namespace zanbar::worksheet {
+namespace zanbar::sections {
 
 std::uint64_t Random::Next() {
   state_ += 0x9e3779b97f4a7c15ULL;
@@ -16,4 +16,4 @@ int Random::Between(int low, int high) {
   return low + static_cast<int>(Next() % span);
 }
 
-}  // namespace zanbar::worksheet
+}  // namespace zanbar::sections

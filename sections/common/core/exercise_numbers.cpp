@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "worksheet/core/exercise_numbers.h"
+#include "sections/common/core/exercise_numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "entry/core/number_text.h"
 
-namespace zanbar::worksheet {
+namespace zanbar::sections {
 
 std::vector<std::string> BoxTexts(std::initializer_list<double> values) {
   std::vector<std::string> texts;
@@ -41,4 +41,4 @@ bool HasNegativeOrDecimal(std::span<const double> values) {
                      [](double value) { return value < 0 || !IsWhole(value); });
 }
 
-}  // namespace zanbar::worksheet
+}  // namespace zanbar::sections

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace zanbar::worksheet {
+namespace zanbar::sections {
 
 // A small generator of our own (splitmix64): a seed makes the same numbers on every system
 // and with every library, which the standard distributions do not promise.
@@ -28,4 +28,4 @@ class Random {
   std::uint64_t state_;
 };
 
-}  // namespace zanbar::worksheet
+}  // namespace zanbar::sections

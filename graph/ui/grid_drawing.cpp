@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "graph/ui/grid_picture.h"
+#include "graph/ui/grid_drawing.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include "graph/core/sheet_geometry.h"
+#include "graph/ui/grid_picture.h"
 
 namespace zanbar::graph::ui {
 namespace {
@@ -123,8 +124,12 @@ void DrawAxisNumbers(QPainter& painter) {
   }
 }
 
-QImage DrawGridPicture() {
-  QImage picture(GridPictureSize, GridPictureSize, QImage::Format_RGB32);
+}  // namespace
+
+QImage DrawGridPicture(qreal pixelRatio) {
+  const int side = qRound(GridPictureSize * pixelRatio);
+  QImage picture(side, side, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(pixelRatio);
   QPainter painter(&picture);
   painter.setLayoutDirection(Qt::LeftToRight);
   DrawFrame(painter);
@@ -133,13 +138,6 @@ QImage DrawGridPicture() {
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   DrawAxisLetters(painter);
   DrawAxisNumbers(painter);
-  return picture;
-}
-
-}  // namespace
-
-const QImage& GridPicture() {
-  static const QImage picture = DrawGridPicture();
   return picture;
 }
 

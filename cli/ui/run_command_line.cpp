@@ -10,7 +10,6 @@
 
 #include "cli/core/command_line.h"
 #include "cli/ui/run_check.h"
-#include "entry/ui/application_setup.h"
 #include "entry/ui/quiet_console.h"
 #include "graph/core/sheet_ops.h"
 #include "graph/ui/sheet_canvas.h"
@@ -68,8 +67,8 @@ int Graph(const Request& request, const sections::Section& section, char* progra
   // Qt reads options such as -platform from its arguments; the box values are not its own.
   int qtArgumentCount = 1;
   char* qtArguments[] = {program, nullptr};
+  // The sheet holds no text of its own drawing (its grid comes drawn), so no fonts are loaded.
   QGuiApplication app(qtArgumentCount, qtArguments);
-  entry::ui::RegisterFontSubstitutes();
   StreamMessages messages;
   graph::ui::SheetCanvas sheet;
   const auto outcome =

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "graph/core/sheet_geometry.h"
+#include "graph/ui/grid_drawing.h"
 
 namespace zanbar::graph::ui {
 namespace {
@@ -25,6 +26,26 @@ int CountPixels(const QImage& image, QRect box, const std::function<bool(QColor)
 
 bool Greenish(QColor c) { return c.green() > c.red() + 30 && c.green() > c.blue() + 30; }
 bool Bluish(QColor c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; }
+
+// The picture shipped in the program is the one its drawing makes, pixel for pixel.
+TEST(GridPicture, IsWhatTheDrawingMakes) {
+  const QImage shipped = GridPicture(), drawn = DrawGridPicture(1);
+  ASSERT_EQ(shipped.size(), drawn.size());
+  int differing = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) differing += shipped.pixel(x, y) != drawn.pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(GridPicture, PaintsIntoTheCornerOfALargerImage) {
+  QImage sheet(GridPictureSize + 12, GridPictureSize + 4, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  PaintGridPicture(sheet);
+  EXPECT_EQ(sheet.copy(0, 0, GridPictureSize, GridPictureSize), GridPicture());
+  EXPECT_EQ(sheet.pixel(GridPictureSize, 10), qRgb(255, 255, 255));
+  EXPECT_EQ(sheet.pixel(10, GridPictureSize), qRgb(255, 255, 255));
+}
 
 TEST(GridPicture, LinesAndAxesLieOnTheUnitPixels) {
   const QImage& grid = GridPicture();

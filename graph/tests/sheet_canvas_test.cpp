@@ -6,8 +6,12 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "graph/core/sheet_geometry.h"
 #include "graph/ui/grid_picture.h"
@@ -243,6 +247,65 @@ TEST(SheetCanvas, ReportsEveryChangeOfTheImage) {
   canvas.Clear();
   canvas.SetBackground(Grey);
   EXPECT_EQ(changes, 5);
+}
+
+// Every kind of drawing, for comparing canvases at different screen ratios.
+void DrawEverything(SheetCanvas& canvas) {
+  canvas.SetPenColour(Red);
+  canvas.SetLineStyle(LineStyle::DashDot);
+  canvas.Line(SheetX(-6), SheetY(-5), SheetX(6), SheetY(4));
+  canvas.SetPenWidth(4);
+  canvas.Line(SheetX(-6), SheetY(3), SheetX(6), SheetY(3), Blue);
+  canvas.Point(SheetX(2), SheetY(-2));
+  canvas.Circle(SheetX(-3), SheetY(2), 2);
+  canvas.Circle(SheetX(0), SheetY(-9000), 9000);
+  canvas.SetPenWidth(1);
+  for (double x = -3; x <= 3; x += 0.01) canvas.Point(SheetX(x), SheetY(x * x - 4));
+}
+
+TEST(SheetCanvas, ForASharperScreenDrawsTwiceAndLeavesTheImageAsItWas) {
+  SheetCanvas plain, sharp(2);
+  EXPECT_TRUE(plain.SharpImage().isNull());
+  ASSERT_EQ(sharp.SharpImage().size(), QSize(2 * SheetWidthPixels, 2 * SheetHeightPixels));
+  EXPECT_EQ(sharp.SharpImage().devicePixelRatio(), 2);
+  for (const auto& [name, draw] :
+       std::initializer_list<std::pair<const char*, std::function<void(SheetCanvas&)>>>{
+           {"fresh", [](SheetCanvas&) {}},
+           {"drawn on", DrawEverything},
+           {"cleared to grey", [](SheetCanvas& canvas) { canvas.SetBackground(Grey); }}}) {
+    SCOPED_TRACE(name);
+    draw(plain);
+    draw(sharp);
+    EXPECT_EQ(sharp.Image(), plain.Image());
+    // The sharp copy, brought down to the sheet's size, is close to the image.
+    const QImage down = sharp.SharpImage().scaled(plain.Image().size(), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+    int far = 0;
+    for (int y = 0; y < down.height(); ++y) {
+      for (int x = 0; x < down.width(); ++x) {
+        const QColor a = down.pixelColor(x, y), b = plain.Image().pixelColor(x, y);
+        far += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) >
+               200;
+      }
+    }
+    EXPECT_LT(far, SheetWidthPixels * SheetHeightPixels / 100);
+  }
+}
+
+TEST(SheetCanvas, ForASharperScreenAThinDotIsABlockOfDevicePixels) {
+  SheetCanvas canvas(2);
+  canvas.SetPenColour(Red);
+  canvas.Point(SheetX(3), SheetY(1));
+  const QPoint pixel = GraphPixel(3, 1);
+  const QImage& sharp = canvas.SharpImage();
+  for (int dy = -1; dy <= 2; ++dy) {
+    for (int dx = -1; dx <= 2; ++dx) {
+      SCOPED_TRACE("device offset " + std::to_string(dx) + ", " + std::to_string(dy));
+      const bool inside = dx >= 0 && dx < 2 && dy >= 0 && dy < 2;
+      EXPECT_EQ(sharp.pixelColor(2 * pixel.x() + dx, 2 * pixel.y() + dy) == red, inside);
+    }
+  }
 }
 
 }  // namespace

@@ -16,7 +16,11 @@ inline constexpr QRgb AxisNumberColour = qRgb(0, 100, 0);          // dark green
 
 // The squared sheet's picture: a gold frame around grid lines for the whole units -7 to 7,
 // the axes through pixel 224 with arrow heads, their letters and numbers in Arabic-Indic
-// digits. Drawn once, on first use, with the application's fonts.
-const QImage& GridPicture();
+// digits. Drawn once while the program is built (DrawGridPicture), so that it is the same on
+// every desktop and a graph is drawn without loading fonts.
+QImage GridPicture();
+// The grid picture painted into the top left corner of an image of 32-bit pixels at least as
+// large, without an image of its own between them.
+void PaintGridPicture(QImage& image);
 
 }  // namespace zanbar::graph::ui

@@ -12,6 +12,7 @@
 
 #include "entry/ui/qt_text.h"
 #include "graph/core/sheet_geometry.h"
+#include "graph/ui/grid_drawing.h"
 #include "graph/ui/grid_picture.h"
 
 namespace zanbar::graph::ui {
@@ -88,11 +89,24 @@ std::optional<QLineF> ClipToBox(QPointF a, QPointF b, const QRectF& box) {
   return QLineF(end(enters, enteredBy), end(leaves, leftBy));
 }
 
+// The grid drawn afresh at a screen's pixel ratio, kept for the next clearing.
+const QImage& SharpGridPicture(qreal pixelRatio) {
+  static QImage picture;
+  if (picture.isNull() || picture.devicePixelRatio() != pixelRatio)
+    picture = DrawGridPicture(pixelRatio);
+  return picture;
+}
+
 }  // namespace
 
-SheetCanvas::SheetCanvas()
+SheetCanvas::SheetCanvas(qreal screenPixelRatio)
     : image_(SheetWidthPixels, SheetHeightPixels, QImage::Format_RGB32),
       background_(QGuiApplication::palette().color(QPalette::Button)) {
+  if (screenPixelRatio > 1) {
+    sharpImage_ = QImage(qRound(SheetWidthPixels * screenPixelRatio),
+                         qRound(SheetHeightPixels * screenPixelRatio), QImage::Format_RGB32);
+    sharpImage_.setDevicePixelRatio(screenPixelRatio);
+  }
   PaintBlankSheet();
 }
 
@@ -125,6 +139,7 @@ void SheetCanvas::Point(double sheetX, double sheetY) {
   if (column < 0 || row < 0 || column >= image_.width() || row >= image_.height()) return;
   reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)))[static_cast<int>(column)] =
       penColour_.rgb();
+  if (!sharpImage_.isNull()) PaintSharpPixel(static_cast<int>(column), static_cast<int>(row));
   Changed();
 }
 
@@ -136,12 +151,13 @@ void SheetCanvas::Circle(double sheetX, double sheetY, double radius) {
   if (pixels <= penWidth_ / 2.0) return DrawDisc(centre, pixels + penWidth_ / 2.0);
   if (pixels > LargeRadius) return DrawLargeCircle(centre, pixels);
   if (!Reaches(centre, pixels + penWidth_)) return;
-  QPainter painter;
-  BeginPainting(painter);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(Pen(penColour_));
-  painter.drawEllipse(Snapped(centre), pixels, pixels);
-  painter.end();
+  ForEachImage([&](QImage& image) {
+    QPainter painter;
+    BeginPainting(painter, image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Pen(penColour_));
+    painter.drawEllipse(Snapped(centre), pixels, pixels);
+  });
   Changed();
 }
 
@@ -152,8 +168,28 @@ void SheetCanvas::SetBackground(Rgb colour) {
 
 void SheetCanvas::PaintBlankSheet() {
   image_.fill(background_);
-  QPainter painter(&image_);
-  painter.drawImage(0, 0, GridPicture());
+  PaintGridPicture(image_);
+  if (sharpImage_.isNull()) return;
+  sharpImage_.fill(background_);
+  QPainter painter(&sharpImage_);
+  painter.drawImage(0, 0, SharpGridPicture(sharpImage_.devicePixelRatio()));
+}
+
+// The device pixels that cover the sheet pixel at this column and row.
+void SheetCanvas::PaintSharpPixel(int column, int row) {
+  const qreal ratio = sharpImage_.devicePixelRatio();
+  const int left = qRound(column * ratio), right = qRound((column + 1) * ratio);
+  const int top = qRound(row * ratio), bottom = qRound((row + 1) * ratio);
+  for (int y = top; y < bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(sharpImage_.scanLine(y));
+    std::fill(line + left, line + right, penColour_.rgb());
+  }
+}
+
+template <typename Draw>
+void SheetCanvas::ForEachImage(const Draw& draw) {
+  draw(image_);
+  if (!sharpImage_.isNull()) draw(sharpImage_);
 }
 
 // Dashes show only on thin lines; wide ones are solid.
@@ -167,8 +203,8 @@ QPen SheetCanvas::Pen(const QColor& colour) const {
 }
 
 // Thin lines are drawn crisp; wide ones smooth.
-void SheetCanvas::BeginPainting(QPainter& painter) {
-  painter.begin(&image_);
+void SheetCanvas::BeginPainting(QPainter& painter, QImage& image) const {
+  painter.begin(&image);
   painter.setRenderHint(QPainter::Antialiasing, penWidth_ > 1);
 }
 
@@ -179,11 +215,13 @@ QPointF SheetCanvas::Snapped(QPointF p) const {
 }
 
 void SheetCanvas::DrawLine(QPointF from, QPointF to, const QColor& colour) {
-  QPainter painter;
-  BeginPainting(painter);
-  painter.setPen(Pen(colour));
-  const bool drawn = DrawChord(painter, from, to);
-  painter.end();
+  bool drawn = false;
+  ForEachImage([&](QImage& image) {
+    QPainter painter;
+    BeginPainting(painter, image);
+    painter.setPen(Pen(colour));
+    drawn = DrawChord(painter, from, to);
+  });
   if (drawn) Changed();
 }
 
@@ -210,12 +248,13 @@ bool SheetCanvas::DrawChord(QPainter& painter, QPointF from, QPointF to) const {
 
 void SheetCanvas::DrawDisc(QPointF centre, double radius) {
   if (!Reaches(centre, radius)) return;
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(penColour_);
-  painter.drawEllipse(Snapped(centre), radius, radius);
-  painter.end();
+  ForEachImage([&](QImage& image) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(penColour_);
+    painter.drawEllipse(Snapped(centre), radius, radius);
+  });
   Changed();
 }
 
@@ -239,13 +278,14 @@ void SheetCanvas::DrawLargeCircle(QPointF centre, double radius) {
     const double angle = toward - half + 2 * half * i / chords;
     return centre + radius * QPointF(std::cos(angle), std::sin(angle));
   };
-  QPainter painter;
-  BeginPainting(painter);
-  painter.setPen(Pen(penColour_));
   bool drawn = false;
-  for (int i = 0; i < chords; ++i)
-    drawn = DrawChord(painter, onCircle(i), onCircle(i + 1)) || drawn;
-  painter.end();
+  ForEachImage([&](QImage& image) {
+    QPainter painter;
+    BeginPainting(painter, image);
+    painter.setPen(Pen(penColour_));
+    for (int i = 0; i < chords; ++i)
+      drawn = DrawChord(painter, onCircle(i), onCircle(i + 1)) || drawn;
+  });
   if (drawn) Changed();
 }
 

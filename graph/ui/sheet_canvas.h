@@ -17,9 +17,11 @@ namespace zanbar::graph::ui {
 // everything drawn on it, from which the screen is repainted and the exports are taken.
 // Coordinates are sheet units, 8 pixels across and 16 pixels down; whatever falls outside
 // the image is cut off, and coordinates that are not numbers draw nothing.
+// For a screen of more device pixels than pixels every drawing is done a second time at that
+// ratio, so that the screen shows the sheet sharp; the image and the exports stay as they are.
 class SheetCanvas : public SheetPort {
  public:
-  SheetCanvas();
+  explicit SheetCanvas(qreal screenPixelRatio = 1);
 
   void Clear() override;
   // Widths below 1 draw as 1, widths beyond 2000 (more than covers the sheet) as 2000.
@@ -34,13 +36,18 @@ class SheetCanvas : public SheetPort {
   void SetBackground(Rgb colour) override;
 
   const QImage& Image() const { return image_; }
+  // The sheet at the screen's pixel ratio; a null image when that ratio is 1.
+  const QImage& SharpImage() const { return sharpImage_; }
   // Called after every change of the image, so that a widget showing it can repaint.
   void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
  private:
   void PaintBlankSheet();
+  void PaintSharpPixel(int column, int row);
+  template <typename Draw>
+  void ForEachImage(const Draw& draw);
   QPen Pen(const QColor& colour) const;
-  void BeginPainting(QPainter& painter);
+  void BeginPainting(QPainter& painter, QImage& image) const;
   QPointF Snapped(QPointF p) const;
   void DrawLine(QPointF from, QPointF to, const QColor& colour);
   bool DrawChord(QPainter& painter, QPointF from, QPointF to) const;
@@ -50,6 +57,7 @@ class SheetCanvas : public SheetPort {
   void Changed() const;
 
   QImage image_;
+  QImage sharpImage_;
   QColor background_;
   QColor penColour_{0, 0, 0};
   int penWidth_ = 1;

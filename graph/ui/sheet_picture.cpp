@@ -15,9 +15,19 @@ SheetPicture::SheetPicture(const SheetCanvas& canvas, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The sheet drawn at the screen's ratio where there is one, device pixel for device pixel.
 void SheetPicture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), canvas_.Image(), event->rect());
+  const QImage& sharp = canvas_.SharpImage();
+  const QRect area = event->rect();
+  if (sharp.isNull() || sharp.devicePixelRatio() != devicePixelRatioF()) {
+    painter.drawImage(area, canvas_.Image(), area);
+    return;
+  }
+  const qreal ratio = sharp.devicePixelRatio();
+  painter.drawImage(
+      area, sharp,
+      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 void SheetPicture::mouseMoveEvent(QMouseEvent* event) { emit PointerMoved(event->position()); }

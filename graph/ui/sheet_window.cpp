@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/ui/sheet_window.h"
 
+#include <QGuiApplication>
+
 #include "graph/core/sheet_geometry.h"
 #include "graph/ui/sheet_picture.h"
 
 namespace zanbar::graph::ui {
 
 SheetWindow::SheetWindow(QWidget* parent)
-    : QWidget(parent), picture_(new SheetPicture(canvas_, this)) {
+    : QWidget(parent),
+      canvas_(qGuiApp->devicePixelRatio()),
+      picture_(new SheetPicture(canvas_, this)) {
   setLayoutDirection(Qt::RightToLeft);
   picture_->setObjectName("Picture1");
   picture_->setAccessibleName(QString::fromUtf8("الشبكة البيانية"));  // the squared sheet

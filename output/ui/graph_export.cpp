@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QImage>
 
+#include "graph/ui/bitmap_file.h"
 #include "output/ui/file_saving.h"
 
 namespace zanbar::output::ui {
@@ -14,13 +15,18 @@ void SaveGraph(QWidget* parent, const std::function<QImage()>& readSheet,
   if (!path) return;
   const QImage sheet = readSheet();
   WriteFile(
-      *path, [&sheet](QIODevice& file) { return sheet.save(&file, "BMP"); }, messages);
+      *path, [&sheet](QIODevice& file) { return graph::ui::WriteBitmapFile(file, sheet); },
+      messages);
 }
 
 bool WriteGraphFile(const FileName& path, const QImage& sheet, entry::Messages& messages) {
-  const char* format = path.Shown().endsWith(".png", Qt::CaseInsensitive) ? "PNG" : "BMP";
+  if (!path.Shown().endsWith(".png", Qt::CaseInsensitive)) {
+    return WriteFile(
+        path, [&sheet](QIODevice& file) { return graph::ui::WriteBitmapFile(file, sheet); },
+        messages);
+  }
   return WriteFile(
-      path, [&sheet, format](QIODevice& file) { return sheet.save(&file, format); }, messages);
+      path, [&sheet](QIODevice& file) { return sheet.save(&file, "PNG"); }, messages);
 }
 
 }  // namespace zanbar::output::ui

@@ -47,14 +47,22 @@ int RunApplication(int argc, char** argv) {
   application.setWindowIcon(
       QIcon::fromTheme(appId, QIcon(entry::ui::ProgramFile("org.example.zanbar.png"))));
   std::unique_ptr<ui::MainWindow> main;
-  ui::IntroWindow intro;
-  QObject::connect(&intro, &ui::IntroWindow::Accepted, [&main] {
+  // The main window is made and loaded while the pupil reads the intro, so that OK only shows
+  // it, painted once with its skin and chooser in place.
+  const auto makeMain = [&main] {
+    if (main) return;
     main = std::make_unique<ui::MainWindow>();
-    main->showMaximized();
     main->Load();
+  };
+  auto intro = std::make_unique<ui::IntroWindow>();
+  QObject::connect(intro.get(), &ui::IntroWindow::Shown, makeMain);
+  QObject::connect(intro.get(), &ui::IntroWindow::Accepted, [&main, makeMain] {
+    makeMain();
+    main->showMaximized();
   });
   // Cancel ends the program before the main window ever shows.
-  if (intro.exec() != QDialog::Accepted) return 0;
+  if (intro->exec() != QDialog::Accepted) return 0;
+  intro.reset();
   return application.exec();
 }
 

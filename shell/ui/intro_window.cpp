@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "entry/core/messages.h"
 #include "entry/ui/qt_text.h"
@@ -101,6 +102,14 @@ IntroWindow::IntroWindow(QWidget* parent)
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
   entry::ui::ApplySkin(this);
+}
+
+void IntroWindow::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  // After this paint reaches the screen.
+  QTimer::singleShot(0, this, &IntroWindow::Shown);
 }
 
 }  // namespace zanbar::shell::ui

@@ -30,6 +30,15 @@ class IntroWindow : public QDialog {
 
  signals:
   void Accepted();  // Command1: open the main window
+  // Once, just after the window is first painted: from then until the pupil answers the
+  // program is idle.
+  void Shown();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool painted_ = false;
 };
 
 }  // namespace zanbar::shell::ui

@@ -88,8 +88,11 @@ TEST(SolutionWindow, IsReadOnlyButCanBeCopied) {
   EXPECT_EQ(window.Text(), "س = 4\r\nص = 2");
   EXPECT_EQ(box.toPlainText(), QString::fromUtf8("س = 4\nص = 2"));
 
-  box.selectAll();
-  box.copy();
+  // No caret stands in it; the keys still take the whole solution.
+  EXPECT_FALSE(box.textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  EXPECT_FALSE(box.textInteractionFlags() & Qt::TextEditable);
+  QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("س = 4\nص = 2"));
   QApplication::clipboard()->clear();
 }
@@ -116,7 +119,6 @@ TEST(SolutionWindow, CommasLookLikeCommas) {
       commas += comma;
     }
   EXPECT_EQ(commas, 2);
-  EXPECT_EQ(box.cursorWidth(), 0);  // read-only: no caret blinks in it
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ QTextEdit* MakeSolutionBox(QWidget* parent) {
   box->setAccessibleName(QString::fromUtf8("الحل الجبري"));  // the worked solution
   box->setGeometry(Px(240), Px(240), Px(4215), Px(4815));
   box->setReadOnly(true);
-  // The pupil reads and selects the solution; a blinking caret would suggest typing into it.
-  box->setCursorWidth(0);
-  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Selected with the mouse, and whole by Ctrl+A, to copy; no caret, which would suggest
+  // typing into it (and in right-to-left text carries a direction flag).
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
   box->setAcceptRichText(false);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

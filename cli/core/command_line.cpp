@@ -36,15 +36,20 @@ std::string MakeUsageText() {
   for (const auto& section : sections::AllSections())
     if (!section.graphButton.empty())
       AddUsageLine(usage, "graph", section, "-o", section.graphSummary);
-  std::string checked;
-  for (const auto& section : sections::AllSections())
-    if (section.checkProblem)
-      checked += (checked.empty() ? "" : "|") + std::string(section.command);
+  const auto commandsWhere = [](auto offers) {
+    std::string words;
+    for (const auto& section : sections::AllSections()) {
+      if (!offers(section)) continue;
+      if (!words.empty()) words += '|';
+      words += section.command;
+    }
+    return words;
+  };
+  const std::string checked = commandsWhere(
+      [](const sections::Section& section) { return section.checkProblem != nullptr; });
   usage += "  zanbar check " + checked + " BOXES\n";
-  std::string exercised;
-  for (const auto& section : sections::AllSections())
-    if (section.exercises)
-      exercised += (exercised.empty() ? "" : "|") + std::string(section.command);
+  const std::string exercised =
+      commandsWhere([](const sections::Section& section) { return section.exercises != nullptr; });
   usage +=
       "                                    check the working read from stdin, a line each:\n"
       "                                    ✓ ≈ – ✗ or ؟ (unreadable) and why, then a closing\n"

@@ -46,9 +46,13 @@ Truth TruthOf(const ParsedLine& line, const Equation& equation) {
     CollectNumbers(equation.left, numbers);
     CollectNumbers(equation.right, numbers);
     int decimals = 0;
-    for (int number : numbers)
-      decimals = std::max(decimals, line.numbers[static_cast<size_t>(number)].decimals);
-    if (decimals > 0 && std::abs(difference->Approximate()) <= HalfUnit(decimals).get_d())
+    bool rounded = false;
+    for (int number : numbers) {
+      const WrittenNumber& written = line.numbers[static_cast<size_t>(number)];
+      decimals = std::max(decimals, written.decimals);
+      rounded = rounded || written.decimals > 0 || written.rounded;
+    }
+    if (rounded && std::abs(difference->Approximate()) <= HalfUnit(decimals).get_d())
       return Truth::HoldsRounded;
     return Truth::Fails;
   }

@@ -555,13 +555,24 @@ int CharactersIn(std::string_view text) {
   }));
 }
 
+// The numbers written after "≈" are the pupil's roundings.
+void MarkRoundedNumbers(const std::u32string& text, ParsedLine& line) {
+  const size_t approximately = text.find(U'\u2248');
+  if (approximately == std::u32string::npos) return;
+  for (WrittenNumber& number : line.numbers)
+    number.rounded = number.position > static_cast<int>(approximately) + 1;
+}
+
 }  // namespace
 
 ParsedLine ParseLine(std::string_view line, bool rootsNamed) {
   try {
     if (line.size() > kLongestLine)
       throw Unreadable{CharactersIn(line.substr(0, kLongestLine)) + 1, reasons::kLineTooLong};
-    return Parse(detail::DecodeUtf8(line), rootsNamed);
+    const std::u32string text = detail::DecodeUtf8(line);
+    ParsedLine parsed = Parse(text, rootsNamed);
+    MarkRoundedNumbers(text, parsed);
+    return parsed;
   } catch (const Unreadable& unreadable) {
     ParsedLine parsed;
     parsed.unreadableAt = unreadable.position;

@@ -21,6 +21,9 @@ struct WrittenNumber {
   Rational value;
   int decimals = 0;
   int position = 0;  // 1-based character of the line where it starts
+  // After "≈": the pupil says it is rounded, to its last place ("س ≈ 3" for 2.618), even
+  // where the question holds the same number.
+  bool rounded = false;
 };
 
 struct Expression {

@@ -12,7 +12,8 @@ namespace {
 constexpr size_t kMostRoundedNumbers = 6;
 
 bool IsRounded(const ParsedLine& line, int number) {
-  return line.numbers[static_cast<size_t>(number)].decimals > 0;
+  const WrittenNumber& written = line.numbers[static_cast<size_t>(number)];
+  return written.decimals > 0 || written.rounded;
 }
 
 // Whether every rounded number of the expression changes it monotonically: none is squared

@@ -35,10 +35,12 @@ Verdict JudgeLine(Judge& judge, const ParsedLine& line) {
 }
 
 // The numbers the question gives are exact however many decimals they have: 0.1 in
-// "0.1س=1.4" is the question's 0.1, not some number near it.
+// "0.1س=1.4" is the question's 0.1, not some number near it. After "≈" the pupil says
+// otherwise.
 void MarkExactNumbers(ParsedLine& line, const std::vector<Rational>& exactNumbers) {
   for (auto& number : line.numbers)
-    if (std::find(exactNumbers.begin(), exactNumbers.end(), number.value) != exactNumbers.end())
+    if (!number.rounded &&
+        std::find(exactNumbers.begin(), exactNumbers.end(), number.value) != exactNumbers.end())
       number.decimals = 0;
 }
 

@@ -52,6 +52,13 @@ const std::vector<Working>& Workings() {
        {"1", "-3", "1"},
        {{"س = (3 ± √5)/2", R}, {"س ≈ 2.62 أو س ≈ 0.38", A}},
        true},
+      // "≈" says the pupil rounded, to units too; "=" never does.
+      {"rounded", kQuadratic, {"1", "-3", "1"}, {{"س ≈ 3 أو س ≈ 0", A}}, true},
+      {"rounded", kQuadratic, {"1", "-3", "1"}, {{"س ≈ 3 أو س ≈ 1", W}}, false},
+      {"rounded", kQuadratic, {"1", "-3", "1"}, {{"س = 3 أو س = 0", W}}, false},
+      {"rounded", kLinear, {"3", "0", "1"}, {{"3س=1", R}, {"س≈0", A}}, true},
+      {"rounded", kLinear, {"3", "0", "1"}, {{"3س=1", R}, {"س=0", W}}, false},
+      {"rounded", kQuadratic, {"1", "0", "-5"}, {{"س²=5", R}, {"س=±√5", R}, {"√5≈2", A}}, true},
       {"notation", kQuadratic, {"1", "-3", "1"}, {{"س = (3 + √5)/2", W}}, false},
       {"notation", kQuadratic, {"1", "-3", "1"}, {{"س = (3 ± √6)/2", W}}, false},
       {"notation",

@@ -10,6 +10,7 @@
 
 #include "cli/core/command_line.h"
 #include "cli/ui/run_check.h"
+#include "entry/core/windowless_messages.h"
 #include "entry/ui/quiet_console.h"
 #include "graph/core/sheet_ops.h"
 #include "graph/ui/sheet_canvas.h"
@@ -22,16 +23,6 @@
 
 namespace zanbar::cli {
 namespace {
-
-// Messages go to stderr, one a line.
-class StreamMessages : public entry::Messages {
- public:
-  void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
-  bool AskYesNo(std::string_view text, std::string_view) override {
-    std::cerr << text << '\n';
-    return false;
-  }
-};
 
 // The window's text with its CR LF line ends as LF.
 void PrintText(const std::string& text) {
@@ -47,7 +38,7 @@ output::ui::FileName FileName(const std::string& name) {
 }
 
 int Solve(const Request& request, const sections::Section& section) {
-  StreamMessages messages;
+  entry::ErrorStreamMessages messages;
   graph::SheetRecorder sheet;
   const auto outcome =
       sections::RunSectionCommand(section, sections::Verb::Solve, request.values, messages, sheet);
@@ -69,7 +60,7 @@ int Graph(const Request& request, const sections::Section& section, char* progra
   char* qtArguments[] = {program, nullptr};
   // The sheet holds no text of its own drawing (its grid comes drawn), so no fonts are loaded.
   QGuiApplication app(qtArgumentCount, qtArguments);
-  StreamMessages messages;
+  entry::ErrorStreamMessages messages;
   graph::ui::SheetCanvas sheet;
   const auto outcome =
       sections::RunSectionCommand(section, sections::Verb::Graph, request.values, messages, sheet);

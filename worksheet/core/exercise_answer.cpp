@@ -2,33 +2,16 @@
 #include "worksheet/core/exercise_answer.h"
 
 #include "entry/core/messages.h"
+#include "entry/core/windowless_messages.h"
 #include "graph/core/sheet_ops.h"
 #include "sections/common/core/headless_section.h"
 #include "worksheet/core/exercise_list.h"
 
 namespace zanbar::worksheet {
-namespace {
-
-// Every message kept for the answer key; a question is answered No, as on the command line.
-class KeptMessages : public entry::Messages {
- public:
-  explicit KeptMessages(std::vector<std::string>& kept) : kept_(kept) {}
-  void ShowMessage(std::string_view text) override { kept_.emplace_back(text); }
-  bool AskYesNo(std::string_view text, std::string_view) override {
-    kept_.emplace_back(text);
-    return false;
-  }
-
- private:
-  std::vector<std::string>& kept_;
-};
-
-}  // namespace
-
 ExerciseAnswer AnswerExercise(const WorksheetExercise& exercise, graph::SheetPort& sheet) {
   const sections::Section& section = *exercise.section;
   ExerciseAnswer answer;
-  KeptMessages messages(answer.messages);
+  entry::KeptMessages messages;
   if (!section.solveButton.empty()) {
     graph::SheetRecorder notDrawnOn;
     const auto solved = sections::RunSectionCommand(section, sections::Verb::Solve, exercise.boxes,
@@ -36,6 +19,7 @@ ExerciseAnswer AnswerExercise(const WorksheetExercise& exercise, graph::SheetPor
     answer.solution = solved.solutionText;
     if (!solved.completed) {
       answer.refused = true;
+      answer.messages = messages.Texts();
       return answer;
     }
   }
@@ -45,6 +29,7 @@ ExerciseAnswer AnswerExercise(const WorksheetExercise& exercise, graph::SheetPor
     answer.graphResult = drawn.output.value_or("");
     answer.refused = !drawn.completed && !drawn.output;
   }
+  answer.messages = messages.Texts();
   return answer;
 }
 

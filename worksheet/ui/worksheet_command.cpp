@@ -8,6 +8,7 @@
 #include <iterator>
 #include <random>
 
+#include "entry/core/windowless_messages.h"
 #include "entry/ui/application_setup.h"
 #include "entry/ui/quiet_console.h"
 #include "sections/section_table.h"
@@ -21,15 +22,6 @@ namespace {
 
 // Runs shorter than this end too soon for a progress line to help.
 constexpr int kProgressFrom = 20;
-
-class StreamMessages : public entry::Messages {
- public:
-  void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
-  bool AskYesNo(std::string_view text, std::string_view) override {
-    std::cerr << text << '\n';
-    return false;
-  }
-};
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -70,7 +62,7 @@ int RunWorksheetCommand(const WorksheetOrder& order, char* program) {
   char* qtArguments[] = {program, nullptr};
   QGuiApplication app(qtArgumentCount, qtArguments);
   entry::ui::RegisterFontSubstitutes();
-  StreamMessages messages;
+  entry::ErrorStreamMessages messages;
   std::string subtitle;
   const std::optional<ExerciseList> list = OrderedExercises(order, subtitle);
   if (!list) {

@@ -5,6 +5,7 @@
 
 #include "entry/core/messages.h"
 #include "entry/core/number_text.h"
+#include "entry/core/windowless_messages.h"
 #include "graph/core/sheet_ops.h"
 
 namespace zanbar::sections {
@@ -16,24 +17,6 @@ class NoWindows : public Host {
   void UnloadPictureWindows() override {}
   void ShowPicture(entry::PictureWindow, std::string_view) override {}
   void ShowCheckWindow() override {}
-};
-
-// Every message of a run, kept in order; a question is answered No.
-class KeptMessages : public entry::Messages {
- public:
-  void ShowMessage(std::string_view text) override { Keep(text); }
-  bool AskYesNo(std::string_view text, std::string_view) override {
-    Keep(text);
-    return false;
-  }
-  const std::string& Text() const { return text_; }
-
- private:
-  void Keep(std::string_view text) {
-    if (!text_.empty()) text_ += '\n';
-    text_ += text;
-  }
-  std::string text_;
 };
 
 }  // namespace
@@ -81,10 +64,16 @@ check::Problem CheckProblemOf(const Section& section, std::span<const std::strin
   std::vector<std::string> solved(section.boxes.size(), "0");
   for (size_t box = 0; box < boxes.size() && box < solved.size(); ++box)
     if (boxes[box] != entry::BlankMark) solved[box] = boxes[box];
-  KeptMessages messages;
+  entry::KeptMessages messages;
   graph::SheetRecorder sheet;
-  if (!RunSectionCommand(section, Verb::Solve, solved, messages, sheet).completed)
-    return check::Refusal(messages.Text().empty() ? entry::kCheckTheData : messages.Text());
+  if (!RunSectionCommand(section, Verb::Solve, solved, messages, sheet).completed) {
+    std::string said;
+    for (const auto& message : messages.Texts()) {
+      if (!said.empty()) said += '\n';
+      said += message;
+    }
+    return check::Refusal(said.empty() ? entry::kCheckTheData : said);
+  }
   return section.checkProblem(boxes);
 }
 

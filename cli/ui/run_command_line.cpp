@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -51,15 +52,24 @@ int Solve(const Request& request, const sections::Section& section) {
   return 0;
 }
 
-int Graph(const Request& request, const sections::Section& section, char* program) {
-  // The sheet is drawn in memory: no display is needed.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  entry::ui::QuietQtConsole();
-  // Qt reads options such as -platform from its arguments; the box values are not its own.
-  int qtArgumentCount = 1;
-  char* qtArguments[] = {program, nullptr};
-  // The sheet holds no text of its own drawing (its grid comes drawn), so no fonts are loaded.
-  QGuiApplication app(qtArgumentCount, qtArguments);
+// Whether everything printed reached its reader. Without this a full disk, a closed pipe or a
+// file-size limit would end in status 0 with a short or empty file. Closing finds what a
+// network file system reports only then; an output that was never open lost nothing.
+bool OutputWritten() {
+  std::cout.flush();
+  const bool flushed = !std::cout.fail() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  const bool closed = std::fclose(stdout) == 0 || errno == EBADF;
+  return flushed && closed;
+}
+
+// The status to end with, once the output has been seen to reach its reader.
+int Finished(int status) {
+  if (OutputWritten()) return status;
+  std::cerr << "zanbar: could not write the output\n";
+  return status == 0 ? 1 : status;
+}
+
+int DrawGraph(const Request& request, const sections::Section& section) {
   entry::ErrorStreamMessages messages;
   graph::ui::SheetCanvas sheet;
   const auto outcome =
@@ -70,6 +80,21 @@ int Graph(const Request& request, const sections::Section& section, char* progra
       !output::ui::WriteGraphFile(FileName(*request.image), sheet.Image(), messages))
     return 1;
   return 0;
+}
+
+[[noreturn]] void Graph(const Request& request, const sections::Section& section, char* program) {
+  // The sheet is drawn in memory: no display is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  entry::ui::QuietQtConsole();
+  // Qt reads options such as -platform from its arguments; the box values are not its own.
+  int qtArgumentCount = 1;
+  char* qtArguments[] = {program, nullptr};
+  // The sheet holds no text of its own drawing (its grid comes drawn), so no fonts are loaded.
+  QGuiApplication app(qtArgumentCount, qtArguments);
+  const int status = DrawGraph(request, section);
+  // The process ends with the graphics system still up: tearing it down (its font configuration
+  // above all) would take longer than the drawing, and a finished command needs none of it.
+  std::_Exit(Finished(status));
 }
 
 int RunRequest(int argc, char** argv) {
@@ -90,7 +115,7 @@ int RunRequest(int argc, char** argv) {
     case Request::Kind::Solve:
       return Solve(request, *sections::FindSection(request.section));
     case Request::Kind::Graph:
-      return Graph(request, *sections::FindSection(request.section), argv[0]);
+      Graph(request, *sections::FindSection(request.section), argv[0]);
     case Request::Kind::Check:
       return RunCheck(request);
     case Request::Kind::Worksheet:
@@ -99,23 +124,8 @@ int RunRequest(int argc, char** argv) {
   return 2;
 }
 
-// Whether everything printed reached its reader. Without this a full disk, a closed pipe or a
-// file-size limit would end in status 0 with a short or empty file. Closing finds what a
-// network file system reports only then; an output that was never open lost nothing.
-bool OutputWritten() {
-  std::cout.flush();
-  const bool flushed = !std::cout.fail() && std::fflush(stdout) == 0 && !std::ferror(stdout);
-  const bool closed = std::fclose(stdout) == 0 || errno == EBADF;
-  return flushed && closed;
-}
-
 }  // namespace
 
-int RunCommandLine(int argc, char** argv) {
-  const int status = RunRequest(argc, argv);
-  if (OutputWritten()) return status;
-  std::cerr << "zanbar: could not write the output\n";
-  return status == 0 ? 1 : status;
-}
+int RunCommandLine(int argc, char** argv) { return Finished(RunRequest(argc, argv)); }
 
 }  // namespace zanbar::cli

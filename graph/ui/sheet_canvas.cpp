@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/ui/sheet_canvas.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QLineF>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -89,6 +93,22 @@ std::optional<QLineF> ClipToBox(QPointF a, QPointF b, const QRectF& box) {
   return QLineF(end(enters, enteredBy), end(leaves, leftBy));
 }
 
+// A picture of this size whose memory is taken from the system in one call, not page by page as
+// the first painting touches it: on a virtual machine those hundreds of page faults cost more
+// than drawing the whole sheet. Where the system cannot, the pages come as they are touched.
+QImage PrefaultedImage(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(image.bits());
+  const std::uintptr_t first = (start + page - 1) / page * page;
+  const std::uintptr_t end =
+      (start + static_cast<std::uintptr_t>(image.sizeInBytes())) / page * page;
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
+  return image;
+}
+
 // The grid drawn afresh at a screen's pixel ratio, kept for the next clearing.
 const QImage& SharpGridPicture(qreal pixelRatio) {
   static QImage picture;
@@ -100,11 +120,11 @@ const QImage& SharpGridPicture(qreal pixelRatio) {
 }  // namespace
 
 SheetCanvas::SheetCanvas(qreal screenPixelRatio)
-    : image_(SheetWidthPixels, SheetHeightPixels, QImage::Format_RGB32),
+    : image_(PrefaultedImage(SheetWidthPixels, SheetHeightPixels)),
       background_(QGuiApplication::palette().color(QPalette::Button)) {
   if (screenPixelRatio > 1) {
-    sharpImage_ = QImage(qRound(SheetWidthPixels * screenPixelRatio),
-                         qRound(SheetHeightPixels * screenPixelRatio), QImage::Format_RGB32);
+    sharpImage_ = PrefaultedImage(qRound(SheetWidthPixels * screenPixelRatio),
+                                  qRound(SheetHeightPixels * screenPixelRatio));
     sharpImage_.setDevicePixelRatio(screenPixelRatio);
   }
   PaintBlankSheet();

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "entry/ui/qt_text.h"
+#include "shell/ui/intro_drawing.h"
+#include "shell/ui/intro_picture.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -44,6 +47,28 @@ TEST(IntroWindow, DesignedSizeCentredOnTheScreen) {
   EXPECT_LE(std::abs(intro.geometry().center().x() - screen.center().x()), 1);
   EXPECT_LE(std::abs(intro.geometry().center().y() - screen.center().y()), 1);
   EXPECT_EQ(entry::ui::FromQt(intro.windowTitle()), "زنبار فى الرياضيات");
+}
+
+// The picture shipped inside the program is the one the drawing makes, and the intro shows it.
+TEST(IntroPicture, IsWhatTheDrawingMakes) {
+  const QImage shipped = IntroPicture(), drawn = DrawIntroPicture();
+  ASSERT_EQ(shipped.size(), QSize(IntroPictureWidth, IntroPictureHeight));
+  EXPECT_EQ(shipped, drawn);
+  // Not a blank: the sky, the gold line and the title's ink are all there.
+  EXPECT_EQ(shipped.pixel(200, 2), drawn.pixel(200, 2));
+  EXPECT_NE(shipped.pixel(200, 2), shipped.pixel(200, 220));
+  const IntroPictureLayout layout = LayOutIntroPicture();
+  EXPECT_EQ(shipped.pixel(layout.line.center()), qRgb(250, 200, 80));
+  int titleInk = 0;
+  for (int y = layout.title.top(); y <= layout.title.bottom(); ++y)
+    for (int x = layout.title.left(); x <= layout.title.right(); ++x)
+      titleInk += qRed(shipped.pixel(x, y)) > 200;
+  EXPECT_GT(titleInk, 200);
+
+  IntroWindow intro;
+  const auto* picture = intro.findChild<QLabel*>("Picture1");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32), shipped);
 }
 
 // The faint symbols keep clear of the title, the gold line, the subtitle and each other, and

@@ -2,8 +2,7 @@
 #include "shell/ui/intro_window.h"
 
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -11,67 +10,12 @@
 #include "entry/core/messages.h"
 #include "entry/ui/qt_text.h"
 #include "entry/ui/skin.h"
+#include "shell/ui/intro_picture.h"
 
 namespace zanbar::shell::ui {
-namespace {
 
 using entry::ui::Px;
 using entry::ui::ToQt;
-
-QFont SymbolFont() { return QFont("DejaVu Sans", 22); }
-QFont TitleFont() { return QFont("Traditional Arabic", 28, QFont::Bold); }
-QFont SubtitleFont() { return QFont("Traditional Arabic", 14); }
-const QRect TitleArea(0, 50, 400, 90);
-const QRect SubtitleArea(0, 155, 400, 50);
-QString Subtitle() { return QString::fromUtf8("المعادلات خطوة بخطوة، جبريا وبيانيا"); }
-
-// The introductory picture, 400 × 223: the title over a night-blue sky of symbols.
-QPixmap IntroPicture() {
-  const IntroPictureLayout layout = LayOutIntroPicture();
-  QPixmap picture(400, 223);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, 223);
-  sky.setColorAt(0, QColor(18, 32, 84));
-  sky.setColorAt(1, QColor(64, 24, 96));
-  painter.fillRect(picture.rect(), sky);
-  painter.setPen(QColor(255, 255, 255, 60));
-  painter.setFont(SymbolFont());
-  for (const auto& symbol : layout.symbols) painter.drawText(symbol.baseline, symbol.text);
-  painter.setPen(QPen(QColor(250, 200, 80), 2));
-  painter.drawLine(layout.line.left(), layout.line.center().y(), layout.line.right(),
-                   layout.line.center().y());
-  painter.setFont(TitleFont());
-  painter.setPen(QColor(255, 230, 150));
-  painter.drawText(TitleArea, Qt::AlignCenter, ToQt(entry::ApplicationTitle));
-  painter.setFont(SubtitleFont());
-  painter.setPen(Qt::white);
-  painter.drawText(SubtitleArea, Qt::AlignCenter, Subtitle());
-  return picture;
-}
-
-}  // namespace
-
-IntroPictureLayout LayOutIntroPicture() {
-  IntroPictureLayout layout;
-  layout.title = QFontMetrics(TitleFont())
-                     .boundingRect(TitleArea, Qt::AlignCenter, ToQt(entry::ApplicationTitle));
-  layout.line = QRect(40, 149, 321, 3);
-  layout.subtitle =
-      QFontMetrics(SubtitleFont()).boundingRect(SubtitleArea, Qt::AlignCenter, Subtitle());
-  // In the margins round the texts: along the top, down both sides and in the lower corners.
-  const std::pair<const char*, QPoint> symbols[] = {
-      {"x²", {18, 42}},  {"+", {120, 38}}, {"=", {30, 110}}, {"√", {350, 100}}, {"÷", {220, 40}},
-      {"×", {365, 185}}, {"y", {40, 180}}, {"π", {300, 42}}, {"−", {24, 214}},  {"∑", {330, 40}},
-  };
-  const QFontMetrics metrics(SymbolFont());
-  for (const auto& [text, baseline] : symbols) {
-    const QString mark = QString::fromUtf8(text);
-    layout.symbols.push_back(
-        {mark, baseline, metrics.tightBoundingRect(mark).translated(baseline)});
-  }
-  return layout;
-}
 
 IntroWindow::IntroWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -83,7 +27,7 @@ IntroWindow::IntroWindow(QWidget* parent)
   picture->setObjectName("Picture1");
   picture->setGeometry(Px(120), Px(120), Px(6015), Px(3375));
   picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(IntroPicture());
+  picture->setPixmap(QPixmap::fromImage(IntroPicture()));
   auto* okButton = new QPushButton(QString::fromUtf8("موافق"), this);
   okButton->setObjectName("Command1");
   okButton->setGeometry(Px(4440), Px(3720), Px(1455), Px(375));

@@ -2,24 +2,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QRect>
-#include <QString>
-#include <vector>
 
 namespace zanbar::shell::ui {
-
-// The introductory picture's parts and where their ink lies, in the picture's pixels: the
-// title, the gold line and the subtitle, and the faint symbols kept clear of all three.
-struct IntroPictureLayout {
-  struct Symbol {
-    QString text;
-    QPoint baseline;
-    QRect ink;
-  };
-  QRect title, line, subtitle;
-  std::vector<Symbol> symbols;
-};
-IntroPictureLayout LayOutIntroPicture();
 
 // The first window: the introductory picture with OK and cancel.
 class IntroWindow : public QDialog {

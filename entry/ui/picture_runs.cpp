@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry/ui/picture_runs.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace zanbar::entry::ui {
+
+std::vector<std::uint32_t> PictureRuns(const QImage& picture) {
+  std::vector<std::uint32_t> runs;
+  QRgb colour = picture.pixel(0, 0);
+  std::uint32_t length = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      if (pixel != colour) {
+        runs.insert(runs.end(), {length, colour});
+        colour = pixel;
+        length = 0;
+      }
+      ++length;
+    }
+  }
+  runs.insert(runs.end(), {length, colour});
+  return runs;
+}
+
+bool WritePictureRunsSource(const char* path, const std::vector<std::uint32_t>& runs,
+                            const RunsSource& source) {
+  std::ofstream file(path);
+  file << "// Written by " << source.writer << " while building.\n"
+       << "#include \"" << source.header << "\"\n\n"
+       << "namespace " << source.nameSpace << " {\n\n"
+       << "const std::uint32_t " << source.name << "[] = {";
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    file << (i % 8 == 0 ? "\n    " : " ") << runs[i] << "u,";
+  file << "\n};\nconst std::size_t " << source.name << "Size = " << runs.size()
+       << ";\n\n}  // namespace " << source.nameSpace << "\n";
+  file.close();
+  return !file.fail();
+}
+
+void PaintPictureRuns(QImage& image, std::span<const std::uint32_t> runs, int width) {
+  Q_ASSERT(image.depth() == 32 && image.width() >= width);
+  int x = 0, y = 0;
+  for (std::size_t i = 0; i + 1 < runs.size() && y < image.height(); i += 2) {
+    // A run may go on past the end of a row into the next ones.
+    for (std::uint32_t left = runs[i]; left > 0 && y < image.height();) {
+      const int length = static_cast<int>(std::min(left, static_cast<std::uint32_t>(width - x)));
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      std::fill_n(row + x, length, runs[i + 1]);
+      left -= static_cast<std::uint32_t>(length);
+      x += length;
+      if (x == width) {
+        x = 0;
+        ++y;
+      }
+    }
+  }
+}
+
+}  // namespace zanbar::entry::ui

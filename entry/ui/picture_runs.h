@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zanbar::entry::ui {
+
+// Pictures that never change are drawn once, while the program is built, and shipped inside it
+// as runs of equal pixels, row after row from the top left: each run its length, then its
+// colour. Showing one then needs neither fonts nor an image file.
+
+// The runs of a picture (the build's tools).
+std::vector<std::uint32_t> PictureRuns(const QImage& picture);
+
+// Where the written source puts its runs: "const std::uint32_t <name>[]" and
+// "const std::size_t <name>Size" in the namespace, after including the header that declares
+// them.
+struct RunsSource {
+  std::string writer, header, nameSpace, name;
+};
+// Writes the runs as C++ source; false when the file cannot be written.
+bool WritePictureRunsSource(const char* path, const std::vector<std::uint32_t>& runs,
+                            const RunsSource& source);
+
+// The runs painted into the top left corner of an image of 32-bit pixels at least as large;
+// the runs fill rows this many pixels wide.
+void PaintPictureRuns(QImage& image, std::span<const std::uint32_t> runs, int width);
+
+}  // namespace zanbar::entry::ui

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
+#include <utility>
 
 #include "entry/ui/application_setup.h"
 #include "entry/ui/qt_text.h"
@@ -66,6 +67,21 @@ TEST(QtMessages, ShortMessagesStillShowTheWholeTitle) {
         [&] { EXPECT_TRUE(messages.AskYesNo(text, "زنبار فى حل المعادلات")); }, QMessageBox::Yes);
     EXPECT_GE(asked.width, TitleWidth(asked.title));
   }
+}
+
+TEST(QtMessages, ShortcutMarksLeaveWordsWhole) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ا&حفظ", "احفظ"},
+      {"&نعم", "نعم"},
+      {"اسم &الملف:", "اسم الملف:"},
+      {"حفظ && فتح", "حفظ & فتح"},
+      {"نعم&", "نعم"},
+      {"&&&ا", "&&ا"},
+      {"", ""},
+      {"لا شيء", "لا شيء"},
+  };
+  for (const auto& [marked, whole] : cases)
+    EXPECT_EQ(FromQt(WithoutShortcutMarks(QString::fromUtf8(marked))), whole) << marked;
 }
 
 // Qt's own buttons and dialogs speak Arabic once its translations are installed.

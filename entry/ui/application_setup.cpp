@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <algorithm>
 
@@ -15,10 +14,20 @@ namespace zanbar::entry::ui {
 
 void RegisterFontSubstitutes() {
   QFont::insertSubstitutions("Traditional Arabic", {"Amiri", "Noto Naskh Arabic"});
-  QFont::insertSubstitutions("Arabic Transparent", {"Noto Naskh Arabic", "Amiri"});
+  QFont::insertSubstitutions("Arabic Transparent", {"Noto Sans Arabic", "DejaVu Sans"});
   QFont::insertSubstitutions("Tahoma", {"Noto Sans Arabic", "DejaVu Sans"});
   QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Noto Sans Arabic"});
   QFont::insertSubstitutions("Arial", {"DejaVu Sans", "Noto Sans Arabic"});
+}
+
+QString WithoutShortcutMarks(const QString& words) {
+  QString whole;
+  whole.reserve(words.size());
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const bool mark = words[i] == u'&' && (i + 1 == words.size() || words[i + 1] != u'&');
+    if (!mark) whole.append(words[i]);
+  }
+  return whole;
 }
 
 namespace {
@@ -35,8 +44,7 @@ class WholeArabicWords : public QTranslator {
     const bool arabic = std::any_of(words.cbegin(), words.cend(), [](QChar letter) {
       return letter.script() == QChar::Script_Arabic;
     });
-    if (arabic) words.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
-    return words;
+    return arabic ? WithoutShortcutMarks(words) : words;
   }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 class QApplication;
 
 namespace zanbar::entry::ui {
@@ -11,6 +13,10 @@ void RegisterFontSubstitutes();
 // Qt's own Arabic texts for the standard buttons and dialogs (Yes, No, OK, Cancel, the file
 // and colour dialogs). False when the translations are not installed.
 bool InstallQtArabicTranslations(QApplication& app);
+
+// Words without their shortcut marks: each "&" goes, and "&&" (a written ampersand) becomes
+// "&".
+QString WithoutShortcutMarks(const QString& words);
 
 // Right-to-left layout, the font substitutes, the application's name and font.
 void ConfigureApplication(QApplication& app);

@@ -20,4 +20,11 @@ QString ProgramFile(std::string_view name) {
   return ProgramFileFrom(QCoreApplication::applicationDirPath(), name);
 }
 
+QString ProgramModule(std::string_view fileName) {
+  const QDir folder(QCoreApplication::applicationDirPath());
+  QString beside = folder.filePath(ToQt(fileName));
+  if (QFileInfo::exists(beside)) return beside;
+  return QDir::cleanPath(folder.filePath(QStringLiteral("../lib/zanbar/") + ToQt(fileName)));
+}
+
 }  // namespace zanbar::entry::ui

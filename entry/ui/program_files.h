@@ -14,4 +14,8 @@ QString ProgramFile(std::string_view name);
 // The same lookup for a program living in programFolder.
 QString ProgramFileFrom(const QString& programFolder, std::string_view name);
 
+// A part of the program loaded only when it is used (printing): beside the program in the
+// build folder, else in ../lib/zanbar once installed; never from the library search path.
+QString ProgramModule(std::string_view fileName);
+
 }  // namespace zanbar::entry::ui

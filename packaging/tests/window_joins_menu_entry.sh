@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the installed tutor on the X display it is given (xvfb-run) and reads its window's
 # properties: the desktop joins the window to its menu entry when WM_CLASS names the entry's
-# StartupWMClass, and the window's icon must be the program's (its 256-pixel picture), not a
+# StartupWMClass, and the window's icon must be the program's (its 128-pixel picture), not a
 # toolbar picture.
 # Usage: window_joins_menu_entry.sh PROGRAM MENU_ENTRY
 set -eu
@@ -37,7 +37,7 @@ sizes=$(xprop -id "$window" -f _NET_WM_ICON 32c '$0+\n' _NET_WM_ICON |
   awk 'NR == next_at { width = $1 } NR == next_at + 1 { print width "x" $1; next_at = NR + 1 + width * $1 }
        BEGIN { next_at = 1 }')
 case " $(echo $sizes) " in
-*" 256x256 "*) ;;
+*" 128x128 "*) ;;
 *)
   echo "the window's icon is not the program's: its pictures are ${sizes:-none}"
   exit 1

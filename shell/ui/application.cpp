@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +30,15 @@ void NoDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
   std::_Exit(2);
 }
 
+// The window's icon: the program's own copy among its files (the desktop's menus show the icon
+// theme's, by the menu entry). It is read as the PNG it is: asking Qt which format a file is
+// loads every image plugin, and keeps them loaded, for a file Qt reads itself.
+QIcon ProgramIcon() {
+  QImageReader reader(entry::ui::ProgramFile("org.example.zanbar.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
@@ -43,9 +54,7 @@ int RunApplication(int argc, char** argv) {
   // the entry's StartupWMClass, the program's name).
   const QString appId = QStringLiteral("org.example.zanbar");
   application.setDesktopFileName(appId);
-  // The icon theme's, else the program's own copy among its files.
-  application.setWindowIcon(
-      QIcon::fromTheme(appId, QIcon(entry::ui::ProgramFile("org.example.zanbar.png"))));
+  application.setWindowIcon(ProgramIcon());
   std::unique_ptr<ui::MainWindow> main;
   // The main window is made and loaded while the pupil reads the intro, so that OK only shows
   // it, painted once with its skin and chooser in place.

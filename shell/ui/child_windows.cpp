@@ -4,7 +4,6 @@
 #include <QMdiArea>
 
 #include "entry/ui/qt_text.h"
-#include "entry/ui/skin.h"
 #include "shell/ui/child_frame.h"
 
 namespace zanbar::shell::ui {
@@ -62,8 +61,8 @@ QMdiSubWindow* ChildWindows::Open(WindowId window, QWidget* content,
     frame->setFixedSize(outer);
   }
   if (design.top >= 0) frame->move(Px(design.left), Px(design.top));
-  // The strip keeps the plain look.
-  if (window != WindowId::StripWindow) entry::ui::ApplySkin(frame);
+  // The frame takes the skin from the main window it stands in; a sheet of its own would only
+  // repeat every rule for each of its controls.
   frames_[window] = frame;
   QObject::connect(frame, &ChildFrame::Closing, &area_, [this, window, frame] {
     if (ending_ || frames_[window] != frame) return;

@@ -18,6 +18,7 @@
 #include "output/tests/scripted_dialogs.h"
 #include "sections/section_table.h"
 #include "shell/ui/main_window.h"
+#include "worksheet/ui/printing.h"
 #include "worksheet/ui/worksheet_document.h"
 
 namespace zanbar::worksheet::ui {
@@ -93,6 +94,20 @@ TEST_F(WorksheetWindowTest, SavesAsPdfOrOpenDocumentByTheNameChosen) {
   output::testing::ScriptedDialogs cancelled;
   EXPECT_FALSE(window.SaveWorksheet());
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// The print dialog's part is found beside the program and gives its entry; Qt's printing
+// library comes with it, and the program itself starts without it.
+TEST(WorksheetPrinting, TheDialogsPartLoadsWhenFirstUsed) {
+  const auto loaded = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+  };
+  EXPECT_FALSE(loaded()) << "the tests' program is linked with Qt's printing library";
+  EXPECT_TRUE(QFile::exists(PrintingModulePath())) << PrintingModulePath().toStdString();
+  QString error;
+  EXPECT_NE(LoadPrinting(error), nullptr) << error.toStdString();
+  EXPECT_TRUE(loaded());
 }
 
 TEST(WorksheetMenuItem, OpensTheWindowFromTheFileMenu) {

@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
@@ -25,6 +23,7 @@
 #include "output/ui/file_saving.h"
 #include "worksheet/core/exercise_list.h"
 #include "worksheet/core/worksheet_order.h"
+#include "worksheet/ui/printing.h"
 #include "worksheet/ui/worksheet_document.h"
 #include "worksheet/ui/worksheet_files.h"
 
@@ -181,10 +180,14 @@ bool WorksheetWindow::SaveWorksheet() {
 
 void WorksheetWindow::PrintWorksheet() {
   if (!MakeWorksheet()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) document_->print(&printer);
+  QString error;
+  const PrintWithDialog print = LoadPrinting(error);
+  if (!print) {
+    messages_.ShowMessage("تعذرت الطباعة: لم يمكن تحميل جزء الطباعة من البرنامج (" +
+                          entry::ui::FromQt(error) + ")");
+    return;
+  }
+  print(document_.get(), this);
 }
 
 }  // namespace zanbar::worksheet::ui

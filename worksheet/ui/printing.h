@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <type_traits>
+
+class QTextDocument;
+class QWidget;
+
+namespace zanbar::worksheet::ui {
+
+// The printing part's one entry: asks for a printer, A4, and prints the document there.
+using PrintWithDialog = void (*)(QTextDocument*, QWidget*);
+
+// The printing part's file name and where the program finds it.
+inline constexpr const char* PrintingModuleName = "libzanbar_printing.so";
+QString PrintingModulePath();
+
+// The print dialog's entry, the printing part loaded on first use; null when the part is
+// missing or cannot be loaded, with the reason in error.
+PrintWithDialog LoadPrinting(QString& error);
+
+}  // namespace zanbar::worksheet::ui

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/ui/picture_runs.h"
 
+#include <QGuiApplication>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 namespace zanbar::entry::ui {
@@ -38,6 +40,20 @@ bool WritePictureRunsSource(const char* path, const std::vector<std::uint32_t>& 
        << ";\n\n}  // namespace " << source.nameSpace << "\n";
   file.close();
   return !file.fail();
+}
+
+int RunPictureTool(int argc, char** argv, const RunsSource& source,
+                   const std::function<QImage()>& draw) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", source.writer.c_str());
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgumentCount = 1;
+  QGuiApplication application(qtArgumentCount, argv);
+  if (WritePictureRunsSource(argv[1], PictureRuns(draw()), source)) return 0;
+  std::fprintf(stderr, "%s: cannot write %s\n", source.writer.c_str(), argv[1]);
+  return 1;
 }
 
 void PaintPictureRuns(QImage& image, std::span<const std::uint32_t> runs, int width) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ struct RunsSource {
 // Writes the runs as C++ source; false when the file cannot be written.
 bool WritePictureRunsSource(const char* path, const std::vector<std::uint32_t>& runs,
                             const RunsSource& source);
+
+// The whole of a build tool that draws one picture and writes its runs: "TOOL OUTPUT.cpp".
+// Qt starts on the offscreen platform before draw runs; the status is the tool's.
+int RunPictureTool(int argc, char** argv, const RunsSource& source,
+                   const std::function<QImage()>& draw);
 
 // The runs painted into the top left corner of an image of 32-bit pixels at least as large;
 // the runs fill rows this many pixels wide.

@@ -62,6 +62,8 @@ int RunApplication(int argc, char** argv) {
     if (main) return;
     main = std::make_unique<ui::MainWindow>();
     main->Load();
+    // Its window on the screen too, unmapped: OK then only maps it.
+    main->winId();
   };
   auto intro = std::make_unique<ui::IntroWindow>();
   QObject::connect(intro.get(), &ui::IntroWindow::Shown, makeMain);

@@ -11,6 +11,7 @@
 
 #include "cli/ui/run_command_line.h"
 #include "entry/ui/application_setup.h"
+#include "entry/ui/idle_memory.h"
 #include "entry/ui/program_files.h"
 #include "entry/ui/quiet_console.h"
 #include "shell/ui/intro_window.h"
@@ -74,6 +75,7 @@ int RunApplication(int argc, char** argv) {
   // Cancel ends the program before the main window ever shows.
   if (intro->exec() != QDialog::Accepted) return 0;
   intro.reset();
+  entry::ui::IdleMemoryReturn idleMemoryReturn(application);
   return application.exec();
 }
 

@@ -106,8 +106,14 @@ TEST(WorksheetPrinting, TheDialogsPartLoadsWhenFirstUsed) {
   EXPECT_FALSE(loaded()) << "the tests' program is linked with Qt's printing library";
   EXPECT_TRUE(QFile::exists(PrintingModulePath())) << PrintingModulePath().toStdString();
   QString error;
-  EXPECT_NE(LoadPrinting(error), nullptr) << error.toStdString();
+  EXPECT_EQ(LoadPrinting(QStringLiteral("/nowhere/libzanbar_printing.so"), error), nullptr);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(loaded());
+  error.clear();
+  EXPECT_NE(LoadPrinting(PrintingModulePath(), error), nullptr) << error.toStdString();
   EXPECT_TRUE(loaded());
+  // Once loaded, the part is found again without loading it twice.
+  EXPECT_EQ(LoadPrinting(PrintingModulePath(), error), LoadPrinting(PrintingModulePath(), error));
 }
 
 TEST(WorksheetMenuItem, OpensTheWindowFromTheFileMenu) {

@@ -9,10 +9,11 @@ namespace zanbar::worksheet::ui {
 
 QString PrintingModulePath() { return entry::ui::ProgramModule(PrintingModuleName); }
 
-PrintWithDialog LoadPrinting(QString& error) {
-  // Loaded once and kept: the dialog's library stays with the program from then on.
-  static QLibrary module(PrintingModulePath());
-  if (!module.isLoaded() && !module.load()) {
+PrintWithDialog LoadPrinting(const QString& path, QString& error) {
+  // Loaded once and kept (a QLibrary going away leaves its library loaded): the dialog's
+  // library stays with the program from then on.
+  QLibrary module(path);
+  if (!module.load()) {
     error = module.errorString();
     return nullptr;
   }

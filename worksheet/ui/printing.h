@@ -16,8 +16,8 @@ using PrintWithDialog = void (*)(QTextDocument*, QWidget*);
 inline constexpr const char* PrintingModuleName = "libzanbar_printing.so";
 QString PrintingModulePath();
 
-// The print dialog's entry, the printing part loaded on first use; null when the part is
-// missing or cannot be loaded, with the reason in error.
-PrintWithDialog LoadPrinting(QString& error);
+// The print dialog's entry from the printing part at path, loaded there on first use and kept;
+// null when the part is missing or cannot be loaded, with the reason in error.
+PrintWithDialog LoadPrinting(const QString& path, QString& error);
 
 }  // namespace zanbar::worksheet::ui

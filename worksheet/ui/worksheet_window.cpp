@@ -181,9 +181,9 @@ bool WorksheetWindow::SaveWorksheet() {
 void WorksheetWindow::PrintWorksheet() {
   if (!MakeWorksheet()) return;
   QString error;
-  const PrintWithDialog print = LoadPrinting(error);
+  const PrintWithDialog print = LoadPrinting(PrintingModulePath(), error);
   if (!print) {
-    messages_.ShowMessage("تعذرت الطباعة: لم يمكن تحميل جزء الطباعة من البرنامج (" +
+    messages_.ShowMessage("تعذرت الطباعة لأن جزء الطباعة في البرنامج لم يتم تحميله (" +
                           entry::ui::FromQt(error) + ")");
     return;
   }

@@ -9,11 +9,21 @@
 
 namespace zanbar::entry::ui {
 
-QString ProgramFileFrom(const QString& programFolder, std::string_view name) {
+namespace {
+
+// Beside the program in the build folder, else in the installed folder named from it.
+QString BesideElseInstalled(const QString& programFolder, const QString& installed,
+                            std::string_view name) {
   const QDir folder(programFolder);
   QString beside = folder.filePath(ToQt(name));
   if (QFileInfo::exists(beside)) return beside;
-  return QDir::cleanPath(folder.filePath(QStringLiteral("../share/zanbar/") + ToQt(name)));
+  return QDir::cleanPath(folder.filePath(installed + ToQt(name)));
+}
+
+}  // namespace
+
+QString ProgramFileFrom(const QString& programFolder, std::string_view name) {
+  return BesideElseInstalled(programFolder, QStringLiteral("../share/zanbar/"), name);
 }
 
 QString ProgramFile(std::string_view name) {
@@ -21,10 +31,8 @@ QString ProgramFile(std::string_view name) {
 }
 
 QString ProgramModule(std::string_view fileName) {
-  const QDir folder(QCoreApplication::applicationDirPath());
-  QString beside = folder.filePath(ToQt(fileName));
-  if (QFileInfo::exists(beside)) return beside;
-  return QDir::cleanPath(folder.filePath(QStringLiteral("../lib/zanbar/") + ToQt(fileName)));
+  return BesideElseInstalled(QCoreApplication::applicationDirPath(),
+                             QStringLiteral("../lib/zanbar/"), fileName);
 }
 
 }  // namespace zanbar::entry::ui

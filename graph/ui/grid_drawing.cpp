@@ -21,25 +21,23 @@ constexpr int ArrowHalfWidth = 4;
 
 int GridPixel(int unit) { return Origin + GridPixelsPerUnit * unit; }
 
+// A one-pixel square edge this far in: its top and left in one colour, its bottom and right in
+// the other.
+void DrawEdge(QPainter& painter, int in, const QColor& topLeft, const QColor& bottomRight) {
+  painter.setPen(topLeft);
+  painter.drawLine(in, in, Last - in, in);
+  painter.drawLine(in, in, in, Last - in);
+  painter.setPen(bottomRight);
+  painter.drawLine(in + 1, Last - in, Last - in, Last - in);
+  painter.drawLine(Last - in, in + 1, Last - in, Last - in);
+}
+
 // A gold frame, lit from the top left, with a sunken inner edge.
 void DrawFrame(QPainter& painter) {
   const QColor gold(212, 172, 52), light(250, 222, 120), dark(140, 100, 10);
   painter.fillRect(0, 0, GridPictureSize, GridPictureSize, gold);
-  for (int i = 0; i < 2; ++i) {
-    painter.setPen(light);
-    painter.drawLine(i, i, Last - i, i);
-    painter.drawLine(i, i, i, Last - i);
-    painter.setPen(dark);
-    painter.drawLine(i + 1, Last - i, Last - i, Last - i);
-    painter.drawLine(Last - i, i + 1, Last - i, Last - i);
-  }
-  const int inner = FrameWidth - 1;
-  painter.setPen(dark);
-  painter.drawLine(inner, inner, Last - inner, inner);
-  painter.drawLine(inner, inner, inner, Last - inner);
-  painter.setPen(light);
-  painter.drawLine(inner + 1, Last - inner, Last - inner, Last - inner);
-  painter.drawLine(Last - inner, inner + 1, Last - inner, Last - inner);
+  for (int i = 0; i < 2; ++i) DrawEdge(painter, i, light, dark);
+  DrawEdge(painter, FrameWidth - 1, dark, light);
   const int inside = GridPictureSize - 2 * FrameWidth;
   painter.fillRect(FrameWidth, FrameWidth, inside, inside, QColor(GridBackgroundColour));
 }

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <type_traits>
 
 #include "worksheet/ui/printing.h"
 

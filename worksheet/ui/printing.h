@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <type_traits>
 
 class QTextDocument;
 class QWidget;

@@ -48,7 +48,7 @@ GraphSettingsWindow::GraphSettingsWindow(std::function<SheetPort&()> sheet, QWid
   Place(choose, "Command1", 840, 240, 2295, 375);
   auto* ok = new QPushButton(QString::fromUtf8("موافق"), this);  // OK
   Place(ok, "Command2", 1440, 3720, 2175, 375);
-  connect(choose, &QPushButton::clicked, this, &GraphSettingsWindow::Command1_Click);
+  connect(choose, &QPushButton::clicked, this, &GraphSettingsWindow::ChooseColour);
   connect(ok, &QPushButton::clicked, this, &GraphSettingsWindow::CloseRequested);
 }
 
@@ -63,7 +63,7 @@ const entry::ui::WindowDesign& GraphSettingsWindow::Design() {
 }
 
 // Only a confirmed choice changes the pen; a cancelled dialog leaves the sheet as it was.
-void GraphSettingsWindow::Command1_Click() {
+void GraphSettingsWindow::ChooseColour() {
   const auto chosen = entry::ui::CurrentDialogs().chooseColour(this, current_);
   if (!chosen) return;
   current_ = *chosen;

@@ -25,7 +25,7 @@ class GraphSettingsWindow : public QWidget {
   void CloseRequested();
 
  private:
-  void Command1_Click();
+  void ChooseColour();
 
   std::function<SheetPort&()> sheet_;
   QColor current_{0, 0, 0};  // the colour last chosen here, where the dialog starts

@@ -35,7 +35,7 @@ void LinearForm::TextChanged(entry::FormPort& form, std::string_view box) {
 }
 
 bool LinearForm::Click(entry::FormPort& form, std::string_view button, Ports& ports) {
-  if (button == kSolveButton) return Command1_Click(form, ports);
+  if (button == kSolveButton) return Solve(form, ports);
   if (button == kClearButton) entry::ClearTextBoxes(form);
   return true;
 }

@@ -44,7 +44,7 @@ std::string SolutionText(const OneUnknownValues& values) {
                             "اذا  س=" + rootText, solutionSet});
 }
 
-bool Command1_Click(entry::FormPort& form, Ports& ports) {
+bool Solve(entry::FormPort& form, Ports& ports) {
   const std::string texts[] = {form.Text(kCoefficientA), form.Text(kCoefficientB),
                                form.Text(kCoefficientC)};
   for (const auto& text : texts) {

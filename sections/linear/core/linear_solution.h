@@ -19,6 +19,6 @@ std::string SolutionText(const OneUnknownValues& values);
 
 // "الحل الجبرى": checks the boxes, solves a·x + b = c and writes the worked solution into the
 // solution window. False when it stopped on a check or a conversion.
-bool Command1_Click(entry::FormPort& form, Ports& ports);
+bool Solve(entry::FormPort& form, Ports& ports);
 
 }  // namespace zanbar::sections::linear

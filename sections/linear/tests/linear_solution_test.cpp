@@ -28,13 +28,13 @@ struct Outcome {
   std::vector<std::string> lines;  // empty: the window's text was not replaced
 };
 
-Outcome Solve(const std::string& a, const std::string& b, const std::string& c) {
+Outcome SolveTyped(const std::string& a, const std::string& b, const std::string& c) {
   SectionWindow<LinearForm> window;
   window.Type(kCoefficientA, a);
   window.Type(kCoefficientB, b);
   window.Type(kCoefficientC, c);
   window.fakes.solution.text = "previous";
-  const bool done = Command1_Click(window.model, window.fakes.ports);
+  const bool done = Solve(window.model, window.fakes.ports);
   const auto& solution = window.fakes.solution;
   return {
       done, window.fakes.messages.shown, solution.shown,
@@ -97,7 +97,7 @@ TEST(LinearSolution, TheFourCasesLineByLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.a + ", " + c.b + ", " + c.c);
-    const auto outcome = Solve(c.a, c.b, c.c);
+    const auto outcome = SolveTyped(c.a, c.b, c.c);
     EXPECT_TRUE(outcome.completed);
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(outcome.lines, c.lines);
@@ -133,7 +133,7 @@ TEST(LinearSolution, ChecksInOrderAndWhatStaysShown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("[" + c.a + "] [" + c.b + "] [" + c.c + "]");
-    const auto outcome = Solve(c.a, c.b, c.c);
+    const auto outcome = SolveTyped(c.a, c.b, c.c);
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(outcome.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(outcome.shown, c.shown);

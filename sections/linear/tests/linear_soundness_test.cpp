@@ -29,13 +29,13 @@ struct Solver {
   entry::FormModel form{EntryDesign()};
   testing::FakePorts fakes;
 
-  std::vector<std::string> Solve(const std::string& a, const std::string& b, const std::string& c) {
+  std::vector<std::string> SolveTyped(const std::string& a, const std::string& b, const std::string& c) {
     form.SetText(kCoefficientA, a);
     form.SetText(kCoefficientB, b);
     form.SetText(kCoefficientC, c);
     fakes.solution.text.clear();
     fakes.messages.shown.clear();
-    if (!Command1_Click(form, fakes.ports)) return {};
+    if (!Solve(form, fakes.ports)) return {};
     return output::SplitLines(fakes.solution.text);
   }
 };
@@ -85,7 +85,7 @@ TEST(OneUnknownSoundness, EveryAnswerSatisfiesItsEquationOrTheErrorBranchSpeaks)
     if (a == "0") a = "1";
     const std::string b = number(), c = number();
     SCOPED_TRACE(a + " | " + b + " | " + c);
-    const auto lines = solver.Solve(a, b, c);
+    const auto lines = solver.SolveTyped(a, b, c);
     EXPECT_EQ(solver.fakes.messages.shown,
               lines.empty() ? std::vector<std::string>{kBad} : std::vector<std::string>{});
     if (lines.empty()) continue;
@@ -120,7 +120,7 @@ TEST(OneUnknownSoundness, DifferenceBelowSinglePrecisionIsOutOfRange) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.a + " | " + c.b + " | " + c.c);
     Solver solver;
-    const auto lines = solver.Solve(c.a, c.b, c.c);
+    const auto lines = solver.SolveTyped(c.a, c.b, c.c);
     EXPECT_EQ(lines.empty() ? "" : lines.back(), c.set);
     EXPECT_EQ(solver.fakes.messages.shown,
               c.set.empty() ? std::vector<std::string>{kBad} : std::vector<std::string>{});

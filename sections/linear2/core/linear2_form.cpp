@@ -27,9 +27,9 @@ void Linear2Form::TextChanged(entry::FormPort& form, std::string_view box) {
 }
 
 bool Linear2Form::Click(entry::FormPort& form, std::string_view button, Ports& ports) {
-  if (button == kGraphButton) return Command1_Click(form, ports);
-  if (button == kProjectionsButton) return Command3_Click(form, ports);
-  if (button == kSolveButton) return Command2_Click(form, ports);
+  if (button == kGraphButton) return DrawGraph(form, ports);
+  if (button == kProjectionsButton) return DrawProjections(form, ports);
+  if (button == kSolveButton) return Solve(form, ports);
   if (button == kClearButton) entry::ClearTextBoxes(form);
   return true;
 }

@@ -65,7 +65,7 @@ void DrawGeneral(entry::FormPort& form, Ports& ports, double a, double b, double
 
 }  // namespace
 
-bool Command1_Click(entry::FormPort& form, Ports& ports) {
+bool DrawGraph(entry::FormPort& form, Ports& ports) {
   const std::string aText = form.Text(kCoefficientA), bText = form.Text(kCoefficientB),
                     cText = form.Text(kCoefficientC);
   if (aText == entry::BlankMark || bText == entry::BlankMark || cText == entry::BlankMark) {
@@ -97,7 +97,7 @@ bool Command1_Click(entry::FormPort& form, Ports& ports) {
   }
 }
 
-bool Command3_Click(entry::FormPort& form, Ports& ports) {
+bool DrawProjections(entry::FormPort& form, Ports& ports) {
   // Only a new graphical solution offers the projections again.
   form.SetEnabled(kProjectionsButton, false);
   return DrawProjections(form, ports, kProjectionsColour, graph::LineStyle::Dash);

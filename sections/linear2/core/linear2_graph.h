@@ -10,11 +10,11 @@ namespace zanbar::sections::linear2 {
 // x = 8 (horizontal for a = 0, vertical for b = 0). The projections button follows: on after
 // a horizontal or a general line, off after a vertical one. False when it stopped on a check
 // or a conversion.
-bool Command1_Click(entry::FormPort& form, Ports& ports);
+bool DrawGraph(entry::FormPort& form, Ports& ports);
 
 // "اظهار مساقط الحل": turns its own button off, then draws the dashed light-cyan projections
 // of the line's point at the assumed x. False when nothing could be drawn.
-bool Command3_Click(entry::FormPort& form, Ports& ports);
+bool DrawProjections(entry::FormPort& form, Ports& ports);
 
 // The two projection segments of the point of the line at the assumed x: down (or up) to the
 // x axis and across to the y axis, in the palette colour given, at pen width 1 and the style

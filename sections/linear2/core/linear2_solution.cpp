@@ -93,7 +93,7 @@ void AddAssumedXLines(entry::FormPort& form, double a, double b, double c, float
 
 }  // namespace
 
-bool Command2_Click(entry::FormPort& form, Ports& ports) {
+bool Solve(entry::FormPort& form, Ports& ports) {
   try {
     const double a = entry::ParseNumber(form.Text(kCoefficientA));
     const double b = entry::ParseNumber(form.Text(kCoefficientB));

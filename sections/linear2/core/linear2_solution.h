@@ -9,6 +9,6 @@ namespace zanbar::sections::linear2 {
 // solution window: from the assumed x when a and b are both non-zero, with y = 0 when b = 0
 // and with the assumed x when a = 0. The assumed-x box is rewritten with the x the text uses
 // (except for a = 0). False when it stopped on a check or a conversion.
-bool Command2_Click(entry::FormPort& form, Ports& ports);
+bool Solve(entry::FormPort& form, Ports& ports);
 
 }  // namespace zanbar::sections::linear2

@@ -51,7 +51,7 @@ struct Outcome {
   bool previewShown;
 };
 
-Outcome Solve(const Boxes& boxes) {
+Outcome SolveTyped(const Boxes& boxes) {
   Window window;
   window.Type(kCoefficientA, boxes.a);
   window.Type(kCoefficientB, boxes.b);
@@ -78,7 +78,7 @@ struct Case {
 void ExpectSolutions(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.boxes.a + " | " + c.boxes.b + " | " + c.boxes.c + " | " + c.boxes.x);
-    const auto outcome = Solve(c.boxes);
+    const auto outcome = SolveTyped(c.boxes);
     EXPECT_TRUE(outcome.completed);
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(outcome.shown, 1);
@@ -214,7 +214,7 @@ TEST(Linear2Solution, ChecksInOrderAndWhatStaysShown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("[" + c.boxes.a + "] [" + c.boxes.b + "] [" + c.boxes.c + "] [" + c.boxes.x + "]");
-    const auto outcome = Solve(c.boxes);
+    const auto outcome = SolveTyped(c.boxes);
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(outcome.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(outcome.shown, c.shown);

@@ -34,14 +34,14 @@ struct Solver {
   entry::FormModel form{EntryDesign()};
   testing::FakePorts fakes;
 
-  std::vector<std::string> Solve(const Boxes& boxes) {
+  std::vector<std::string> SolveTyped(const Boxes& boxes) {
     form.SetText(kCoefficientA, boxes.a);
     form.SetText(kCoefficientB, boxes.b);
     form.SetText(kCoefficientC, boxes.c);
     form.SetText(kAssumedXBox, boxes.x);
     fakes.solution.text.clear();
     fakes.messages.shown.clear();
-    if (!Command2_Click(form, fakes.ports)) return {};
+    if (!Solve(form, fakes.ports)) return {};
     return output::SplitLines(fakes.solution.text);
   }
 };
@@ -95,7 +95,7 @@ TEST(TwoUnknownSoundness, EverySolutionSatisfiesItsEquationOrTheErrorBranchSpeak
                 RandomNumber(random, i % 2 ? RandomPower(random) : 0)};
     if (boxes.a == "0" && boxes.b == "0") boxes.b = "1";
     SCOPED_TRACE(boxes.a + " | " + boxes.b + " | " + boxes.c + " | x = " + boxes.x);
-    const auto lines = solver.Solve(boxes);
+    const auto lines = solver.SolveTyped(boxes);
     EXPECT_EQ(solver.fakes.messages.shown,
               lines.empty() ? std::vector<std::string>{kCheck} : std::vector<std::string>{});
     if (lines.empty()) continue;
@@ -125,7 +125,7 @@ TEST(TwoUnknownSoundness, RemainderBelowSinglePrecisionIsOutOfRange) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.boxes.a + " | " + c.boxes.b + " | " + c.boxes.c + " | x = " + c.boxes.x);
     Solver solver;
-    const auto lines = solver.Solve(c.boxes);
+    const auto lines = solver.SolveTyped(c.boxes);
     EXPECT_EQ(lines.empty() ? "" : lines.back(), c.pair);
     EXPECT_EQ(solver.fakes.messages.shown,
               c.pair.empty() ? std::vector<std::string>{kCheck} : std::vector<std::string>{});

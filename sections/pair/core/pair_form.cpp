@@ -43,7 +43,7 @@ void PairForm::TextChanged(entry::FormPort& form, std::string_view box) {
 }
 
 bool PairForm::Click(entry::FormPort& form, std::string_view button, Ports& ports) {
-  if (button == kPlotButton) return Command1_Click(form, ports);
+  if (button == kPlotButton) return PlotPoint(form, ports);
   if (button == kClearButton) entry::ClearTextBoxes(form);
   return true;
 }

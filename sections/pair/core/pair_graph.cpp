@@ -23,7 +23,7 @@ std::string_view RangeMessage(float x, float y) {
 
 }  // namespace
 
-bool Command1_Click(entry::FormPort& form, Ports& ports) {
+bool PlotPoint(entry::FormPort& form, Ports& ports) {
   const std::string xText = form.Text(kCoordinateX), yText = form.Text(kCoordinateY);
   if (xText == entry::BlankMark || yText == entry::BlankMark) {
     ports.messages.ShowMessage(kEnterBoth);

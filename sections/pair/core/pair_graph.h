@@ -7,6 +7,6 @@ namespace zanbar::sections::pair {
 
 // " تمثيل الزوج المرتب": plots the pair as a thick dot on a wiped sheet, when both values
 // lie within −7 … 7. False when it stopped on a check or a conversion.
-bool Command1_Click(entry::FormPort& form, Ports& ports);
+bool PlotPoint(entry::FormPort& form, Ports& ports);
 
 }  // namespace zanbar::sections::pair

@@ -30,14 +30,14 @@ TEST(PairGraphOnTheSheet, OnlyTheLastDotStaysInThePenColour) {
 
   model.SetText(kCoordinateX, "1");
   model.SetText(kCoordinateY, "1");
-  ASSERT_TRUE(Command1_Click(model, ports));
+  ASSERT_TRUE(PlotPoint(model, ports));
   EXPECT_EQ(sheet.Image().pixel(Pixel(1, 1)), qRgb(0, 0, 255));
   // The dot is thick: three pixels off its centre are still blue.
   EXPECT_EQ(sheet.Image().pixel(Pixel(1, 1) + QPoint(3, 0)), qRgb(0, 0, 255));
 
   model.SetText(kCoordinateX, "2");
   model.SetText(kCoordinateY, "3");
-  ASSERT_TRUE(Command1_Click(model, ports));
+  ASSERT_TRUE(PlotPoint(model, ports));
   EXPECT_EQ(sheet.Image().pixel(Pixel(1, 1)), untouched);
   EXPECT_EQ(sheet.Image().pixel(Pixel(2, 3)), qRgb(0, 0, 255));
   // The wiping grey shows only where the grid picture leaves the sheet uncovered.

@@ -35,7 +35,7 @@ Plot PlotPair(const std::string& x, const std::string& y) {
   Ports ports{window.fakes.messages, sheet, window.fakes.solution, window.fakes.host};
   window.Type(kCoordinateX, x);
   window.Type(kCoordinateY, y);
-  const bool completed = Command1_Click(window.model, ports);
+  const bool completed = PlotPoint(window.model, ports);
   return {completed, window.fakes.messages.shown, sheet.ops};
 }
 

@@ -36,13 +36,13 @@ void QuadraticForm::TextChanged(entry::FormPort& form, std::string_view box) {
 }
 
 bool QuadraticForm::Click(entry::FormPort& form, std::string_view button, Ports& ports) {
-  if (button == kGraphButton) return Command1_Click(form, ports);
-  if (button == kSolveButton) return Command2_Click(form, ports);
-  if (button == kClearButton) Command3_Click(form);
+  if (button == kGraphButton) return DrawGraph(form, ports);
+  if (button == kSolveButton) return Solve(form, ports);
+  if (button == kClearButton) ClearBoxes(form);
   return true;
 }
 
-void QuadraticForm::Command3_Click(entry::FormPort& form) {
+void QuadraticForm::ClearBoxes(entry::FormPort& form) {
   entry::ClearTextBoxes(form);
   form.SetText(kResultBox, entry::BlankMark);
 }

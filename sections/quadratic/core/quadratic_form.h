@@ -21,7 +21,7 @@ class QuadraticForm : public EntryForm {
   bool Click(entry::FormPort& form, std::string_view button, Ports& ports) override;
 
  private:
-  void Command3_Click(entry::FormPort& form);
+  void ClearBoxes(entry::FormPort& form);
 };
 
 }  // namespace zanbar::sections::quadratic

@@ -66,7 +66,7 @@ std::string GraphSolutionSet(const Coefficients& coefficients) {
   return SetOfTwo(NumberText(root1), NumberText(root2));
 }
 
-bool Command1_Click(entry::FormPort& form, Ports& ports) {
+bool DrawGraph(entry::FormPort& form, Ports& ports) {
   if (ReportBlankCoefficient(form, ports.messages)) return false;
   ports.host.SetCommand(entry::CommandItem::ReportButton, true);
   ports.sheet.Clear();

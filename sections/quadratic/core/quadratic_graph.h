@@ -21,6 +21,6 @@ std::string GraphSolutionSet(const Coefficients& coefficients);
 // "الحل البياني": draws the parabola on a cleared sheet, warns when its turning point lies
 // off the grid, and writes the solution set into the result box. False when it stopped on a
 // check or its error branch.
-bool Command1_Click(entry::FormPort& form, Ports& ports);
+bool DrawGraph(entry::FormPort& form, Ports& ports);
 
 }  // namespace zanbar::sections::quadratic

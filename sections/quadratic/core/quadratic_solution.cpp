@@ -134,7 +134,7 @@ std::string SquareIsZero(const Coefficients& coefficients) {
                             kSetOpen + "0}"});
 }
 
-bool Command2_Click(entry::FormPort& form, Ports& ports) {
+bool Solve(entry::FormPort& form, Ports& ports) {
   if (ReportBlankCoefficient(form, ports.messages)) return false;
   ports.solution.Show();
   try {

@@ -28,6 +28,6 @@ std::string SquareIsZero(const Coefficients& coefficients);               // b =
 // "الحل الجبري": solves by the quadratic formula and writes the worked solution into the
 // solution window; with no real root it says so there and writes the empty set into the
 // result box. False when it stopped on a check or its error branch.
-bool Command2_Click(entry::FormPort& form, Ports& ports);
+bool Solve(entry::FormPort& form, Ports& ports);
 
 }  // namespace zanbar::sections::quadratic

@@ -48,14 +48,14 @@ void SystemForm::SecondEquationChanged(entry::FormPort& form) {
 }
 
 bool SystemForm::Click(entry::FormPort& form, std::string_view button, Ports& ports) {
-  if (button == kGraphButton) return Command1_Click(form, state_, ports);
-  if (button == kSolveButton) return Command2_Click(form, state_, ports);
-  if (button == kProjectionsButton) return Command3_Click(form, state_, ports);
-  if (button == kClearButton) Command4_Click(form);
+  if (button == kGraphButton) return DrawGraph(form, state_, ports);
+  if (button == kSolveButton) return Solve(form, state_, ports);
+  if (button == kProjectionsButton) return DrawProjections(form, state_, ports);
+  if (button == kClearButton) ClearBoxes(form);
   return true;
 }
 
-void SystemForm::Command4_Click(entry::FormPort& form) {
+void SystemForm::ClearBoxes(entry::FormPort& form) {
   entry::ClearTextBoxes(form);
   form.SetText(kSolutionSetBox, entry::BlankMark);
 }

@@ -27,7 +27,7 @@ class SystemForm : public EntryForm {
  private:
   void FirstEquationChanged(entry::FormPort& form);
   void SecondEquationChanged(entry::FormPort& form);
-  void Command4_Click(entry::FormPort& form);
+  void ClearBoxes(entry::FormPort& form);
 
   SectionState state_;
 };

@@ -127,7 +127,7 @@ void WriteOutcome(entry::FormPort& form, const SectionState& state, Ports& ports
 
 }  // namespace
 
-bool Command1_Click(entry::FormPort& form, SectionState& state, Ports& ports) {
+bool DrawGraph(entry::FormPort& form, SectionState& state, Ports& ports) {
   try {
     const double a1 = ParseNumber(form.Text(kCoefficientA1));
     const double b1 = ParseNumber(form.Text(kCoefficientB1));
@@ -200,7 +200,7 @@ bool DrawProjections(const entry::FormPort& form, const SectionState& state, Por
   }
 }
 
-bool Command3_Click(entry::FormPort& form, const SectionState& state, Ports& ports) {
+bool DrawProjections(entry::FormPort& form, const SectionState& state, Ports& ports) {
   const bool drawn = DrawProjections(form, state, ports, kProjectionColour);
   form.SetEnabled(kProjectionsButton, false);
   return drawn;

@@ -10,11 +10,11 @@ namespace zanbar::sections::system {
 // writes the intersection or the verdict into the solution-set box and keeps the
 // intersection for the projections. Enables the projections button once the equations pass
 // their checks. False when it stopped on a check or its error branch.
-bool Command1_Click(entry::FormPort& form, SectionState& state, Ports& ports);
+bool DrawGraph(entry::FormPort& form, SectionState& state, Ports& ports);
 
 // "اظهار مساقط الحل": the projections of the kept intersection, then the button is disabled
 // whatever they did. False when they were refused or failed.
-bool Command3_Click(entry::FormPort& form, const SectionState& state, Ports& ports);
+bool DrawProjections(entry::FormPort& form, const SectionState& state, Ports& ports);
 
 // Dashed lines from the kept intersection to both axes in the palette colour, when the
 // equations in the boxes and the kept coefficients still make one crossing point.

@@ -140,7 +140,7 @@ std::string SolutionText(const Coefficients& equations) {
   return BothMultipliedText(equations);
 }
 
-bool Command2_Click(entry::FormPort& form, SectionState& state, Ports& ports) {
+bool Solve(entry::FormPort& form, SectionState& state, Ports& ports) {
   try {
     const double a1 = entry::ParseNumber(form.Text(kCoefficientA1));
     const double b1 = entry::ParseNumber(form.Text(kCoefficientB1));

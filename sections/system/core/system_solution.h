@@ -30,6 +30,6 @@ std::string SolutionText(const Coefficients& equations);
 
 // "الحل الجبري": checks the equations, reads the six boxes and writes the worked solution
 // into the solution window. False when it stopped on a check or its error branch.
-bool Command2_Click(entry::FormPort& form, SectionState& state, Ports& ports);
+bool Solve(entry::FormPort& form, SectionState& state, Ports& ports);
 
 }  // namespace zanbar::sections::system

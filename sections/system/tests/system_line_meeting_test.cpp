@@ -205,8 +205,8 @@ TEST(MeetingPoint, EveryPointAndVerdictHoldsForBothEquations) {
                          entry::ParseNumber(texts[4]), entry::ParseNumber(texts[5])};
     fakes.sheet.ops.clear();
     fakes.messages.shown.clear();
-    ASSERT_TRUE(Command1_Click(form, state, fakes.ports));
-    ASSERT_TRUE(Command2_Click(form, state, fakes.ports));
+    ASSERT_TRUE(DrawGraph(form, state, fakes.ports));
+    ASSERT_TRUE(Solve(form, state, fakes.ports));
     const std::string box = form.Text(kSolutionSetBox);
     const std::string& text = fakes.solution.text;
     const bool oneLine = box == kCoincidentBox, parallel = box == kParallelBox;
@@ -236,13 +236,13 @@ struct Answers {
   std::vector<std::string> messages;
 };
 
-Answers Solve(const Texts& texts) {
+Answers SolveTyped(const Texts& texts) {
   entry::FormModel form(EntryDesign());
   SectionState state;
   testing::FakePorts fakes;
   for (size_t box = 0; box < texts.size(); ++box) form.SetText(kCoefficientBoxes[box], texts[box]);
-  Command1_Click(form, state, fakes.ports);
-  Command2_Click(form, state, fakes.ports);
+  DrawGraph(form, state, fakes.ports);
+  Solve(form, state, fakes.ports);
   const std::string& text = fakes.solution.text;
   return {form.Text(kSolutionSetBox), text.substr(text.rfind('\n') + 1), fakes.messages.shown};
 }
@@ -268,7 +268,7 @@ TEST(MeetingPoint, TinyCoefficientsKeepTheirPointOrLeaveTheRange) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Name(c.boxes));
-    const auto answers = Solve(c.boxes);
+    const auto answers = SolveTyped(c.boxes);
     EXPECT_EQ(answers.box, c.answers.box);
     EXPECT_EQ(answers.text, c.answers.text);
     EXPECT_EQ(answers.messages, c.answers.messages);

@@ -42,7 +42,7 @@ struct Outcome {
 };
 
 // Types the six boxes, then presses "الحل الجبري" with an earlier text in the window.
-Outcome Solve(const Texts& texts) {
+Outcome SolveTyped(const Texts& texts) {
   Window window;
   for (size_t i = 0; i < texts.size(); ++i) window.Type(kCoefficientBoxes[i], texts[i]);
   window.fakes.solution.text = "earlier";
@@ -61,7 +61,7 @@ struct TextCase {
 void ExpectTexts(const std::vector<TextCase>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Name(c.boxes));
-    const auto outcome = Solve(c.boxes);
+    const auto outcome = SolveTyped(c.boxes);
     EXPECT_TRUE(outcome.completed);
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(outcome.shown, 1);
@@ -212,7 +212,7 @@ TEST(SystemSolution, ChecksAndTheErrorBranch) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Name(c.boxes));
-    const auto outcome = Solve(c.boxes);
+    const auto outcome = SolveTyped(c.boxes);
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(outcome.messages, c.messages);
     EXPECT_EQ(outcome.shown, c.shown);

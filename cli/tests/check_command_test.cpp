@@ -7,6 +7,7 @@
 
 #include "cli/core/command_line.h"
 #include "cli/tests/zanbar_process.h"
+#include "sections/section_table.h"
 
 namespace zanbar::cli {
 namespace {
@@ -30,8 +31,11 @@ TEST(ParseCheckArguments, SectionAndBoxes) {
     EXPECT_FALSE(result.request.has_value());
     EXPECT_FALSE(result.error.empty());
   }
-  EXPECT_NE(UsageText().find("zanbar check linear|linear2|system|quadratic BOXES"),
-            std::string::npos);
+  std::string checked;
+  for (const auto& section : sections::AllSections())
+    if (section.checkProblem)
+      checked += (checked.empty() ? "" : "|") + std::string(section.command);
+  EXPECT_NE(UsageText().find("zanbar check " + checked + " BOXES"), std::string::npos);
   EXPECT_NE(UsageText().find("exit 0 when the answer is reached, 1 not"), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 // The usage errors and the --help lines of every section's commands, one row per section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,27 +13,32 @@
 namespace zanbar::cli::testing {
 namespace {
 
+// What the usage tests need of a section: its word, its number of values, and the line --help
+// shows for each verb (empty when the section does not offer it), as a teacher reads it.
 struct UsageRow {
-  std::string_view command;
+  std::string command;
   size_t values;
-  // The line --help shows for each verb; empty when the section does not offer it.
-  std::string_view solveUsage, graphUsage;
+  std::string solveUsage, graphUsage;
 };
 
-constexpr UsageRow kUsages[] = {
-    {"linear", 3, "zanbar solve linear A B C [--save FILE]", ""},
-    {"linear2", 4, "zanbar solve linear2 A B C X [--save FILE]",
-     "zanbar graph linear2 A B C X [-o FILE]"},
-    {"system", 6, "zanbar solve system A1 B1 C1 A2 B2 C2 [--save FILE]",
-     "zanbar graph system A1 B1 C1 A2 B2 C2 [-o FILE]"},
-    {"quadratic", 3, "zanbar solve quadratic A B C [--save FILE]",
-     "zanbar graph quadratic A B C [-o FILE]"},
-    {"pair", 2, "", "zanbar graph pair X Y [-o FILE]"},
-};
+std::vector<UsageRow> Usages() {
+  std::vector<UsageRow> rows;
+  for (const auto& section : sections::AllSections()) {
+    const std::string command(section.command), values(section.valueNames);
+    const auto line = [&](std::string_view verb, std::string_view button, std::string_view option) {
+      if (button.empty()) return std::string();
+      return "zanbar " + std::string(verb) + " " + command + " " + values + " [" +
+             std::string(option) + " FILE]";
+    };
+    rows.push_back({command, section.boxes.size(), line("solve", section.solveButton, "--save"),
+                    line("graph", section.graphButton, "-o")});
+  }
+  return rows;
+}
 
 struct Verb {
   std::string_view word, option, otherOption;
-  std::string_view UsageRow::*usage;
+  std::string UsageRow::*usage;
 };
 
 constexpr Verb kVerbs[] = {{"solve", "--save", "-o", &UsageRow::solveUsage},
@@ -61,21 +67,19 @@ class SectionUsage : public ZanbarProcess {
   }
 };
 
-TEST_F(SectionUsage, EverySectionHasARowWithItsNumberOfValues) {
-  ASSERT_EQ(std::size(kUsages), sections::AllSections().size());
-  for (size_t i = 0; i < std::size(kUsages); ++i) {
-    const auto& section = sections::AllSections()[i];
+// The values --help names for a section are as many as the boxes the command fills.
+TEST_F(SectionUsage, EverySectionNamesAValueForEachOfItsBoxes) {
+  for (const auto& section : sections::AllSections()) {
     SCOPED_TRACE(section.command);
-    EXPECT_EQ(kUsages[i].command, section.command);
-    EXPECT_EQ(kUsages[i].values, section.boxes.size());
-    EXPECT_EQ(kUsages[i].solveUsage.empty(), section.solveButton.empty());
-    EXPECT_EQ(kUsages[i].graphUsage.empty(), section.graphButton.empty());
+    // One space between names.
+    const auto names = 1 + std::count(section.valueNames.begin(), section.valueNames.end(), ' ');
+    EXPECT_EQ(static_cast<size_t>(names), section.boxes.size());
   }
 }
 
 // Every count of values but the right one, for each verb a section offers.
 TEST_F(SectionUsage, WrongNumberOfValuesIsAUsageError) {
-  for (const auto& row : kUsages)
+  for (const auto& row : Usages())
     for (const auto& verb : kVerbs) {
       if ((row.*verb.usage).empty()) continue;
       for (size_t values = 0; values <= row.values + 1; ++values)
@@ -85,7 +89,7 @@ TEST_F(SectionUsage, WrongNumberOfValuesIsAUsageError) {
 
 // A verb's file option without its file, and the other verb's option with one.
 TEST_F(SectionUsage, FileOptionWithoutItsFileOrOfTheOtherVerbIsAUsageError) {
-  for (const auto& row : kUsages)
+  for (const auto& row : Usages())
     for (const auto& verb : kVerbs) {
       if ((row.*verb.usage).empty()) continue;
       auto missingFile = Call(verb.word, row.command, row.values);
@@ -100,7 +104,7 @@ TEST_F(SectionUsage, FileOptionWithoutItsFileOrOfTheOtherVerbIsAUsageError) {
 
 TEST_F(SectionUsage, UnknownSectionOrAVerbItLacksIsAUsageError) {
   for (const auto& verb : kVerbs) ExpectUsageError(Call(verb.word, "cubic", 3));
-  for (const auto& row : kUsages)
+  for (const auto& row : Usages())
     for (const auto& verb : kVerbs)
       if ((row.*verb.usage).empty()) ExpectUsageError(Call(verb.word, row.command, row.values));
 }
@@ -108,7 +112,7 @@ TEST_F(SectionUsage, UnknownSectionOrAVerbItLacksIsAUsageError) {
 TEST_F(SectionUsage, HelpListsEverySectionsCommands) {
   const auto help = Zanbar({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const auto& row : kUsages)
+  for (const auto& row : Usages())
     for (const auto& verb : kVerbs) {
       const auto line = row.*verb.usage;
       if (line.empty()) continue;

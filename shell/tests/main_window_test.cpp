@@ -85,10 +85,21 @@ class MainWindowTest : public ::testing::Test {
 
 TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
   struct Item {
-    const char* name;
-    const char* caption;
-    const char* shortcut;
+    std::string name, caption, shortcut;
   };
+  // The sections menu holds each main section in the table's order, then the fundamentals'
+  // submenu.
+  std::vector<Item> sectionItems;
+  std::vector<std::string> fundamentals;
+  for (const auto& section : sections::AllSections()) {
+    if (section.group == sections::ChooserGroup::Fundamentals) {
+      fundamentals.emplace_back(section.menuCaption);
+      continue;
+    }
+    sectionItems.push_back({std::string(section.menuItem), std::string(section.menuCaption),
+                            std::string(section.menuShortcut)});
+  }
+  sectionItems.push_back({"mnuasas", "اساسيات", ""});
   const std::vector<std::pair<const char*, std::vector<Item>>> menus = {
       {"ملف",
        {{"mnunew", "جديد...", "Ctrl+N"},
@@ -100,12 +111,7 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
         {"list", "تقرير", "Ctrl+T"},
         {"mnucls", "مسح الرسم البيانى", "Ctrl+C"},
         {"mnucheck", "تحقق من حلي...", "Ctrl+K"}}},
-      {"الاقسام",
-       {{"mnuone", "حل معادلة الدرجة الاولى فى مجهول واحد", "Ctrl+V"},
-        {"mnuone2", "حل معادلة الدرجة الاولى فى مجهولين", "Ctrl+W"},
-        {"mnutwo", "حل معادلتين من الدرجة الاولى فى مجهولين", "Ctrl+X"},
-        {"mnutr", "حل معادلة الدرجة الثانية فى مجهول واحد", "Ctrl+Y"},
-        {"mnuasas", "اساسيات", ""}}},
+      {"الاقسام", sectionItems},
       {"تنسيق", {{"mnusetb", " اعداد الشبكة البيانية...", "Ctrl+F"}}},
       {"تعليمات",
        {{"mnuinfo", "حول البرنامج", ""},
@@ -123,12 +129,13 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
     for (size_t item = 0; item < expected.size(); ++item) {
       EXPECT_EQ(FromQt(items[item]->objectName()), expected[item].name);
       EXPECT_EQ(FromQt(items[item]->text()), expected[item].caption);
-      EXPECT_EQ(items[item]->shortcut(), QKeySequence(expected[item].shortcut));
+      EXPECT_EQ(items[item]->shortcut(), QKeySequence(ToQt(expected[item].shortcut)));
     }
   }
-  const auto fundamentals = window.MenuAction("mnuasas")->menu()->actions();
-  ASSERT_EQ(fundamentals.size(), 1);
-  EXPECT_EQ(FromQt(fundamentals[0]->text()), "تمثيل الزوج المرتب");
+  std::vector<std::string> fundamentalsShown;
+  for (const QAction* item : window.MenuAction("mnuasas")->menu()->actions())
+    fundamentalsShown.push_back(FromQt(item->text()));
+  EXPECT_EQ(fundamentalsShown, fundamentals);
 }
 
 TEST_F(MainWindowTest, ToolbarOnTheRightWithSevenButtons) {

@@ -52,7 +52,8 @@ double InkShare(const QImage& picture) {
 
 TEST(ShippedPictures, EveryButtonsPictureIsAGifWithTextOnIt) {
   const QStringList files = ButtonPictures();
-  ASSERT_EQ(files.size(), 10);
+  // A quick-help and an exercise picture for each section.
+  ASSERT_EQ(files.size(), 2 * std::ssize(sections::AllSections()));
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
     QImageReader reader(kAssets.filePath(file));

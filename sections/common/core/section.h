@@ -33,9 +33,11 @@ struct Section {
   std::span<const std::string_view> boxes;         // where the command line's values go, in order
   std::string_view valueNames;                     // the values as --help names them: "A B C"
   std::string_view solveButton{};                  // the algebraic solution; empty for none
-  std::string_view solveSummary{};
+  std::string_view solveSummary{};                 // its line in --help
+  std::string_view solveManual{};  // its entry in the manual page, in the page's own markup
   std::string_view graphButton{};  // the graphical solution; empty for none
   std::string_view graphSummary{};
+  std::string_view graphManual{};
   // Pressed after the graphical solution when that left it enabled; empty for none.
   std::string_view projectionsButton{};
   // The box a graph command prints when a handler wrote it; empty for none.

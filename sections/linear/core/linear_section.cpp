@@ -24,6 +24,9 @@ Section LinearSection() {
       .valueNames = "A B C",
       .solveButton = kSolveButton,
       .solveSummary = "the one-unknown algebraic solution",
+      .solveManual =
+          "the worked solution of the linear equation in one unknown, "
+          "\\fIA\\fRx + \\fIB\\fR = \\fIC\\fR.",
       .menuItem = "mnuone",
       .menuCaption = "حل معادلة الدرجة الاولى فى مجهول واحد",
       .menuShortcut = "Ctrl+V",

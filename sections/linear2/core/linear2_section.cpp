@@ -25,8 +25,14 @@ Section Linear2Section() {
       .valueNames = "A B C X",
       .solveButton = kSolveButton,
       .solveSummary = "one solution of A x + B y = C from the assumed x X",
+      .solveManual =
+          "one solution of the linear equation in two unknowns, "
+          "\\fIA\\fRx + \\fIB\\fRy = \\fIC\\fR, from\nthe assumed value \\fIX\\fR of x.",
       .graphButton = kGraphButton,
       .graphSummary = "the line A x + B y = C, then the projections at x = X",
+      .graphManual =
+          "the line of the equation in two unknowns, then the projections of its "
+          "point at x = \\fIX\\fR\nwhen the tutor would offer them.",
       .projectionsButton = kProjectionsButton,
       .resultBox = kAssumedXBox,
       .menuItem = "mnuone2",

@@ -42,6 +42,7 @@ Section PairSection() {
       .valueNames = "X Y",
       .graphButton = kPlotButton,
       .graphSummary = "plot the ordered pair (X, Y)",
+      .graphManual = "the ordered pair (\\fIX\\fR, \\fIY\\fR) plotted on the sheet.",
       .menuItem = "mnushbka",
       .menuCaption = "تمثيل الزوج المرتب",
       .menuShortcut = "",

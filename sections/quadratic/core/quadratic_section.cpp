@@ -24,8 +24,12 @@ Section QuadraticSection() {
       .valueNames = "A B C",
       .solveButton = kSolveButton,
       .solveSummary = "the quadratic's worked solution",
+      .solveManual =
+          "the worked solution of the quadratic equation "
+          "\\fIA\\fRx\\(S2 + \\fIB\\fRx + \\fIC\\fR = 0.",
       .graphButton = kGraphButton,
       .graphSummary = "draw the parabola, print its solution set",
+      .graphManual = "the parabola and its roots.",
       .resultBox = kResultBox,
       .menuItem = "mnutr",
       .menuCaption = "حل معادلة الدرجة الثانية فى مجهول واحد",

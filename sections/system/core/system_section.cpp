@@ -25,8 +25,12 @@ Section SystemSection() {
       .valueNames = "A1 B1 C1 A2 B2 C2",
       .solveButton = kSolveButton,
       .solveSummary = "the two-equation algebraic solution",
+      .solveManual =
+          "the worked solution of two linear equations in two unknowns, by "
+          "substitution or elimination.",
       .graphButton = kGraphButton,
       .graphSummary = "both lines, their solution set and its projections",
+      .graphManual = "both lines and the projections of their intersection, when there is one.",
       .projectionsButton = kProjectionsButton,
       .resultBox = kSolutionSetBox,
       .menuItem = "mnutwo",

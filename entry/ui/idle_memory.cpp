@@ -26,16 +26,18 @@ bool IsInput(QEvent::Type type) {
 
 }  // namespace
 
-IdleMemoryReturn::IdleMemoryReturn(QObject& application, int pauseMilliseconds,
-                                   std::function<void()> afterPause) {
-  pause_.setSingleShot(true);
-  pause_.setInterval(pauseMilliseconds);
-  connect(&pause_, &QTimer::timeout, this, std::move(afterPause));
+TimerPause::TimerPause(int milliseconds, std::function<void()> afterPause) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(milliseconds);
+  QObject::connect(&timer_, &QTimer::timeout, std::move(afterPause));
+}
+
+IdleMemoryReturn::IdleMemoryReturn(QObject& application, Pause& pause) : pause_(pause) {
   application.installEventFilter(this);
 }
 
 bool IdleMemoryReturn::eventFilter(QObject* watched, QEvent* event) {
-  if (IsInput(event->type())) pause_.start();
+  if (IsInput(event->type())) pause_.Restart();
   return QObject::eventFilter(watched, event);
 }
 

@@ -2,12 +2,13 @@
 #include "graph/core/readout.h"
 
 #include "entry/core/number_text.h"
+#include "graph/core/sheet_geometry.h"
 
 namespace zanbar::graph {
 
 std::string ReadoutText(double sx, double sy) {
-  const double x = entry::RoundTo((sx - 28) / 3.5, 1);
-  const double y = entry::RoundTo((14 - sy) / 1.75, 1);
+  const double x = entry::RoundTo(GraphX(sx), 1);
+  const double y = entry::RoundTo(GraphY(sy), 1);
   return entry::NumberText(x) + "،" + "  " + entry::NumberText(y);
 }
 

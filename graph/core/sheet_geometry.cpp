@@ -3,8 +3,12 @@
 
 namespace zanbar::graph {
 
-double SheetX(double x) { return 28 + 3.5 * x; }
+double SheetX(double x) { return OriginCellAcross + CellsPerUnitAcross * x; }
 
-double SheetY(double y) { return 14 - 1.75 * y; }
+double SheetY(double y) { return OriginCellDown - CellsPerUnitDown * y; }
+
+double GraphX(double sheetX) { return (sheetX - OriginCellAcross) / CellsPerUnitAcross; }
+
+double GraphY(double sheetY) { return (OriginCellDown - sheetY) / CellsPerUnitDown; }
 
 }  // namespace zanbar::graph

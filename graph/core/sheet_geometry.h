@@ -20,9 +20,17 @@ inline constexpr int SheetHeightPixels = 457;
 inline constexpr int SheetWidthTwips = 6975;
 inline constexpr int SheetHeightTwips = 6855;
 
-// Graph coordinates to sheet coordinates: the origin is cell (28, 14), a graph unit is
-// 3.5 cells across and 1.75 cells down, y grows upwards.
+// In sheet units the origin is cell (28, 14) and a graph unit is 3.5 cells across and 1.75
+// cells down, all exact in binary.
+inline constexpr double OriginCellAcross = double(GridOriginPixel) / PixelsPerCellAcross;
+inline constexpr double OriginCellDown = double(GridOriginPixel) / PixelsPerCellDown;
+inline constexpr double CellsPerUnitAcross = double(GridPixelsPerUnit) / PixelsPerCellAcross;
+inline constexpr double CellsPerUnitDown = double(GridPixelsPerUnit) / PixelsPerCellDown;
+
+// Graph coordinates to sheet coordinates, y growing upwards, and back.
 double SheetX(double x);
 double SheetY(double y);
+double GraphX(double sheetX);
+double GraphY(double sheetY);
 
 }  // namespace zanbar::graph

@@ -75,7 +75,8 @@ int RunApplication(int argc, char** argv) {
   // Cancel ends the program before the main window ever shows.
   if (intro->exec() != QDialog::Accepted) return 0;
   intro.reset();
-  entry::ui::IdleMemoryReturn idleMemoryReturn(application);
+  entry::ui::TimerPause pause(1000, entry::ui::ReturnFreedMemory);
+  entry::ui::IdleMemoryReturn idleMemoryReturn(application, pause);
   return application.exec();
 }
 

@@ -10,6 +10,7 @@
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
 #include "sections/common/tests/fake_ports.h"
+#include "sections/common/tests/random_box_numbers.h"
 #include "sections/linear/core/linear_design.h"
 #include "sections/linear/core/linear_solution.h"
 
@@ -18,10 +19,9 @@ namespace {
 
 constexpr const char* kBad = "عفوا ...يجب ادخال الاعداد بطريقة سليمة ";
 
-// The values are held in single precision and written with seven digits: each printed
-// number is within 6e-7 of its own value, and 2e-6 of the terms leaves room for the roundings
-// between.
-constexpr long double kSingleDigits = 2e-6L;
+using testing::kSingleDigits;
+using testing::RandomNumber;
+using testing::RandomPower;
 
 // The boxes typed into a bare window, with no preview, and the handler's lines, or none when
 // it stopped.
@@ -29,7 +29,8 @@ struct Solver {
   entry::FormModel form{EntryDesign()};
   testing::FakePorts fakes;
 
-  std::vector<std::string> SolveTyped(const std::string& a, const std::string& b, const std::string& c) {
+  std::vector<std::string> SolveTyped(const std::string& a, const std::string& b,
+                                      const std::string& c) {
     form.SetText(kCoefficientA, a);
     form.SetText(kCoefficientB, b);
     form.SetText(kCoefficientC, c);
@@ -56,21 +57,6 @@ long double LastValue(const std::string& line) {
   return ::testing::AssertionFailure()
          << "x = " << static_cast<double>(x) << " leaves " << static_cast<double>(residual);
 }
-
-// Three significant digits, either sign, within a thousandfold of ten to the given power; one
-// in eight is 0.
-std::string RandomNumber(std::mt19937& random, int power) {
-  if (random() % 8 == 0) return "0";
-  const unsigned digits = 100 + random() % 900;
-  const int exponent = power + static_cast<int>(random() % 7) - 3;
-  return std::string(random() % 2 ? "-" : "") + std::to_string(digits / 100) + "." +
-         std::to_string(digits % 100 / 10) + std::to_string(digits % 10) + "e" +
-         std::to_string(exponent);
-}
-
-// Ten to a power from −50 to 40. Half the equations take one for all their numbers, so that
-// their solution is ordinary however extreme the numbers; half one for each number.
-int RandomPower(std::mt19937& random) { return static_cast<int>(random() % 91) - 50; }
 
 // Every answer satisfies a·x + b = c, and the c − b it writes is c − b; what single precision
 // cannot hold ends in the error branch instead.

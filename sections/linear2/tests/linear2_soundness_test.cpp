@@ -11,6 +11,7 @@
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
 #include "sections/common/tests/fake_ports.h"
+#include "sections/common/tests/random_box_numbers.h"
 #include "sections/linear2/core/linear2_design.h"
 #include "sections/linear2/core/linear2_solution.h"
 
@@ -19,10 +20,9 @@ namespace {
 
 constexpr const char* kCheck = "يجب التأكد من ادخال البيانات بصورة سليمة";
 
-// The values are held in single precision and written with seven digits: each printed
-// number is within 6e-7 of its own value, and 2e-6 of the terms leaves room for the roundings
-// between.
-constexpr long double kSingleDigits = 2e-6L;
+using testing::kSingleDigits;
+using testing::RandomNumber;
+using testing::RandomPower;
 
 struct Boxes {
   std::string a, b, c, x;
@@ -68,21 +68,6 @@ std::pair<long double, long double> ClosingPair(const std::string& line) {
          << "(" << static_cast<double>(x) << ", " << static_cast<double>(y) << ") leaves "
          << static_cast<double>(residual);
 }
-
-// Three significant digits, either sign, within a thousandfold of ten to the given power; one
-// in eight is 0.
-std::string RandomNumber(std::mt19937& random, int power) {
-  if (random() % 8 == 0) return "0";
-  const unsigned digits = 100 + random() % 900;
-  const int exponent = power + static_cast<int>(random() % 7) - 3;
-  return std::string(random() % 2 ? "-" : "") + std::to_string(digits / 100) + "." +
-         std::to_string(digits % 100 / 10) + std::to_string(digits % 10) + "e" +
-         std::to_string(exponent);
-}
-
-// Ten to a power from −50 to 40. Half the equations take one for all their numbers, so that
-// their solution is ordinary however extreme the numbers; half one for each number.
-int RandomPower(std::mt19937& random) { return static_cast<int>(random() % 91) - 50; }
 
 TEST(TwoUnknownSoundness, EverySolutionSatisfiesItsEquationOrTheErrorBranchSpeaks) {
   std::mt19937 random(20240611);

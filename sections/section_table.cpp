@@ -8,8 +8,9 @@
 namespace zanbar::sections {
 
 std::span<const Section> AllSections() {
-  // In the order of the sections menu; each row is defined in its section's folder. A section
-  // is added by its folder and one line here.
+  // In the order the sections menu and the chooser list them, the fundamentals after the rest
+  // in their own submenu and frame. Each row is defined in its section's folder, which holds
+  // its tests too; a section is added by its folder and one line here.
   static const std::array rows = {
       linear::LinearSection(),        //
       linear2::Linear2Section(),      //

@@ -9,7 +9,7 @@
 namespace zanbar::sections {
 
 // Every section, in the order of the sections menu. Adding a section is one folder, which
-// defines its row, and one line in the table (section_table.cpp).
+// defines its row and holds its tests, and one line in the table (section_table.cpp).
 std::span<const Section> AllSections();
 const Section* FindSection(std::string_view command);
 

@@ -255,8 +255,10 @@ std::string Name(const Working& working) {
 }
 
 // The checker marks each line as the teacher did, and says the answer is reached as the
-// teacher would.
+// teacher would; among the lines are enough that the teacher marks wrong to tell a checker that
+// finds none.
 TEST(TeacherMarks, EveryLineAsTheTeacherMarksIt) {
+  int wrongByTeacher = 0;
   for (const auto& working : Workings()) {
     SCOPED_TRACE(Name(working));
     Lines lines;
@@ -266,32 +268,11 @@ TEST(TeacherMarks, EveryLineAsTheTeacherMarksIt) {
     for (size_t i = 0; i < lines.size(); ++i) {
       SCOPED_TRACE(lines[i] + "  " + report.verdicts[i].reason);
       EXPECT_EQ(MarkSymbol(report.verdicts[i].mark), MarkSymbol(working.lines[i].mark));
+      wrongByTeacher += working.lines[i].mark == Mark::Wrong;
     }
     EXPECT_EQ(report.finished, working.reached);
   }
-}
-
-// Over the whole table, ✗ is given where the teacher gives it (precision) and wherever the
-// teacher gives it (recall).
-TEST(TeacherMarks, WrongLinesFoundWithPrecisionAndRecall) {
-  int wrongBoth = 0, wrongByChecker = 0, wrongByTeacher = 0;
-  for (const auto& working : Workings()) {
-    Lines lines;
-    for (const auto& marked : working.lines) lines.push_back(marked.line);
-    const auto report = testing::CheckSectionWorking(working.section, working.boxes, lines);
-    ASSERT_EQ(report.verdicts.size(), lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const bool checker = report.verdicts[i].mark == Mark::Wrong;
-      const bool teacher = working.lines[i].mark == Mark::Wrong;
-      wrongBoth += checker && teacher;
-      wrongByChecker += checker;
-      wrongByTeacher += teacher;
-    }
-  }
-  ASSERT_GT(wrongByTeacher, 20);
-  ASSERT_GT(wrongByChecker, 0);
-  EXPECT_GE(static_cast<double>(wrongBoth) / wrongByChecker, 0.95);
-  EXPECT_GE(static_cast<double>(wrongBoth) / wrongByTeacher, 0.95);
+  EXPECT_GT(wrongByTeacher, 20);
 }
 
 // The reasons name what went wrong, the line meant, and the number that is wrong, without

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "check/core/line_parser.h"
+#include "check/core/parsed_line.h"
 #include "check/core/verdict.h"
 
 // The equations of a line that hold no unknown: a check "2×2+3=7", a value worked out in a

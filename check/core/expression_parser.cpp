@@ -5,8 +5,7 @@
 
 #include "check/core/reasons.h"
 
-namespace zanbar::check {
-namespace detail {
+namespace zanbar::check::detail {
 namespace {
 
 // Brackets and signs nested deeper than this are no pupil's writing; the cap keeps the
@@ -208,25 +207,4 @@ Expression ParseExpression(const Tokens& tokens, size_t begin, size_t end,
   return ExpressionParser(tokens, begin, end, numbers).ParseWhole();
 }
 
-}  // namespace detail
-
-bool HasUnknown(const Expression& expression) {
-  if (expression.kind == Expression::Kind::X || expression.kind == Expression::Kind::Y) return true;
-  return std::any_of(expression.operands.begin(), expression.operands.end(), HasUnknown);
-}
-
-void CollectNumbers(const Expression& expression, std::vector<int>& numbers) {
-  if (expression.kind == Expression::Kind::Number) numbers.push_back(expression.number);
-  for (const auto& operand : expression.operands) CollectNumbers(operand, numbers);
-}
-
-bool IsLoneUnknown(const Expression& expression) {
-  return expression.kind == Expression::Kind::X || expression.kind == Expression::Kind::Y;
-}
-
-bool IsLoneNumber(const Expression& expression) {
-  if (expression.kind == Expression::Kind::Negate) return IsLoneNumber(expression.operands.front());
-  return expression.kind == Expression::Kind::Number;
-}
-
-}  // namespace zanbar::check
+}  // namespace zanbar::check::detail

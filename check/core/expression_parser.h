@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "check/core/line_parser.h"
 #include "check/core/line_tokenizer.h"
+#include "check/core/parsed_line.h"
 
 namespace zanbar::check::detail {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "check/core/exact_number.h"
-#include "check/core/line_parser.h"
+#include "check/core/parsed_line.h"
 #include "check/core/polynomial.h"
 #include "check/core/verdict.h"
 

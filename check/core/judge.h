@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "check/core/line_parser.h"
+#include "check/core/parsed_line.h"
 #include "check/core/verdict.h"
 
 namespace zanbar::check {

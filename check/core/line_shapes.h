@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "check/core/line_parser.h"
+#include "check/core/parsed_line.h"
 #include "check/core/polynomial.h"
 
 // The shapes a line of working takes: an answer written out, a product equal to zero.

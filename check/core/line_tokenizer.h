@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/core/line_parser.h"
+#include "check/core/parsed_line.h"
 
 // The first step of reading a line: its characters made into tokens.
 namespace zanbar::check::detail {

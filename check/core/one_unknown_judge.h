@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -31,6 +32,9 @@ class OneUnknownJudge : public Judge {
   static std::optional<Sides> ChainSides(const Statement& statement, const NumberValues& values);
 
  private:
+  // The equations of a group that claim something of the unknown: not the arithmetic that
+  // continues a chain.
+  static std::vector<const Equation*> Claims(const std::vector<Equation>& group);
   OneUnknownPoly InTheUnknown(const Poly& poly) const;
   // The polynomial whose roots the statement claims: its groups multiplied, the equations of
   // a group sharing their common roots.
@@ -56,8 +60,7 @@ class OneUnknownJudge : public Judge {
   std::string AnswerText() const;
   Verdict Wrong(std::string reason, std::string_view rule) const;
   Verdict AnswerWrong(const ParsedLine& line, const std::vector<const Expression*>& values) const;
-  template <typename IsKept>
-  Verdict MissingRoot(IsKept isKept) const;
+  Verdict MissingRoot(const std::function<bool(const Rational&)>& isKept) const;
   std::optional<Verdict> MoveWrong(const ParsedLine& line, const Statement& statement) const;
   Verdict EquationWrong(const ParsedLine& line, const Statement& statement,
                         const OneUnknownPoly& claimed) const;

@@ -6,7 +6,6 @@
 #include "check/core/one_unknown_judge.h"
 #include "check/core/system_judge.h"
 #include "check/core/two_unknown_judge.h"
-#include "check/core/working_checker.h"
 #include "entry/core/number_text.h"
 
 namespace zanbar::check {
@@ -60,17 +59,6 @@ Problem SystemInXY(const Poly& left1, const Poly& right1, const Poly& left2, con
   auto judge = std::make_shared<detail::SystemJudge>(detail::Sides{left1, right1},
                                                      detail::Sides{left2, right2});
   return ProblemFor(std::move(judge), {&left1, &right1, &left2, &right2});
-}
-
-CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>& lines) {
-  CheckReport report;
-  report.equations = problem.equations;
-  report.problem = problem.error;
-  if (!report.problem.empty() || !problem.judge) return report;
-  WorkingChecker checker(problem);
-  for (const auto& text : lines) report.verdicts.push_back(checker.CheckNext(text));
-  report.finished = checker.Finished();
-  return report;
 }
 
 }  // namespace zanbar::check

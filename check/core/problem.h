@@ -11,7 +11,6 @@
 
 #include "check/core/exact_number.h"
 #include "check/core/polynomial.h"
-#include "check/core/verdict.h"
 
 // "تحقق من حلي": the pupil writes the working line by line and each line is checked against
 // the problem a section states. A section builds its equation from its boxes with Poly
@@ -45,9 +44,5 @@ Problem EquationInX(const Poly& left, const Poly& right);
 Problem EquationInXY(const Poly& left, const Poly& right, const std::optional<Rational>& assumedX);
 // Two linear equations in x and y; likewise each must keep a term in x or y.
 Problem SystemInXY(const Poly& left1, const Poly& right1, const Poly& left2, const Poly& right2);
-
-// Checks the pupil's lines against the problem. A problem with an error gives a report with
-// that error and its equations, and no verdicts.
-CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>& lines);
 
 }  // namespace zanbar::check

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "check/core/expression_value.h"
-#include "check/core/line_parser.h"
+#include "check/core/parsed_line.h"
 #include "check/core/polynomial.h"
 
 // A number written with decimals may stand for any value that rounds to it: 0.33 for 1/3.

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "check/core/exact_number.h"
-#include "check/core/line_parser.h"
 #include "check/core/one_unknown_poly.h"
+#include "check/core/parsed_line.h"
 
 // Numbers written with "√": the roots of a quadratic such as (3 + √5)/2, exactly.
 namespace zanbar::check::detail {

@@ -111,4 +111,15 @@ void WorkingChecker::NameCarriedError(const ParsedLine& line, Verdict& verdict) 
   errorHint_ = verdict.hint;
 }
 
+CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>& lines) {
+  CheckReport report;
+  report.equations = problem.equations;
+  report.problem = problem.error;
+  if (!report.problem.empty() || !problem.judge) return report;
+  WorkingChecker checker(problem);
+  for (const auto& text : lines) report.verdicts.push_back(checker.CheckNext(text));
+  report.finished = checker.Finished();
+  return report;
+}
+
 }  // namespace zanbar::check

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,5 +45,9 @@ class WorkingChecker {
   int errorLine_ = 0;
   Hint errorHint_;
 };
+
+// Checks the pupil's lines against the problem. A problem with an error gives a report with
+// that error and its equations, and no verdicts.
+CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>& lines);
 
 }  // namespace zanbar::check

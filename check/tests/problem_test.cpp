@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "check/core/working_checker.h"
 #include "check/tests/section_working.h"
 #include "check/tests/solution_fixtures.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/core/problem.h"
+#include "check/core/working_checker.h"
 #include "sections/linear/core/linear_section.h"
 #include "sections/linear2/core/linear2_section.h"
 #include "sections/quadratic/core/quadratic_section.h"

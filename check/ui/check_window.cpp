@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "check/core/reasons.h"
+#include "check/core/working_checker.h"
 #include "entry/core/form_design.h"
 #include "entry/ui/qt_text.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/core/problem.h"
+#include "check/core/verdict.h"
 #include "entry/ui/window_design.h"
 
 class QLabel;

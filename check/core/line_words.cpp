@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/core/line_words.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+namespace zanbar::check::detail {
+namespace {
+
+bool IsAssumptionWord(const std::u32string& word) {
+  return word == U"بفرض" || word == U"نفرض" || word == U"افرض" || word == U"لنفرض" ||
+         word == U"فرض" || word == U"فرضا" || word == U"وبفرض" || word == U"ونفرض" ||
+         word == U"لتكن" || word == U"ليكن" || word == U"عندما" || word == U"بوضع" ||
+         word == U"كانت" || word == U"كان";
+}
+
+bool EndsWith(const std::vector<std::u32string>& words,
+              std::initializer_list<std::u32string_view> phrase) {
+  if (words.size() < phrase.size()) return false;
+  auto word = words.end() - static_cast<long>(phrase.size());
+  for (auto phraseWord : phrase)
+    if (*word++ != phraseWord) return false;
+  return true;
+}
+
+// Letters that are words of their own, and the coefficients' names أ, ب, ج.
+bool IsNameLetter(const std::u32string& word) {
+  return word == U"و" || word == U"ف" || word == U"ا" || word == U"ب" || word == U"ج" ||
+         word == U"Δ";
+}
+
+}  // namespace
+
+bool AssumesAValue(const std::vector<std::u32string>& words) {
+  if (std::any_of(words.begin(), words.end(), IsAssumptionWord)) return true;
+  // "بالتعويض عن س=2", unlike "بالتعويض في (1)", puts a value in.
+  for (size_t index = 0; index + 1 < words.size(); ++index)
+    if ((words[index] == U"بالتعويض" || words[index] == U"وبالتعويض") && words[index + 1] == U"عن")
+      return true;
+  return false;
+}
+
+std::optional<Statement::Kind> AnswerPhrase(const std::vector<std::u32string>& words) {
+  if (EndsWith(words, {U"مجموعه", U"خاليه"}) || EndsWith(words, {U"لا", U"يوجد", U"حل"}) ||
+      EndsWith(words, {U"لا", U"يوجد", U"حلول"}) || EndsWith(words, {U"لا", U"توجد", U"حلول"}) ||
+      EndsWith(words, {U"ليس", U"لها", U"حل"}) || EndsWith(words, {U"ليس", U"لها", U"حلول"}) ||
+      EndsWith(words, {U"الحل", U"خاليه"}))
+    return Statement::Kind::EmptySet;
+  if (EndsWith(words, {U"مجموعه", U"غير", U"منتهيه"})) return Statement::Kind::Endless;
+  return std::nullopt;
+}
+
+bool IsStrayLetter(const Tokens& tokens, size_t index) {
+  const Token& word = tokens[index];
+  if (word.kind != TokenKind::Word || word.word.size() != 1 || IsNameLetter(word.word))
+    return false;
+  const bool gluedBefore = index > 0 && tokens[index - 1].kind != TokenKind::Word &&
+                           tokens[index - 1].end == word.position;
+  const bool gluedAfter = index + 1 < tokens.size() && tokens[index + 1].kind != TokenKind::Word &&
+                          tokens[index + 1].position == word.end;
+  const bool beforeEquals =
+      index + 1 < tokens.size() && tokens[index + 1].kind == TokenKind::Equals;
+  return gluedBefore || gluedAfter || beforeEquals;
+}
+
+Statement::Quantity QuantityNamed(const std::vector<std::u32string>& words) {
+  auto has = [&](std::u32string_view word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+  };
+  if (has(U"المميز") || has(U"مميز") || has(U"Δ") ||
+      (has(U"ب") && (has(U"اج") || (has(U"ا") && has(U"ج")))))
+    return Statement::Quantity::Discriminant;
+  if (words.size() != 1) return Statement::Quantity::Other;
+  if (words[0] == U"ا") return Statement::Quantity::SquareCoefficient;
+  if (words[0] == U"ب") return Statement::Quantity::XCoefficient;
+  if (words[0] == U"ج") return Statement::Quantity::Constant;
+  return Statement::Quantity::Other;
+}
+
+}  // namespace zanbar::check::detail

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/core/arithmetic.h"
+#include "check/core/one_unknown_judge.h"
+#include "check/core/reasons.h"
+
+// A quantity of the quadratic named in words before its value: the discriminant, or one of
+// the coefficients أ, ب, ج, as the boxes or the last correct line give it.
+namespace zanbar::check::detail {
+
+Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& statement) const {
+  Verdict arithmetic = ArithmeticOf(line, statement, true);
+  if (arithmetic.mark == Mark::Wrong) return arithmetic;
+  Verdict said{statement.groups.empty() ? Mark::Remark : arithmetic.mark};
+  const Expression& value = statement.elements.front().front();
+  if (HasUnknown(value) || statement.quantity == Statement::Quantity::Other || Degree(target_) != 2)
+    return said;
+  Rational written;
+  try {
+    written = PolyOf(value, WrittenValues(line)).Constant();
+  } catch (const Irrational&) {
+    return said;
+  }
+  // The equation as the boxes give it, or as the last correct line wrote it.
+  std::vector<OneUnknownPoly> forms{target_};
+  const OneUnknownPoly last = (lastCorrect_.left - lastCorrect_.right).Coefficients(unknown_);
+  if (Degree(last) == 2) forms.push_back(last);
+  auto discriminant = [](const OneUnknownPoly& form) {
+    return Rational(form[1] * form[1] - 4 * form[2] * form[0]);
+  };
+  if (statement.quantity == Statement::Quantity::Discriminant) {
+    for (const auto& form : forms)
+      if (discriminant(form) == written) return {Mark::Correct};
+    Verdict wrong =
+        Wrong(reasons::WrongDiscriminant(NumberText(written)), reasons::kRuleDiscriminant);
+    wrong.hint.where = statement.name;
+    wrong.hint.corrected = reasons::CorrectedLine("المميز=" + NumberText(discriminant(target_)));
+    return wrong;
+  }
+  const size_t power = statement.quantity == Statement::Quantity::SquareCoefficient ? 2
+                       : statement.quantity == Statement::Quantity::XCoefficient    ? 1
+                                                                                    : 0;
+  for (const auto& form : forms)
+    if (form[power] == written) return {Mark::Correct};
+  const std::string_view name = power == 2 ? "أ" : power == 1 ? "ب" : "ج";
+  Verdict wrong =
+      Wrong(reasons::WrongCoefficient(name, NumberText(written)), reasons::kRuleDiscriminant);
+  wrong.hint.where = statement.name;
+  wrong.hint.corrected =
+      reasons::CorrectedLine(std::string(name) + "=" + NumberText(target_[power]));
+  return wrong;
+}
+
+}  // namespace zanbar::check::detail

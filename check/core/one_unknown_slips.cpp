@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
+#include "check/core/line_shapes.h"
+#include "check/core/one_unknown_judge.h"
+#include "check/core/reasons.h"
+
+// The verdicts on a wrong line: the slip it makes, the roots it lost, the answer to reach.
+namespace zanbar::check::detail {
+namespace {
+
+// The real roots as a pupil reads them: "2 أو 3", exact where they are rational.
+std::string RootsText(const OneUnknownPoly& poly) {
+  std::vector<std::string> texts;
+  const auto exact = RationalRoots(poly);
+  if (!exact.empty() || Degree(poly) == 1) {
+    for (const auto& root : exact) texts.push_back(NumberText(root));
+  } else {
+    for (double root : ApproximateRoots(poly)) texts.push_back(ApproximateText(root));
+  }
+  std::string text;
+  for (const auto& root : texts) text += (text.empty() ? "" : " أو ") + root;
+  return text;
+}
+
+}  // namespace
+
+std::string OneUnknownJudge::AnswerText() const {
+  const std::string letter(LetterOf(unknown_));
+  if (RealRootCount(target_) == 0) return "مجموعة الحل خالية";
+  std::vector<std::string> texts;
+  const auto exact = RationalRoots(target_);
+  if (!exact.empty() || Degree(target_) == 1) {
+    for (const auto& root : exact) texts.push_back(letter + "=" + NumberText(root));
+  } else {
+    for (double root : ApproximateRoots(target_))
+      texts.push_back(letter + "≈" + ApproximateText(root));
+  }
+  std::string text;
+  for (const auto& root : texts) text += (text.empty() ? "" : " أو ") + root;
+  return text;
+}
+
+Verdict OneUnknownJudge::Wrong(std::string reason, std::string_view rule) const {
+  return {
+      Mark::Wrong,
+      std::move(reason),
+      false,
+      0,
+      {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
+}
+
+Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
+                                     const std::vector<const Expression*>& values) const {
+  const NumberValues written = WrittenValues(line);
+  std::vector<Range> kept;
+  for (const Expression* expression : values) {
+    Rational value;
+    try {
+      value = PolyOf(*expression, written).Constant();
+    } catch (const Irrational&) {
+      const auto surd = SurdOf(*expression, written);
+      const auto at = surd ? EvaluateAt(target_, *surd) : std::nullopt;
+      if (at && !at->IsZero())
+        return Wrong(reasons::ValueSlip(LetterOf(unknown_), lastCorrectLine_,
+                                        ApproximateText(surd->Approximate())),
+                     reasons::kRuleSubstitute);
+      continue;
+    }
+    if (Evaluate(target_, value) == 0) {
+      kept.push_back({value, value});
+      continue;
+    }
+    // A fair rounding of a root is no slip: 2.6 for 2.618.
+    if (HasRoundedNumber(line, {expression})) {
+      const Range range = ValueRange(line, *expression);
+      if (RealRootsBetween(target_, range.low, range.high) > 0) {
+        kept.push_back(range);
+        continue;
+      }
+    }
+    const KnownValues answer{{unknown_, value}};
+    Verdict wrong =
+        Wrong(reasons::AnswerFails(LetterOf(unknown_), NumberText(value),
+                                   NumberText(WithKnownValues(equation_.left, answer).Constant()),
+                                   NumberText(WithKnownValues(equation_.right, answer).Constant())),
+              reasons::kRuleSubstitute);
+    wrong.hint.where = std::string(LetterOf(unknown_)) + "=" + NumberText(value);
+    return wrong;
+  }
+  return MissingRoot([&](const Rational& root) {
+    return std::any_of(kept.begin(), kept.end(),
+                       [&](const Range& range) { return range.Holds(root); });
+  });
+}
+
+// The solutions the line lost: by dividing by the unknown, by the square root's sign.
+Verdict OneUnknownJudge::MissingRoot(const std::function<bool(const Rational&)>& isKept) const {
+  // x² = k has the roots ±√k.
+  const bool plusOrMinus = Degree(target_) == 2 && target_[1] == 0;
+  const auto roots = RationalRoots(target_);
+  for (const auto& root : roots) {
+    if (isKept(root)) continue;
+    if (root == 0)
+      return Wrong(reasons::LostRootByDividing(LetterOf(unknown_)), reasons::kRuleDividing);
+    if (plusOrMinus)
+      return Wrong(std::string(reasons::kLostNegativeRoot), reasons::kRuleSquareRoot);
+    return Wrong(std::string(reasons::kLostRoot), reasons::kRuleBothRoots);
+  }
+  if (roots.empty() && RealRootCount(target_) == 2)
+    return plusOrMinus ? Wrong(std::string(reasons::kLostNegativeRoot), reasons::kRuleSquareRoot)
+                       : Wrong(std::string(reasons::kLostRoot), reasons::kRuleBothRoots);
+  return Wrong(std::string(reasons::kNotFollowing), reasons::kRuleSameSolution);
+}
+
+// A sign slip or one side multiplied, against the last correct line or the equation.
+std::optional<Verdict> OneUnknownJudge::MoveWrong(const ParsedLine& line,
+                                                  const Statement& statement) const {
+  const auto sides = ChainSides(statement, WrittenValues(line));
+  if (!sides) return std::nullopt;
+  const Sides now = SidesOf(sides->left, sides->right);
+  auto slip = SlipReason(lastCorrect_, now);
+  if (!slip) slip = OneSideReason(equation_, now);
+  if (!slip) return std::nullopt;
+  return Verdict{Mark::Wrong, slip->reason, false, 0, slip->hint};
+}
+
+Verdict OneUnknownJudge::EquationWrong(const ParsedLine& line, const Statement& statement,
+                                       const OneUnknownPoly& claimed) const {
+  const std::string_view letter = LetterOf(unknown_);
+  if (claimed.empty()) return Wrong(reasons::AnyValue(letter), reasons::kRuleSameSolution);
+  if (RealRootCount(claimed) == 0 && RealRootCount(target_) > 0)
+    return Wrong(std::string(reasons::kNoSolution), reasons::kRuleSameSolution);
+  // Every root of the line solves the equation, but some solution is missing.
+  if (Degree(claimed) >= 1 && RootsWithin(claimed, target_))
+    return MissingRoot([&](const Rational& root) { return Evaluate(claimed, root) == 0; });
+  const auto ends = ChainEnds(statement);
+  if (ends && !ProductFactors(statement.groups[0][0], line).empty()) {
+    const NumberValues written = WrittenValues(line);
+    const Poly expanded = PolyOf(*ends->first, written) - PolyOf(*ends->second, written);
+    return Wrong(reasons::WrongFactors(expanded.Text()), reasons::kRuleSameSolution);
+  }
+  return Wrong(reasons::ValueSlip(letter, lastCorrectLine_, RootsText(claimed)),
+               reasons::kRuleSameSolution);
+}
+
+}  // namespace zanbar::check::detail

@@ -21,9 +21,9 @@ constexpr int kExercises = 30;
 void ThirtyExerciseWorksheet(benchmark::State& state) {
   const bool pdf = state.range(0) == 1;
   const auto& quadratic = *zanbar::sections::FindSection("quadratic");
+  const auto& intermediate = *zanbar::sections::FindLevel(quadratic.exercises(), 2);
   for (auto _ : state) {
-    const auto exercises =
-        worksheet::MakeExercises(quadratic, worksheet::Level::Intermediate, kExercises, 7);
+    const auto exercises = worksheet::MakeExercises(quadratic, intermediate, kExercises, 7);
     const auto answered = worksheet::ui::AnswerWorksheet("", exercises, {});
     const auto document = worksheet::ui::BuildWorksheetDocument(answered);
     QBuffer bytes;

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/core/command_line.h"
 
+#include <algorithm>
+
 #include "sections/section_table.h"
+#include "worksheet/core/worksheet_levels.h"
 
 namespace zanbar::cli {
 namespace {
 
 ParseResult Fail(std::string error) { return {std::nullopt, std::move(error)}; }
+
+// Where a command's summary starts on its line, or on the next when the command is longer; the
+// worksheet's summary lines are this wide after it.
+constexpr size_t kSummaryColumn = 36;
+constexpr size_t kWorksheetSummaryWidth = 50;
 
 // The section's button for the verb; empty when the section does not offer it.
 std::string_view ButtonFor(const sections::Section& section, Request::Kind kind) {
@@ -17,13 +25,30 @@ void AddUsageLine(std::string& usage, std::string_view verb, const sections::Sec
                   std::string_view option, std::string_view summary) {
   std::string line = "  zanbar " + std::string(verb) + " " + std::string(section.command) + " " +
                      std::string(section.valueNames) + " [" + std::string(option) + " FILE]";
-  constexpr size_t kSummaryColumn = 36;
   if (line.size() + 1 < kSummaryColumn) {
     line.resize(kSummaryColumn, ' ');
   } else {
     line += "\n" + std::string(kSummaryColumn, ' ');
   }
   usage += line + std::string(summary) + "\n";
+}
+
+// The words in lines of at most `width`, each after the summary column's indent.
+std::string InSummaryColumn(std::string_view words, size_t width) {
+  std::string lines, line;
+  const auto endLine = [&] {
+    lines += std::string(kSummaryColumn, ' ') + line + "\n";
+    line.clear();
+  };
+  for (size_t start = 0; start < words.size();) {
+    const size_t end = std::min(words.find(' ', start), words.size());
+    const std::string_view word = words.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) endLine();
+    line += (line.empty() ? "" : " ") + std::string(word);
+    start = end + 1;
+  }
+  if (!line.empty()) endLine();
+  return lines;
 }
 
 std::string MakeUsageText() {
@@ -58,11 +83,11 @@ std::string MakeUsageText() {
       "  zanbar worksheet " +
       exercised +
       "\n"
-      "                 [--level 1|2|3] [--count N] [--seed S] -o FILE.odt|FILE.pdf\n"
-      "                                    N exercises (1 to 500, 10 unless given) with their\n"
-      "                                    answer key; level 1 whole numbers, 2 one decimal,\n"
-      "                                    3 negatives, decimals and the special cases; the\n"
-      "                                    same seed makes the same worksheet\n"
+      "                 [--level " +
+      worksheet::LevelNumbers() + "] [--count N] [--seed S] -o FILE.odt|FILE.pdf\n" +
+      InSummaryColumn("N exercises (1 to 500, 10 unless given) with their answer key; " +
+                          worksheet::LevelSummary() + "; the same seed makes the same worksheet",
+                      kWorksheetSummaryWidth) +
       "  zanbar worksheet --from LIST -o FILE.odt|FILE.pdf\n"
       "                                    the exercises of a list, one a line: SECTION BOXES,\n"
       "                                    # comments; bad lines are told on stderr, exit 1\n"

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "worksheet/core/worksheet_levels.h"
+
 namespace zanbar::cli {
 namespace {
 
@@ -58,6 +65,42 @@ TEST(ParseArguments, RequestsAndUsageErrors) {
     EXPECT_EQ(result.request->save, c.save);
     EXPECT_EQ(result.request->image, c.image);
   }
+}
+
+// The worksheet's lines of --help: the level numbers of every section on the usage line, then
+// its summary with the level sentence, filled into lines as wide as they can be.
+TEST(UsageText, TellsTheWorksheetsLevelsFromTheSections) {
+  const std::string usage(UsageText());
+  const std::string levelLine = "[--level " + worksheet::LevelNumbers() + "] [--count N]";
+  const size_t levels = usage.find(levelLine);
+  ASSERT_NE(levels, std::string::npos) << usage;
+  const size_t start = usage.find('\n', levels) + 1;
+  const size_t end = usage.find("  zanbar worksheet --from", start);
+  ASSERT_NE(end, std::string::npos) << usage;
+  std::vector<std::string> lines;
+  std::istringstream block(usage.substr(start, end - start));
+  for (std::string line; std::getline(block, line);) lines.push_back(line);
+  ASSERT_FALSE(lines.empty());
+
+  constexpr size_t kIndent = 36, kWidth = 50;
+  const std::string indent(kIndent, ' ');
+  std::string joined;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    ASSERT_TRUE(lines[i].starts_with(indent));
+    const std::string words = lines[i].substr(kIndent);
+    EXPECT_LE(words.size(), kWidth);
+    EXPECT_NE(words.front(), ' ');
+    joined += (i == 0 ? "" : " ") + words;
+  }
+  // The next line's first word would not have fitted on the line before.
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::string next = lines[i + 1].substr(kIndent);
+    EXPECT_GT(lines[i].size() - kIndent + 1 + std::min(next.find(' '), next.size()), kWidth)
+        << lines[i] << " / " << next;
+  }
+  EXPECT_EQ(joined, "N exercises (1 to 500, 10 unless given) with their answer key; " +
+                        worksheet::LevelSummary() + "; the same seed makes the same worksheet");
 }
 
 }  // namespace

@@ -27,29 +27,17 @@ std::vector<const sections::Section*> SectionsWithExercises() {
 }
 
 std::vector<WorksheetExercise> MakeExercises(const sections::Section& section,
-                                             sections::Level level, int count, std::uint64_t seed) {
-  const sections::ExerciseSet& set = section.exercises();
+                                             const sections::ExerciseLevel& level, int count,
+                                             std::uint64_t seed) {
   sections::Random random(seed);
   std::vector<WorksheetExercise> exercises;
   for (int made = 0; made < count; ++made) {
-    std::vector<std::string> boxes = set.make(level, random);
+    std::vector<std::string> boxes = level.make(random);
     for (int draw = 0; draw < kDrawsAgainstRepeats && AlreadyOn(exercises, boxes); ++draw)
-      boxes = set.make(level, random);
+      boxes = level.make(random);
     exercises.push_back({&section, std::move(boxes)});
   }
   return exercises;
-}
-
-std::string_view LevelName(sections::Level level) {
-  switch (level) {
-    case sections::Level::Basic:
-      return "أساسي";
-    case sections::Level::Intermediate:
-      return "متوسط";
-    case sections::Level::Advanced:
-      break;
-  }
-  return "متقدم";
 }
 
 }  // namespace zanbar::worksheet

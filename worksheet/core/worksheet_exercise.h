@@ -20,13 +20,11 @@ struct WorksheetExercise {
 // The sections that make exercises, in the order of the sections menu.
 std::vector<const sections::Section*> SectionsWithExercises();
 
-// `count` exercises of the section at the level, the same for the same seed. An exercise
+// `count` exercises of the section at one of its levels, the same for the same seed. An exercise
 // already on the worksheet is drawn again a few times before it is let stand, so a short
 // worksheet repeats nothing.
 std::vector<WorksheetExercise> MakeExercises(const sections::Section& section,
-                                             sections::Level level, int count, std::uint64_t seed);
-
-// The level's name as the teacher reads it: أساسي، متوسط، متقدم.
-std::string_view LevelName(sections::Level level);
+                                             const sections::ExerciseLevel& level, int count,
+                                             std::uint64_t seed);
 
 }  // namespace zanbar::worksheet

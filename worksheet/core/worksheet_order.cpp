@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "sections/section_table.h"
+#include "worksheet/core/worksheet_levels.h"
 
 namespace zanbar::worksheet {
 namespace {
@@ -28,12 +29,12 @@ bool EndsWith(std::string_view name, std::string_view ending) {
                     });
 }
 
-// Reads one option and its value into the order; an error when either is wrong.
-std::string ReadOption(std::string_view option, std::string_view value, WorksheetOrder& order) {
+// Reads one option and its value into the order; an error when either is wrong. The level is
+// only kept, since it is checked against the section, which may come after it.
+std::string ReadOption(std::string_view option, std::string_view value, WorksheetOrder& order,
+                       std::optional<std::string_view>& level) {
   if (option == "--level") {
-    const auto level = WholeNumber<int>(value);
-    if (!level || *level < 1 || *level > 3) return "--level takes 1, 2 or 3";
-    order.level = static_cast<sections::Level>(*level);
+    level = value;
   } else if (option == "--count") {
     const auto count = WholeNumber<int>(value);
     if (!count || *count < kFewestExercises || *count > kMostExercises)
@@ -50,6 +51,19 @@ std::string ReadOption(std::string_view option, std::string_view value, Workshee
   } else {
     return "unknown option: " + std::string(option);
   }
+  return {};
+}
+
+// The section's level asked for, or its first; an error when it has no such level.
+std::string ChooseLevel(std::optional<std::string_view> asked, WorksheetOrder& order) {
+  const sections::ExerciseSet& set = sections::FindSection(order.section)->exercises();
+  const sections::ExerciseLevel* level = &set.levels.front();
+  if (asked) {
+    const auto number = WholeNumber<int>(*asked);
+    level = number ? sections::FindLevel(set, *number) : nullptr;
+    if (!level) return "--level takes " + LevelsTaken(set);
+  }
+  order.level = level->number;
   return {};
 }
 
@@ -71,6 +85,7 @@ bool WantsPdf(std::string_view fileName) { return EndsWith(fileName, ".pdf"); }
 ParsedOrder ParseWorksheetArguments(std::span<const std::string_view> arguments) {
   WorksheetOrder order;
   bool madeOptions = false;
+  std::optional<std::string_view> level;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     if (!argument.starts_with('-')) {
@@ -82,11 +97,14 @@ ParsedOrder ParseWorksheetArguments(std::span<const std::string_view> arguments)
       continue;
     }
     if (i + 1 >= arguments.size()) return Fail(std::string(argument) + " needs a value");
-    if (const std::string error = ReadOption(argument, arguments[++i], order); !error.empty())
+    if (const std::string error = ReadOption(argument, arguments[++i], order, level);
+        !error.empty())
       return Fail(error);
     madeOptions =
         madeOptions || argument == "--level" || argument == "--count" || argument == "--seed";
   }
+  if (!order.section.empty())
+    if (const std::string error = ChooseLevel(level, order); !error.empty()) return Fail(error);
   if (const std::string error = CheckComplete(order, madeOptions); !error.empty())
     return Fail(error);
   return {std::move(order), {}};

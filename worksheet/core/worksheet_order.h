@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "sections/common/core/exercise_set.h"
-
 namespace zanbar::worksheet {
 
 inline constexpr int kFewestExercises = 1;
@@ -18,7 +16,7 @@ inline constexpr int kMostExercises = 500;
 struct WorksheetOrder {
   std::string section;   // the section's word; empty with a list
   std::string listFile;  // --from LIST; empty for made exercises
-  sections::Level level = sections::Level::Basic;
+  int level = 0;         // --level N: the section's first level unless given; 0 with a list
   int count = 10;
   std::optional<std::uint64_t> seed;  // none: a new worksheet every time
   std::string output;                 // -o FILE, ending in .odt or .pdf
@@ -29,8 +27,8 @@ struct ParsedOrder {
   std::string error;  // why the arguments are not an order
 };
 
-// The arguments after "worksheet": SECTION [--level 1|2|3] [--count N] [--seed S] -o FILE, or
-// --from LIST -o FILE.
+// The arguments after "worksheet": SECTION [--level N] [--count N] [--seed S] -o FILE, or
+// --from LIST -o FILE. N is one of the section's levels, which may come after --level.
 ParsedOrder ParseWorksheetArguments(std::span<const std::string_view> arguments);
 
 // Whether the file is to be PDF (else OpenDocument text), by its name's ending.

@@ -11,6 +11,7 @@
 #include "sections/section_table.h"
 #include "worksheet/core/exercise_list.h"
 #include "worksheet/core/worksheet_exercise.h"
+#include "worksheet/core/worksheet_levels.h"
 
 namespace zanbar::worksheet {
 namespace {
@@ -24,7 +25,7 @@ TEST(WorksheetOrder, ReadsASectionsOptions) {
       Parse({"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", "w.PDF"});
   ASSERT_TRUE(parsed.order) << parsed.error;
   EXPECT_EQ(parsed.order->section, "quadratic");
-  EXPECT_EQ(parsed.order->level, sections::Level::Intermediate);
+  EXPECT_EQ(parsed.order->level, 2);
   EXPECT_EQ(parsed.order->count, 12);
   EXPECT_EQ(parsed.order->seed, 7u);
   EXPECT_TRUE(WantsPdf(parsed.order->output));
@@ -65,6 +66,40 @@ TEST(WorksheetOrder, RefusesWhatMakesNoWorksheet) {
   }
 }
 
+// The level is checked against the section, which may come before or after it; without one, a
+// worksheet takes the section's first level.
+TEST(WorksheetOrder, TakesALevelOfTheSectionWhereverTheSectionComes) {
+  for (const sections::Section* section : SectionsWithExercises()) {
+    const std::span<const sections::ExerciseLevel> levels = section->exercises().levels;
+    const std::string_view command = section->command;
+    const std::string last = std::to_string(levels.back().number);
+    const std::string beyond = std::to_string(levels.back().number + 1);
+    const std::string refused = "--level takes " + LevelsTaken(section->exercises());
+    const struct {
+      std::vector<std::string_view> arguments;
+      std::optional<int> level;  // none: refused
+      std::string error;
+    } cases[] = {
+        {{command, "-o", "w.pdf"}, levels.front().number, ""},
+        {{command, "--level", last, "-o", "w.pdf"}, levels.back().number, ""},
+        {{"--level", last, command, "-o", "w.pdf"}, levels.back().number, ""},
+        {{command, "--level", beyond, "-o", "w.pdf"}, std::nullopt, refused},
+        {{"--level", beyond, command, "-o", "w.pdf"}, std::nullopt, refused},
+        {{"--level", "0", command, "-o", "w.pdf"}, std::nullopt, refused},
+        {{command, "--level", "first", "-o", "w.pdf"}, std::nullopt, refused},
+        {{"--level", "", command, "-o", "w.pdf"}, std::nullopt, refused},
+    };
+    for (const auto& [arguments, level, error] : cases) {
+      std::string shown;
+      for (const auto argument : arguments) shown += std::string(argument) + " ";
+      SCOPED_TRACE(shown);
+      const ParsedOrder parsed = Parse(arguments);
+      EXPECT_EQ(parsed.order ? std::optional(parsed.order->level) : std::nullopt, level);
+      EXPECT_EQ(parsed.error, error);
+    }
+  }
+}
+
 TEST(ExerciseList, ReadsGoodLinesAndNamesTheBadOnes) {
   const ExerciseList list = ReadExerciseList(
       "# week 12\n"
@@ -87,24 +122,25 @@ TEST(ExerciseList, ReadsGoodLinesAndNamesTheBadOnes) {
 }
 
 TEST(MadeExercises, TheSameSeedMakesTheSameWorksheetAndAnotherSeedAnother) {
-  for (const sections::Section* section : SectionsWithExercises()) {
-    SCOPED_TRACE(section->command);
-    const auto first = MakeExercises(*section, sections::Level::Intermediate, 12, 7);
-    const auto again = MakeExercises(*section, sections::Level::Intermediate, 12, 7);
-    const auto other = MakeExercises(*section, sections::Level::Intermediate, 12, 8);
-    ASSERT_EQ(first.size(), 12u);
-    std::vector<std::vector<std::string>> firstBoxes, againBoxes, otherBoxes;
-    for (size_t i = 0; i < first.size(); ++i) {
-      firstBoxes.push_back(first[i].boxes);
-      againBoxes.push_back(again[i].boxes);
-      otherBoxes.push_back(other[i].boxes);
+  for (const sections::Section* section : SectionsWithExercises())
+    for (const sections::ExerciseLevel& level : section->exercises().levels) {
+      SCOPED_TRACE(std::string(section->command) + " level " + std::to_string(level.number));
+      const auto first = MakeExercises(*section, level, 12, 7);
+      const auto again = MakeExercises(*section, level, 12, 7);
+      const auto other = MakeExercises(*section, level, 12, 8);
+      ASSERT_EQ(first.size(), 12u);
+      std::vector<std::vector<std::string>> firstBoxes, againBoxes, otherBoxes;
+      for (size_t i = 0; i < first.size(); ++i) {
+        firstBoxes.push_back(first[i].boxes);
+        againBoxes.push_back(again[i].boxes);
+        otherBoxes.push_back(other[i].boxes);
+      }
+      EXPECT_EQ(firstBoxes, againBoxes);
+      EXPECT_NE(firstBoxes, otherBoxes);
+      // A short worksheet repeats no exercise.
+      for (size_t i = 0; i < firstBoxes.size(); ++i)
+        for (size_t j = i + 1; j < firstBoxes.size(); ++j) EXPECT_NE(firstBoxes[i], firstBoxes[j]);
     }
-    EXPECT_EQ(firstBoxes, againBoxes);
-    EXPECT_NE(firstBoxes, otherBoxes);
-    // A short worksheet repeats no exercise.
-    for (size_t i = 0; i < firstBoxes.size(); ++i)
-      for (size_t j = i + 1; j < firstBoxes.size(); ++j) EXPECT_NE(firstBoxes[i], firstBoxes[j]);
-  }
 }
 
 }  // namespace

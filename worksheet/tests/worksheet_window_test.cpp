@@ -15,6 +15,7 @@
 #include <QTextDocument>
 
 #include "entry/tests/recording_messages.h"
+#include "entry/ui/qt_text.h"
 #include "output/tests/scripted_dialogs.h"
 #include "sections/section_table.h"
 #include "shell/ui/main_window.h"
@@ -48,14 +49,35 @@ TEST_F(WorksheetWindowTest, MakesTheWorksheetOfTheSeedAndShowsItsFirstPage) {
   ASSERT_TRUE(window.MakeWorksheet());
   EXPECT_TRUE(messages.shown.empty());
   const sections::Section& quadratic = *sections::FindSection("quadratic");
-  const auto same = BuildWorksheetDocument(
-      AnswerWorksheet(MadeSubtitle(quadratic, sections::Level::Intermediate, 7),
-                      MakeExercises(quadratic, sections::Level::Intermediate, 3, 7), {}));
+  const sections::ExerciseLevel& second = quadratic.exercises().levels[1];
+  const auto same = BuildWorksheetDocument(AnswerWorksheet(
+      MadeSubtitle(quadratic, second, 7), MakeExercises(quadratic, second, 3, 7), {}));
   const QString text = window.Document()->toPlainText();
   EXPECT_EQ(text, same->toPlainText());
+  EXPECT_TRUE(text.contains(QString::fromUtf8("المستوى: ") + entry::ui::ToQt(second.name)));
   EXPECT_TRUE(text.contains(QString::fromUtf8("تمرين 3")));
   EXPECT_FALSE(text.contains(QString::fromUtf8("تمرين 4")));
   EXPECT_FALSE(window.FirstPage()->pixmap().isNull());
+}
+
+// The level box lists the chosen section's levels; the level chosen stays chosen when the next
+// section has it, and the first is chosen when it has not.
+TEST_F(WorksheetWindowTest, ListsTheLevelsOfTheChosenSection) {
+  QComboBox* levels = window.LevelChoice();
+  for (const sections::Section* section : SectionsWithExercises()) {
+    SCOPED_TRACE(section->command);
+    const int chosenBefore = levels->currentData().toInt();
+    window.SectionChoice()->setCurrentIndex(
+        window.SectionChoice()->findData(entry::ui::ToQt(section->command)));
+    QStringList listed, expected;
+    for (int i = 0; i < levels->count(); ++i) listed << levels->itemText(i);
+    const std::span<const sections::ExerciseLevel> own = section->exercises().levels;
+    for (const sections::ExerciseLevel& level : own) expected << entry::ui::ToQt(level.name);
+    EXPECT_EQ(listed, expected);
+    const sections::ExerciseLevel* kept = sections::FindLevel(section->exercises(), chosenBefore);
+    EXPECT_EQ(levels->currentData().toInt(), kept ? kept->number : own.front().number);
+    levels->setCurrentIndex(levels->count() - 1);
+  }
 }
 
 TEST_F(WorksheetWindowTest, TellsTheBadLinesOfAListAndMakesTheRest) {

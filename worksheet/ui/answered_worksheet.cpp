@@ -27,9 +27,9 @@ AnsweredWorksheet AnswerWorksheet(std::string subtitle,
   return worksheet;
 }
 
-std::string MadeSubtitle(const sections::Section& section, sections::Level level,
+std::string MadeSubtitle(const sections::Section& section, const sections::ExerciseLevel& level,
                          std::uint64_t seed) {
-  return std::string(section.menuCaption) + " - المستوى: " + std::string(LevelName(level)) +
+  return std::string(section.menuCaption) + " - المستوى: " + std::string(level.name) +
          " - رقم الورقة: " + std::to_string(seed);
 }
 

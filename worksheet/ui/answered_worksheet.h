@@ -38,7 +38,7 @@ AnsweredWorksheet AnswerWorksheet(std::string subtitle,
 
 // The subtitle of made exercises: the section's heading, the level and the seed that makes the
 // same worksheet again.
-std::string MadeSubtitle(const sections::Section& section, sections::Level level,
+std::string MadeSubtitle(const sections::Section& section, const sections::ExerciseLevel& level,
                          std::uint64_t seed);
 
 }  // namespace zanbar::worksheet::ui

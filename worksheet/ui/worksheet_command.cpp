@@ -41,9 +41,10 @@ std::optional<ExerciseList> OrderedExercises(const WorksheetOrder& order, std::s
     return ReadExerciseList(*text);
   }
   const sections::Section& section = *sections::FindSection(order.section);
+  const sections::ExerciseLevel& level = *sections::FindLevel(section.exercises(), order.level);
   const std::uint64_t seed = order.seed.value_or(std::random_device()());
-  subtitle = MadeSubtitle(section, order.level, seed);
-  return ExerciseList{MakeExercises(section, order.level, order.count, seed), {}};
+  subtitle = MadeSubtitle(section, level, seed);
+  return ExerciseList{MakeExercises(section, level, order.count, seed), {}};
 }
 
 void ShowProgress(int answered, int total) {

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "entry/ui/qt_text.h"
 #include "output/ui/file_saving.h"
@@ -61,9 +62,8 @@ void WorksheetWindow::BuildControls() {
   for (const sections::Section* section : SectionsWithExercises())
     section_->addItem(ToQt(section->menuCaption), ToQt(section->command));
   level_ = new QComboBox(this);
-  for (const sections::Level level :
-       {sections::Level::Basic, sections::Level::Intermediate, sections::Level::Advanced})
-    level_->addItem(ToQt(LevelName(level)));
+  ListLevels();
+  connect(section_, &QComboBox::currentIndexChanged, this, [this] { ListLevels(); });
   count_ = new QSpinBox(this);
   count_->setRange(kFewestExercises, kMostExercises);
   count_->setValue(10);
@@ -105,6 +105,20 @@ void WorksheetWindow::BuildControls() {
   layout->addWidget(firstPage_, 0, Qt::AlignHCenter);
 }
 
+const sections::Section& WorksheetWindow::ChosenSection() const {
+  return *SectionsWithExercises().at(static_cast<size_t>(section_->currentIndex()));
+}
+
+// The chosen section's levels, by name; the level chosen before stays chosen where the section
+// has it.
+void WorksheetWindow::ListLevels() {
+  const QVariant chosen = level_->currentData();
+  level_->clear();
+  for (const sections::ExerciseLevel& level : ChosenSection().exercises().levels)
+    level_->addItem(ToQt(level.name), level.number);
+  level_->setCurrentIndex(std::max(0, level_->findData(chosen)));
+}
+
 void WorksheetWindow::ChooseListFile() {
   const QString chosen = QFileDialog::getOpenFileName(this, Arabic("قائمة التمارين"), QString(),
                                                       Arabic("نص (*.txt);;كل الملفات (*)"));
@@ -129,9 +143,9 @@ std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
     problems = std::move(list.problems);
     subtitle = FromQt(listFile_->text());
   } else {
-    const sections::Section& section =
-        *SectionsWithExercises().at(static_cast<size_t>(section_->currentIndex()));
-    const auto level = static_cast<sections::Level>(level_->currentIndex() + 1);
+    const sections::Section& section = ChosenSection();
+    const sections::ExerciseLevel& level =
+        *sections::FindLevel(section.exercises(), level_->currentData().toInt());
     const std::uint64_t seed = seed_->text().toULongLong();
     exercises = MakeExercises(section, level, count_->value(), seed);
     subtitle = MadeSubtitle(section, level, seed);

@@ -48,6 +48,8 @@ class WorksheetWindow : public QDialog {
 
  private:
   void BuildControls();
+  const sections::Section& ChosenSection() const;
+  void ListLevels();
   std::optional<AnsweredWorksheet> Answered();
   void ChooseListFile();
   void ShowFirstPage();

@@ -10,35 +10,83 @@ namespace zanbar::sections {
 
 class Random;
 
-// How hard a worksheet's exercises are, and so what kind of answer they have: whole numbers,
-// then one decimal, then negative and decimal coefficients with the special cases.
-enum class Level { Basic = 1, Intermediate = 2, Advanced = 3 };
+// One exercise: the box texts in the order of the section's boxes.
+using ExerciseMaker = std::vector<std::string> (*)(Random& random);
+
+// A maker that draws until `suits` keeps what `draw` made, then gives its box texts: the same
+// draws for the same seed, however many are let go.
+template <auto draw, auto suits, auto boxTexts>
+std::vector<std::string> FirstSuited(Random& random) {
+  for (;;) {
+    const auto drawn = draw(random);
+    if (suits(drawn)) return boxTexts(drawn);
+  }
+}
+
+// What every exercise of a level has, so that the tests can hold each level's maker to it.
+struct LevelTraits {
+  bool wholeBoxes = false;            // every box a whole number
+  bool wholeAnswers = false;          // every answer whole
+  bool decimalAnswer = false;         // an answer with a decimal
+  bool negativeOrDecimalBox = false;  // a negative or a decimal box
+  // Some exercises have no single answer (lines that never meet or coincide, no real root).
+  bool specialCases = false;
+};
+
+// One level of a section's exercises: how hard they are, and so what kind of answer they have.
+struct ExerciseLevel {
+  int number = 0;         // as --level takes it
+  std::string_view name;  // as the worksheet window and the worksheet's subtitle show it
+  std::string_view kind;  // what its exercises are, in English, for --help
+  // An exercise of the level's kind, which the section's handlers answer without a message;
+  // every answer has one decimal at most.
+  ExerciseMaker make = nullptr;
+  LevelTraits traits;
+};
+
+// The levels every section offers, each still without its maker: whole numbers, then one
+// decimal, then negative and decimal coefficients with the special cases.
+inline constexpr ExerciseLevel kSharedLevels[] = {
+    {.number = 1,
+     .name = "أساسي",  // basic
+     .kind = "whole numbers",
+     .traits = {.wholeBoxes = true, .wholeAnswers = true}},
+    {.number = 2,
+     .name = "متوسط",  // intermediate
+     .kind = "one decimal",
+     .traits = {.decimalAnswer = true}},
+    {.number = 3,
+     .name = "متقدم",  // advanced
+     .kind = "negatives, decimals and the special cases",
+     .traits = {.negativeOrDecimalBox = true, .specialCases = true}},
+};
+
+constexpr ExerciseLevel WithMaker(ExerciseLevel level, ExerciseMaker make) {
+  level.make = make;
+  return level;
+}
+
+// A section's row of a shared level names its maker.
+constexpr ExerciseLevel BasicLevel(ExerciseMaker make) { return WithMaker(kSharedLevels[0], make); }
+constexpr ExerciseLevel IntermediateLevel(ExerciseMaker make) {
+  return WithMaker(kSharedLevels[1], make);
+}
+constexpr ExerciseLevel AdvancedLevel(ExerciseMaker make) {
+  return WithMaker(kSharedLevels[2], make);
+}
 
 // What a section offers a worksheet. Each section's folder defines its own
 // (<folder>/core/<folder>_exercises.cpp); the worksheet reads it from the section's row.
 struct ExerciseSet {
   // What the pupil is asked to do with each exercise, in Arabic.
   std::string_view task;
-  // An exercise at the level: the box texts in the order of the section's boxes. Its answer
-  // is of the level's kind, and the section's handlers answer it without a message.
-  std::vector<std::string> (*make)(Level level, Random& random) = nullptr;
+  // Its levels, easiest first; the first is a worksheet's unless the teacher chooses another.
+  std::span<const ExerciseLevel> levels;
   // The exercise's equations (or pair) as the section's preview shows them, a line each.
   std::vector<std::string> (*preview)(std::span<const std::string> boxes) = nullptr;
 };
 
-// A section's maker for the level, among its three.
-template <typename Made>
-Made AtLevel(Level level, Random& random, Made (*basic)(Random&), Made (*intermediate)(Random&),
-             Made (*advanced)(Random&)) {
-  switch (level) {
-    case Level::Basic:
-      return basic(random);
-    case Level::Intermediate:
-      return intermediate(random);
-    case Level::Advanced:
-      break;
-  }
-  return advanced(random);
-}
+// The set's level of that number; null when it has none.
+const ExerciseLevel* FindLevel(const ExerciseSet& set, int number);
 
 }  // namespace zanbar::sections

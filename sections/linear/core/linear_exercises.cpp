@@ -34,9 +34,8 @@ std::vector<std::string> Advanced(Random& random) {
   return BoxTexts({a, b, a * root + b});
 }
 
-std::vector<std::string> Make(Level level, Random& random) {
-  return AtLevel(level, random, Basic, Intermediate, Advanced);
-}
+constexpr ExerciseLevel kLevels[] = {BasicLevel(Basic), IntermediateLevel(Intermediate),
+                                     AdvancedLevel(Advanced)};
 
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
   return {Preview(boxes[0], boxes[1], boxes[2])};
@@ -45,7 +44,8 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 }  // namespace
 
 const ExerciseSet& Exercises() {
-  static const ExerciseSet set{.task = "أوجد مجموعة حل المعادلة:", .make = Make, .preview = Shown};
+  static const ExerciseSet set{
+      .task = "أوجد مجموعة حل المعادلة:", .levels = kLevels, .preview = Shown};
   return set;
 }
 

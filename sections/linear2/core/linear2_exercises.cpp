@@ -46,20 +46,22 @@ Exercise Advanced(Random& random) {
           random.Between(-12, 12) / 2.0};
 }
 
-Exercise Draw(Level level, Random& random) {
-  return AtLevel(level, random, Basic, Intermediate, Advanced);
+double RightSide(const Exercise& line) { return line.a * line.x + line.b * line.y; }
+
+// The advanced level shows a negative or a decimal in its boxes.
+bool FitsWithNegativeOrDecimal(const Exercise& line) {
+  const double boxes[] = {line.a, line.b, RightSide(line), line.x};
+  return FitsTheSheet(line) && HasNegativeOrDecimal(boxes);
 }
 
-std::vector<std::string> Make(Level level, Random& random) {
-  for (;;) {
-    const Exercise line = Draw(level, random);
-    const double c = line.a * line.x + line.b * line.y;
-    const double boxes[] = {line.a, line.b, c, line.x};
-    if (!FitsTheSheet(line)) continue;
-    if (level == Level::Advanced && !HasNegativeOrDecimal(boxes)) continue;
-    return BoxTexts({line.a, line.b, c, line.x});
-  }
+std::vector<std::string> Boxes(const Exercise& line) {
+  return BoxTexts({line.a, line.b, RightSide(line), line.x});
 }
+
+constexpr ExerciseLevel kLevels[] = {
+    BasicLevel(FirstSuited<Basic, FitsTheSheet, Boxes>),
+    IntermediateLevel(FirstSuited<Intermediate, FitsTheSheet, Boxes>),
+    AdvancedLevel(FirstSuited<Advanced, FitsWithNegativeOrDecimal, Boxes>)};
 
 // The equation, then the x the pupil assumes.
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
@@ -71,7 +73,7 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 const ExerciseSet& Exercises() {
   static const ExerciseSet set{
       .task = "أوجد أحد حلول المعادلة بفرض قيمة س المعطاة، ثم مثلها بيانيا:",
-      .make = Make,
+      .levels = kLevels,
       .preview = Shown};
   return set;
 }

@@ -11,21 +11,24 @@ namespace zanbar::sections::pair {
 namespace {
 
 // Points inside the grid's ±7, a square off its edge.
-std::vector<std::string> Make(Level level, Random& random) {
-  switch (level) {
-    case Level::Basic:
-      return BoxTexts({double(random.Between(-6, 6)), double(random.Between(-6, 6))});
-    case Level::Intermediate:
-      return BoxTexts({FractionalTenths(random, 0, 65), FractionalTenths(random, 0, 65)});
-    case Level::Advanced:
-      break;
-  }
-  // Both negative, or one negative beside a decimal.
+std::vector<std::string> Basic(Random& random) {
+  return BoxTexts({double(random.Between(-6, 6)), double(random.Between(-6, 6))});
+}
+
+std::vector<std::string> Intermediate(Random& random) {
+  return BoxTexts({FractionalTenths(random, 0, 65), FractionalTenths(random, 0, 65)});
+}
+
+// Both negative, or one negative beside a decimal.
+std::vector<std::string> Advanced(Random& random) {
   const double x = -FractionalTenths(random, 0, 65);
   const double y =
       random.OneIn(2) ? FractionalTenths(random, -65, 65) : double(random.Between(-6, 6));
   return random.OneIn(2) ? BoxTexts({x, y}) : BoxTexts({y, x});
 }
+
+constexpr ExerciseLevel kLevels[] = {BasicLevel(Basic), IntermediateLevel(Intermediate),
+                                     AdvancedLevel(Advanced)};
 
 // The preview starts with a line feed of its own, which a worksheet line does not want.
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
@@ -38,7 +41,7 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 
 const ExerciseSet& Exercises() {
   static const ExerciseSet set{
-      .task = "مثل الزوج المرتب على الشبكة البيانية:", .make = Make, .preview = Shown};
+      .task = "مثل الزوج المرتب على الشبكة البيانية:", .levels = kLevels, .preview = Shown};
   return set;
 }
 

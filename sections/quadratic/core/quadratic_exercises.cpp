@@ -70,19 +70,23 @@ Parabola Advanced(Random& random) {
   return WithRoots(random.OneOf(kLeading), first, second);
 }
 
-Parabola Draw(Level level, Random& random) {
-  return AtLevel(level, random, Basic, Intermediate, Advanced);
+// An a of 0 is drawn again.
+bool Drawable(const Parabola& parabola) { return parabola.a != 0 && DrawnWhole(parabola); }
+
+// The advanced level shows a negative or a decimal in its boxes.
+bool DrawableWithNegativeOrDecimal(const Parabola& parabola) {
+  const double boxes[] = {parabola.a, parabola.b, parabola.c};
+  return Drawable(parabola) && HasNegativeOrDecimal(boxes);
 }
 
-std::vector<std::string> Make(Level level, Random& random) {
-  for (;;) {
-    const Parabola parabola = Draw(level, random);  // a of 0: drawn again
-    const double boxes[] = {parabola.a, parabola.b, parabola.c};
-    if (parabola.a == 0 || !DrawnWhole(parabola)) continue;
-    if (level == Level::Advanced && !HasNegativeOrDecimal(boxes)) continue;
-    return BoxTexts({parabola.a, parabola.b, parabola.c});
-  }
+std::vector<std::string> Boxes(const Parabola& parabola) {
+  return BoxTexts({parabola.a, parabola.b, parabola.c});
 }
+
+constexpr ExerciseLevel kLevels[] = {
+    BasicLevel(FirstSuited<Basic, Drawable, Boxes>),
+    IntermediateLevel(FirstSuited<Intermediate, Drawable, Boxes>),
+    AdvancedLevel(FirstSuited<Advanced, DrawableWithNegativeOrDecimal, Boxes>)};
 
 // As the preview shows it once all three boxes are typed, c last.
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
@@ -93,7 +97,7 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 
 const ExerciseSet& Exercises() {
   static const ExerciseSet set{
-      .task = "أوجد مجموعة حل المعادلة جبريا وبيانيا:", .make = Make, .preview = Shown};
+      .task = "أوجد مجموعة حل المعادلة جبريا وبيانيا:", .levels = kLevels, .preview = Shown};
   return set;
 }
 

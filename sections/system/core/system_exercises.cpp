@@ -63,27 +63,27 @@ Pair Advanced(Random& random) {
           Through(random.Between(-8, 8) / 2.0, random.Between(-8, 8) / 2.0, x, y)};
 }
 
-Pair Draw(Level level, Random& random) {
-  return AtLevel(level, random, Basic, Intermediate, Advanced);
-}
+bool BothOnTheSheet(const Pair& pair) { return OnTheSheet(pair.first) && OnTheSheet(pair.second); }
 
-// Lines that do not cross are the advanced level's special cases.
-bool Suits(const Pair& pair, Level level) {
+bool CrossingOnTheSheet(const Pair& pair) { return BothOnTheSheet(pair) && Crossing(pair); }
+
+// Lines that do not cross are the advanced level's special cases; it shows a negative or a
+// decimal in its boxes.
+bool OnTheSheetWithNegativeOrDecimal(const Pair& pair) {
   const auto [first, second] = pair;
   const double boxes[] = {first.a, first.b, first.c, second.a, second.b, second.c};
-  if (!OnTheSheet(first) || !OnTheSheet(second)) return false;
-  if (level != Level::Advanced) return Crossing(pair);
-  return HasNegativeOrDecimal(boxes);
+  return BothOnTheSheet(pair) && HasNegativeOrDecimal(boxes);
 }
 
-std::vector<std::string> Make(Level level, Random& random) {
-  for (;;) {
-    const Pair pair = Draw(level, random);
-    if (!Suits(pair, level)) continue;
-    const auto [first, second] = pair;
-    return BoxTexts({first.a, first.b, first.c, second.a, second.b, second.c});
-  }
+std::vector<std::string> Boxes(const Pair& pair) {
+  const auto [first, second] = pair;
+  return BoxTexts({first.a, first.b, first.c, second.a, second.b, second.c});
 }
+
+constexpr ExerciseLevel kLevels[] = {
+    BasicLevel(FirstSuited<Basic, CrossingOnTheSheet, Boxes>),
+    IntermediateLevel(FirstSuited<Intermediate, CrossingOnTheSheet, Boxes>),
+    AdvancedLevel(FirstSuited<Advanced, OnTheSheetWithNegativeOrDecimal, Boxes>)};
 
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
   return {Preview(boxes[0], boxes[1], boxes[2]), Preview(boxes[3], boxes[4], boxes[5])};
@@ -93,7 +93,7 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 
 const ExerciseSet& Exercises() {
   static const ExerciseSet set{
-      .task = "أوجد مجموعة حل المعادلتين جبريا وبيانيا:", .make = Make, .preview = Shown};
+      .task = "أوجد مجموعة حل المعادلتين جبريا وبيانيا:", .levels = kLevels, .preview = Shown};
   return set;
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every section's exercise maker, over many seeds at each level: the section answers each
-// exercise without a message, and the answer it writes is of the level's kind.
+// Every section's exercise levels, each maker over many seeds: the section answers each exercise
+// without a message, and the answer it writes is of the level's kind.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,16 +13,15 @@
 #include "entry/tests/recording_messages.h"
 #include "graph/core/sheet_port.h"
 #include "sections/common/core/exercise_numbers.h"
+#include "sections/common/core/exercise_set.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/common/core/random.h"
-#include "worksheet/core/worksheet_exercise.h"
+#include "sections/section_table.h"
 
-namespace zanbar::worksheet {
+namespace zanbar::sections {
 namespace {
 
 constexpr int kSeeds = 200;
-constexpr sections::Level kLevels[] = {sections::Level::Basic, sections::Level::Intermediate,
-                                       sections::Level::Advanced};
 
 std::string LastLine(const std::string& text) {
   const size_t end = text.find_last_not_of("\r\n");
@@ -71,14 +72,13 @@ struct Outcome {
   bool solved = true, graphWritten = false;
 };
 
-Outcome AnswerOf(const sections::Section& section, const std::vector<std::string>& boxes) {
+Outcome AnswerOf(const Section& section, const std::vector<std::string>& boxes) {
   Outcome outcome;
   outcome.answers = BoxNumbers(boxes);
   if (!section.solveButton.empty()) {
     entry::testing::RecordingMessages messages;
     UnseenSheet sheet;
-    const auto solved =
-        sections::RunSectionCommand(section, sections::Verb::Solve, boxes, messages, sheet);
+    const auto solved = RunSectionCommand(section, Verb::Solve, boxes, messages, sheet);
     outcome.solved = solved.completed;
     outcome.solveMessages = messages.shown;
     outcome.answers = NumbersIn(LastLine(solved.solutionText));
@@ -86,34 +86,24 @@ Outcome AnswerOf(const sections::Section& section, const std::vector<std::string
   if (!section.graphButton.empty()) {
     entry::testing::RecordingMessages messages;
     UnseenSheet sheet;
-    const auto drawn =
-        sections::RunSectionCommand(section, sections::Verb::Graph, boxes, messages, sheet);
+    const auto drawn = RunSectionCommand(section, Verb::Graph, boxes, messages, sheet);
     outcome.graphWritten = drawn.output.has_value();
     outcome.graphMessages = messages.shown;
   }
   return outcome;
 }
 
-void ExpectLevelKind(sections::Level level, const std::vector<std::string>& boxes,
+void ExpectLevelKind(const LevelTraits& traits, const std::vector<std::string>& boxes,
                      const Outcome& outcome) {
   const auto& answers = outcome.answers;
-  switch (level) {
-    case sections::Level::Basic:
-      EXPECT_TRUE(All(BoxNumbers(boxes), sections::IsWhole)) << "boxes not whole";
-      EXPECT_FALSE(answers.empty());
-      EXPECT_TRUE(All(answers, sections::IsWhole)) << "answer not whole";
-      return;
-    case sections::Level::Intermediate:
-      EXPECT_FALSE(answers.empty());
-      EXPECT_TRUE(All(answers, sections::HasOneDecimalAtMost)) << "answer beyond one decimal";
-      EXPECT_FALSE(All(answers, sections::IsWhole)) << "every answer whole";
-      return;
-    case sections::Level::Advanced:
-      EXPECT_TRUE(All(answers, sections::HasOneDecimalAtMost)) << "answer beyond one decimal";
-      EXPECT_TRUE(sections::HasNegativeOrDecimal(BoxNumbers(boxes)))
-          << "no negative or decimal box";
-      return;
-  }
+  // Each trait a level lacks asks nothing of its exercises.
+  EXPECT_TRUE(traits.specialCases || !answers.empty()) << "no single answer";
+  EXPECT_TRUE(All(answers, HasOneDecimalAtMost)) << "answer beyond one decimal";
+  EXPECT_TRUE(!traits.wholeBoxes || All(BoxNumbers(boxes), IsWhole)) << "boxes not whole";
+  EXPECT_TRUE(!traits.wholeAnswers || All(answers, IsWhole)) << "answer not whole";
+  EXPECT_TRUE(!traits.decimalAnswer || !All(answers, IsWhole)) << "every answer whole";
+  EXPECT_TRUE(!traits.negativeOrDecimalBox || HasNegativeOrDecimal(BoxNumbers(boxes)))
+      << "no negative or decimal box";
 }
 
 std::string Shown(const std::vector<std::string>& texts) {
@@ -122,35 +112,61 @@ std::string Shown(const std::vector<std::string>& texts) {
   return shown;
 }
 
-TEST(ExerciseMakers, SectionsAnswerEveryExerciseWithAnAnswerOfTheLevelsKind) {
-  int withoutSingleAnswer = 0;
-  for (const sections::Section* section : SectionsWithExercises()) {
-    for (const sections::Level level : kLevels) {
+TEST(ExerciseLevels, SectionsAnswerEveryExerciseWithAnAnswerOfTheLevelsKind) {
+  // For each level number whose levels promise special cases, how many were made.
+  std::map<int, int> withoutSingleAnswer;
+  for (const Section& section : AllSections()) {
+    if (!section.exercises) continue;
+    for (const ExerciseLevel& level : section.exercises().levels) {
+      if (level.traits.specialCases) withoutSingleAnswer.try_emplace(level.number, 0);
       for (int seed = 0; seed < kSeeds; ++seed) {
-        sections::Random random(static_cast<std::uint64_t>(seed));
-        const std::vector<std::string> boxes = section->exercises().make(level, random);
-        SCOPED_TRACE(std::string(section->command) + " level " +
-                     std::to_string(static_cast<int>(level)) + " seed " + std::to_string(seed) +
-                     ": " + Shown(boxes));
-        ASSERT_EQ(boxes.size(), section->boxes.size());
-        const Outcome outcome = AnswerOf(*section, boxes);
+        Random random(static_cast<std::uint64_t>(seed));
+        const std::vector<std::string> boxes = level.make(random);
+        SCOPED_TRACE(std::string(section.command) + " level " + std::to_string(level.number) +
+                     " seed " + std::to_string(seed) + ": " + Shown(boxes));
+        ASSERT_EQ(boxes.size(), section.boxes.size());
+        const Outcome outcome = AnswerOf(section, boxes);
         EXPECT_TRUE(outcome.solved);
         EXPECT_EQ(Shown(outcome.solveMessages), "");
         // Lines that meet nowhere or everywhere have no point for the projections button,
         // which says so; every other graph is drawn without a word.
         const bool singleAnswer = !outcome.answers.empty();
-        if (singleAnswer || level != sections::Level::Advanced) {
+        if (singleAnswer || !level.traits.specialCases) {
           EXPECT_EQ(Shown(outcome.graphMessages), "");
         } else {
           EXPECT_LE(outcome.graphMessages.size(), 1u) << Shown(outcome.graphMessages);
-          ++withoutSingleAnswer;
+          ++withoutSingleAnswer[level.number];
         }
-        ExpectLevelKind(level, boxes, outcome);
+        ExpectLevelKind(level.traits, boxes, outcome);
       }
     }
   }
-  EXPECT_GT(withoutSingleAnswer, 0) << "the advanced level made no special case";
+  for (const auto& [number, made] : withoutSingleAnswer)
+    EXPECT_GT(made, 0) << "level " << number << " made no special case";
+}
+
+// The worksheet window and --level find a level by its number, and show it by its name.
+TEST(ExerciseLevels, EverySectionWithExercisesHasLevelsOfItsOwnNumbersAndNames) {
+  for (const Section& section : AllSections()) {
+    if (!section.exercises) continue;
+    SCOPED_TRACE(section.command);
+    const ExerciseSet& set = section.exercises();
+    EXPECT_FALSE(set.levels.empty());
+    int previous = 0;
+    std::set<std::string_view> names;
+    for (const ExerciseLevel& level : set.levels) {
+      SCOPED_TRACE(level.number);
+      EXPECT_GT(level.number, previous) << "levels not in rising numbers";
+      previous = level.number;
+      EXPECT_TRUE(names.insert(level.name).second) << "name used twice: " << level.name;
+      EXPECT_FALSE(level.kind.empty());
+      ASSERT_NE(level.make, nullptr);
+      EXPECT_EQ(FindLevel(set, level.number), &level);
+    }
+    EXPECT_EQ(FindLevel(set, previous + 1), nullptr);
+    EXPECT_EQ(FindLevel(set, 0), nullptr);
+  }
 }
 
 }  // namespace
-}  // namespace zanbar::worksheet
+}  // namespace zanbar::sections

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the manual page from its template, filling in what the section table knows: each
-// section's commands and the sections that offer checking and worksheets. A marker line of
+// section's commands, the sections that offer checking and worksheets, and the levels of their
+// exercises. A marker line of
 // the template (`.\" sections: WHAT`) is replaced by WHAT; every other line is copied.
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "sections/section_table.h"
+#include "worksheet/core/worksheet_levels.h"
 
 namespace {
 
@@ -54,6 +56,16 @@ void AddWorksheetSections(std::ostream& page) {
   page << ";\n";
 }
 
+// Plain text as the page's markup: a backslash and a minus escaped.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\\' || c == '-') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
 bool Fill(std::string_view what, std::ostream& page) {
   if (what == "solve") {
     AddCommandEntries(page, "solve", &Section::solveButton, &Section::solveManual);
@@ -63,6 +75,8 @@ bool Fill(std::string_view what, std::ostream& page) {
     AddCheckEntries(page);
   } else if (what == "worksheet") {
     AddWorksheetSections(page);
+  } else if (what == "levels") {
+    page << Escaped(zanbar::worksheet::LevelSummary()) << ".\n";
   } else {
     return false;
   }

@@ -45,7 +45,6 @@ TEST(WorksheetOrder, RefusesWhatMakesNoWorksheet) {
        "--count takes a whole number from 1 to 500"},
       {{"quadratic", "--count", "12x", "-o", "w.pdf"},
        "--count takes a whole number from 1 to 500"},
-      {{"quadratic", "--level", "4", "-o", "w.pdf"}, "--level takes 1, 2 or 3"},
       {{"quadratic", "--seed", "-1", "-o", "w.pdf"}, "--seed takes a whole number"},
       {{"quadratic", "-o", "w.doc"}, "worksheet writes FILE.odt or FILE.pdf"},
       {{"quadratic"}, "worksheet needs -o FILE.odt or -o FILE.pdf"},

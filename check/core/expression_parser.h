@@ -7,6 +7,8 @@
 #include "check/core/line_tokenizer.h"
 #include "check/core/parsed_line.h"
 
+// The arithmetic of a clause (signs, brackets, powers, roots, fractions) read into an
+// Expression tree.
 namespace zanbar::check::detail {
 
 // The expression the tokens from `begin` up to `end` write, read by recursive descent; throws

@@ -11,7 +11,9 @@
 #include "check/core/polynomial.h"
 #include "check/core/verdict.h"
 
-// What the expressions of a line stand for, shared by the judges.
+// What the expressions of a line stand for, shared by the judges: each expression as an exact
+// polynomial (PolyOf) under the values its numbers take and the values an assumption gave the
+// unknowns, and the exceptions for a line that cannot be right or leaves exact numbers.
 namespace zanbar::check::detail {
 
 // A value for each number a line writes: as written, or a rounded one moved within its

@@ -7,6 +7,8 @@
 #include "check/core/parsed_line.h"
 #include "check/core/verdict.h"
 
+// What every kind of problem's judge does with a line: one judge for an equation in x
+// (one_unknown_judge), in x and y (two_unknown_judge), and for two equations (system_judge).
 namespace zanbar::check {
 
 // The judge of one kind of problem. It remembers what the lines so far established (the last

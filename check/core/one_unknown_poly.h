@@ -5,6 +5,9 @@
 
 #include "check/core/exact_number.h"
 
+// Polynomials in one unknown as plain lists of exact coefficients, and what the judges ask of
+// their roots: how many, whether two equations have the same ones. `Poly` (polynomial.h) is
+// the equation in x and y; a line in x alone is brought to one of these to compare roots.
 namespace zanbar::check {
 
 // A polynomial in one unknown, coefficients by power; no trailing zero coefficient.

@@ -10,6 +10,8 @@
 #include "check/core/exact_number.h"
 #include "check/core/one_unknown_poly.h"
 
+// Polynomials in x and y with exact coefficients: how a section states its equation, and what
+// each side of a pupil's line is worth once read.
 namespace zanbar::check {
 
 enum class Unknown { X, Y };  // س and ص

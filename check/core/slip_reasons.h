@@ -7,7 +7,9 @@
 #include "check/core/polynomial.h"
 #include "check/core/verdict.h"
 
-// The slips a pupil makes moving from one line to the next.
+// The slips a pupil makes moving from one line to the next, which every judge names alike. A
+// new slip is recognised here and its sentence kept with the others in reasons.h; a slip that
+// only one kind of problem has stays with its judge (one_unknown_slips.cpp).
 namespace zanbar::check::detail {
 
 // The two sides of an equation.

@@ -11,6 +11,7 @@
 #include "check/core/judge.h"
 #include "check/core/slip_reasons.h"
 
+// The judge of two linear equations in two unknowns.
 namespace zanbar::check::detail {
 
 // Two linear equations in x and y: a line is right when every solution of the pair

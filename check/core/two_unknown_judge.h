@@ -11,6 +11,7 @@
 #include "check/core/one_unknown_judge.h"
 #include "check/core/slip_reasons.h"
 
+// The judge of one linear equation in two unknowns.
 namespace zanbar::check::detail {
 
 // An equation in two unknowns: a line must keep the whole solution line, until an assumption

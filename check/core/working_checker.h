@@ -11,6 +11,8 @@
 #include "check/core/problem.h"
 #include "check/core/verdict.h"
 
+// A working checked line by line: each line read (line_parser.h), judged by the problem's judge,
+// and marked; then whether the answer is reached.
 namespace zanbar::check {
 
 // The most lines of a working that are judged; each line past them is refused.

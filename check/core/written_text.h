@@ -6,7 +6,8 @@
 
 #include "check/core/line_tokenizer.h"
 
-// The pupil's own writing, given back in UTF-8: the sides of an equation, a stray word.
+// The pupil's own writing given back in UTF-8, as the reasons and hints quote it: the sides of
+// an equation, a stray word.
 namespace zanbar::check::detail {
 
 // The tokens from begin up to end as the pupil wrote them.

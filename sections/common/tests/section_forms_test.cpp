@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "entry/core/number_text.h"
@@ -47,6 +49,25 @@ TEST(SectionForms, EverySectionHasACase) {
   std::sort(sections.begin(), sections.end());
   std::sort(registered.begin(), registered.end());
   EXPECT_EQ(registered, sections);
+}
+
+// Each section is found by names and a place of its own: its command word, its window's name,
+// its menu item and shortcut, its chooser button and where that button stands.
+TEST(SectionForms, EachSectionHasNamesAndAChooserPlaceOfItsOwn) {
+  std::set<std::string_view> words, windows, menuItems, shortcuts, chooserButtons;
+  std::set<std::pair<ChooserGroup, int>> chooserPlaces;
+  for (const auto& section : AllSections()) {
+    SCOPED_TRACE(section.command);
+    EXPECT_TRUE(words.insert(section.command).second);
+    EXPECT_TRUE(windows.insert(section.design().name).second) << section.design().name;
+    EXPECT_TRUE(menuItems.insert(section.menuItem).second) << section.menuItem;
+    if (!section.menuShortcut.empty()) {
+      EXPECT_TRUE(shortcuts.insert(section.menuShortcut).second) << section.menuShortcut;
+    }
+    EXPECT_TRUE(chooserButtons.insert(section.chooserButton).second) << section.chooserButton;
+    EXPECT_TRUE(chooserPlaces.insert({section.group, section.chooserTop}).second)
+        << section.chooserTop;
+  }
 }
 
 // A section folder whose line was left out of the table would build and never be offered.

@@ -100,11 +100,11 @@ bool DrawGraph(entry::FormPort& form, Ports& ports) {
 bool DrawProjections(entry::FormPort& form, Ports& ports) {
   // Only a new graphical solution offers the projections again.
   form.SetEnabled(kProjectionsButton, false);
-  return DrawProjections(form, ports, kProjectionsColour, graph::LineStyle::Dash);
+  return DrawProjectionLines(form, ports, kProjectionsColour, graph::LineStyle::Dash);
 }
 
-bool DrawProjections(entry::FormPort& form, Ports& ports, int paletteIndex,
-                     graph::LineStyle style) {
+bool DrawProjectionLines(entry::FormPort& form, Ports& ports, int paletteIndex,
+                         graph::LineStyle style) {
   try {
     const double a = entry::ParseNumber(form.Text(kCoefficientA));
     const double b = entry::ParseNumber(form.Text(kCoefficientB));

@@ -19,6 +19,7 @@ bool DrawProjections(entry::FormPort& form, Ports& ports);
 // The two projection segments of the point of the line at the assumed x: down (or up) to the
 // x axis and across to the y axis, in the palette colour given, at pen width 1 and the style
 // given, over what the sheet already shows. False when the boxes give no such point.
-bool DrawProjections(entry::FormPort& form, Ports& ports, int paletteIndex, graph::LineStyle style);
+bool DrawProjectionLines(entry::FormPort& form, Ports& ports, int paletteIndex,
+                         graph::LineStyle style);
 
 }  // namespace zanbar::sections::linear2

@@ -236,7 +236,7 @@ TEST(Linear2Projections, DrawNothingWhenTheBoxesGiveNoPoint) {
 TEST(Linear2Projections, OtherPaletteColoursAndStylesPassThrough) {
   Window window;
   TypeAll(window, {"2", "-2", "5", "1"});
-  EXPECT_TRUE(DrawProjections(window.model, window.fakes.ports, 12, graph::LineStyle::Dot));
+  EXPECT_TRUE(DrawProjectionLines(window.model, window.fakes.ports, 12, graph::LineStyle::Dot));
   const std::vector<SheetOp> expected = {op::PenWidth{1}, op::Style{graph::LineStyle::Dot},
                                          op::Line{31.5, 14, 31.5, 16.625, graph::Rgb{255, 0, 0}},
                                          op::Line{28, 16.625, 31.5, 16.625, graph::Rgb{255, 0, 0}}};

@@ -49,7 +49,7 @@ void PlotParabola(graph::SheetPort& sheet, const Coefficients& coefficients) {
   }
 }
 
-std::string GraphSolutionSet(const Coefficients& coefficients) {
+std::string GraphSolutionSetText(const Coefficients& coefficients) {
   const auto [a, b, c] = coefficients;
   const auto [plus, minus] = RootsOf(coefficients);
   const double root1 = RoundTo(CheckedDouble(plus), 1);
@@ -85,7 +85,7 @@ bool DrawGraph(entry::FormPort& form, Ports& ports) {
       form.SetText(kResultBox, kEmptySet);
       return true;
     }
-    form.SetText(kResultBox, GraphSolutionSet(coefficients));
+    form.SetText(kResultBox, GraphSolutionSetText(coefficients));
     return true;
   } catch (const entry::NumberError&) {
     ports.messages.ShowMessage(entry::kCheckTheData);

@@ -16,7 +16,7 @@ namespace zanbar::sections::quadratic {
 void PlotParabola(graph::SheetPort& sheet, const Coefficients& coefficients);
 
 // The solution set as the result box shows it, for a ≠ 0 and a non-negative discriminant.
-std::string GraphSolutionSet(const Coefficients& coefficients);
+std::string GraphSolutionSetText(const Coefficients& coefficients);
 
 // "الحل البياني": draws the parabola on a cleared sheet, warns when its turning point lies
 // off the grid, and writes the solution set into the result box. False when it stopped on a

@@ -105,7 +105,7 @@ TEST(QuadraticRoots, EveryPrintedRootSatisfiesItsEquation) {
     const std::string& text = w.fakes.solution.text;
     const auto worked = ValuesOfX(text);
     const auto set = SetMembers(text, "الحل={");
-    const auto box = SetMembers(GraphSolutionSet(k), "{");
+    const auto box = SetMembers(GraphSolutionSetText(k), "{");
     EXPECT_GE(worked.size(), 2u);
     EXPECT_FALSE(set.empty());
     EXPECT_FALSE(box.empty());

@@ -158,8 +158,8 @@ bool DrawGraph(entry::FormPort& form, SectionState& state, Ports& ports) {
   }
 }
 
-bool DrawProjections(const entry::FormPort& form, const SectionState& state, Ports& ports,
-                     int paletteColour) {
+bool DrawProjectionLines(const entry::FormPort& form, const SectionState& state, Ports& ports,
+                         int paletteColour) {
   try {
     const double a1 = ParseNumber(form.Text(kCoefficientA1));
     const double b1 = ParseNumber(form.Text(kCoefficientB1));
@@ -201,7 +201,7 @@ bool DrawProjections(const entry::FormPort& form, const SectionState& state, Por
 }
 
 bool DrawProjections(entry::FormPort& form, const SectionState& state, Ports& ports) {
-  const bool drawn = DrawProjections(form, state, ports, kProjectionColour);
+  const bool drawn = DrawProjectionLines(form, state, ports, kProjectionColour);
   form.SetEnabled(kProjectionsButton, false);
   return drawn;
 }

@@ -18,7 +18,7 @@ bool DrawProjections(entry::FormPort& form, const SectionState& state, Ports& po
 
 // Dashed lines from the kept intersection to both axes in the palette colour, when the
 // equations in the boxes and the kept coefficients still make one crossing point.
-bool DrawProjections(const entry::FormPort& form, const SectionState& state, Ports& ports,
-                     int paletteColour);
+bool DrawProjectionLines(const entry::FormPort& form, const SectionState& state, Ports& ports,
+                         int paletteColour);
 
 }  // namespace zanbar::sections::system

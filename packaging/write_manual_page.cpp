@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sections/section_table.h"
+#include "worksheet/core/worksheet_exercise.h"
 #include "worksheet/core/worksheet_levels.h"
 
 namespace {
@@ -45,15 +46,10 @@ void AddCheckEntries(std::ostream& page) {
 
 // "(\fBlinear\fR, \fBlinear2\fR or \fBpair\fR;": the words of the sections with exercises.
 void AddWorksheetSections(std::ostream& page) {
-  std::vector<std::string_view> words;
-  for (const Section& section : AllSections())
-    if (section.exercises) words.push_back(section.command);
-  page << '(';
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) page << (i + 1 == words.size() ? " or " : ", ");
-    page << "\\fB" << words[i] << "\\fR";
-  }
-  page << ";\n";
+  std::vector<std::string> words;
+  for (const Section* section : zanbar::worksheet::SectionsWithExercises())
+    words.push_back("\\fB" + std::string(section->command) + "\\fR");
+  page << '(' << zanbar::worksheet::SpokenList(words, " or ") << ";\n";
 }
 
 // Plain text as the page's markup: a backslash and a minus escaped.

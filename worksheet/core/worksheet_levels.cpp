@@ -9,16 +9,6 @@
 namespace zanbar::worksheet {
 namespace {
 
-// The words as a sentence lists them: "a", "a or b", "a, b or c".
-std::string SpokenList(const std::vector<std::string>& words, std::string_view lastJoin) {
-  std::string spoken;
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) spoken += i + 1 == words.size() ? std::string(lastJoin) : ", ";
-    spoken += words[i];
-  }
-  return spoken;
-}
-
 // One level of the summary: sections whose level of that number makes that kind of exercise.
 struct SummaryLevel {
   int number = 0;
@@ -43,6 +33,15 @@ std::vector<SummaryLevel> SummaryLevels(std::span<const sections::Section* const
 }
 
 }  // namespace
+
+std::string SpokenList(const std::vector<std::string>& words, std::string_view lastJoin) {
+  std::string spoken;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) spoken += i + 1 == words.size() ? std::string(lastJoin) : ", ";
+    spoken += words[i];
+  }
+  return spoken;
+}
 
 std::string LevelsTaken(const sections::ExerciseSet& set) {
   std::vector<std::string> numbers;

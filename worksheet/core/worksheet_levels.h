@@ -11,6 +11,9 @@
 
 namespace zanbar::worksheet {
 
+// The words as an English sentence lists them: "a", "a or b", "a, b or c" (lastJoin " or ").
+std::string SpokenList(const std::vector<std::string>& words, std::string_view lastJoin);
+
 // The set's level numbers as the level's error lists them: "1, 2 or 3".
 std::string LevelsTaken(const sections::ExerciseSet& set);
 

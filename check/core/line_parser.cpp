@@ -112,17 +112,24 @@ void MarkRoundedNumbers(const std::u32string& text, ParsedLine& line) {
 
 }  // namespace
 
-ParsedLine ParseLine(std::string_view line, bool rootsNamed) {
+ParsedLine ParseLine(std::string_view line, bool rootsNamed, const detail::WorkingHabits& habits) {
+  detail::NormalisedLine normalised;
+  bool separates = false;
   try {
     if (line.size() > kLongestLine)
       throw Unreadable{CharactersIn(line.substr(0, kLongestLine)) + 1, reasons::kLineTooLong};
-    const std::u32string text = detail::DecodeUtf8(line);
+    const std::u32string written = detail::DecodeUtf8(line);
+    separates = detail::SeparatesWithComma(written);
+    normalised = detail::Normalise(written, habits);
+    const std::u32string& text = normalised.text;
     ParsedLine parsed = Parse(text, rootsNamed);
     MarkRoundedNumbers(text, parsed);
+    parsed.separatesWithComma = separates;
     return parsed;
   } catch (const Unreadable& unreadable) {
     ParsedLine parsed;
-    parsed.unreadableAt = unreadable.position;
+    parsed.separatesWithComma = separates;
+    parsed.unreadableAt = normalised.OriginOf(unreadable.position);
     parsed.beyondReading = unreadable.reason;
     parsed.unreadableHint = unreadable.hint;
     return parsed;

@@ -5,62 +5,17 @@
 #include <array>
 #include <cctype>
 
+#include "check/core/characters.h"
+
 namespace zanbar::check::detail {
 namespace {
 
 constexpr char32_t kLetterOfX = U'س';
 constexpr char32_t kLetterOfY = U'ص';
 
-bool IsSpace(char32_t character) {
-  return character == U' ' || character == U'\t' || character == U'\r' || character == U'\n' ||
-         character == 0xA0 || character == 0xFEFF || character == 0x061C ||
-         (character >= 0x2000 && character <= 0x200F) ||
-         (character >= 0x2028 && character <= 0x202F) ||
-         (character >= 0x2066 && character <= 0x2069);
-}
-
-// Vowel marks and the stretching stroke change nothing.
-bool IsVowelMark(char32_t character) {
-  return (character >= 0x064B && character <= 0x065F) || character == 0x0670 || character == 0x0640;
-}
-
-bool IsLetter(char32_t character) {
-  return (character >= 0x0621 && character <= 0x063A) ||
-         (character >= 0x0641 && character <= 0x064A) ||
-         (character >= 0x0671 && character <= 0x06D3) ||
-         (character >= 0x06FA && character <= 0x06FC);
-}
-
-int DigitValue(char32_t character) {
-  if (character >= U'0' && character <= U'9') return static_cast<int>(character - U'0');
-  if (character >= 0x0660 && character <= 0x0669) return static_cast<int>(character - 0x0660);
-  if (character >= 0x06F0 && character <= 0x06F9) return static_cast<int>(character - 0x06F0);
-  return -1;
-}
-
 bool IsDecimalPoint(char32_t character) { return character == U'.' || character == 0x066B; }
 bool IsMinus(char32_t character) {
   return character == U'-' || character == 0x2212 || character == 0x2013;
-}
-
-// One spelling for the letters pupils write in several ways.
-char32_t CommonSpelling(char32_t letter) {
-  switch (letter) {
-    case U'أ':
-    case U'إ':
-    case U'آ':
-    case 0x0671:
-      return U'ا';
-    case U'ى':
-    case 0x06CC:
-      return U'ي';
-    case U'ة':
-      return U'ه';
-    case 0x06A9:
-      return U'ك';
-    default:
-      return letter;
-  }
 }
 
 // Words an unknown may be glued to: "اذاص=3", "أوس=2".
@@ -71,10 +26,6 @@ bool IsConnective(const std::u32string& word) {
 }
 
 bool IsUnknownLetter(char32_t letter) { return letter == kLetterOfX || letter == kLetterOfY; }
-
-bool IsLatinLetter(char32_t character) {
-  return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
-}
 
 // The subscripts pupils write for two roots: "س₁", "س₂".
 int SubscriptValue(char32_t character) {
@@ -164,7 +115,7 @@ class Tokenizer {
     if (IsSpace(character) || IsVowelMark(character)) return void(++cursor_);
     if (DigitValue(character) >= 0 || (IsDecimalPoint(character) && DigitAt(cursor_ + 1)))
       return ReadNumber();
-    if (IsLetter(character)) return ReadWord();
+    if (IsArabicLetter(character)) return ReadWord();
     if (IsLatinLetter(character)) return ReadLatinWord();
     if (IsMinus(character)) return ReadMinus();
     if (character == U'*') return ReadAsterisks();
@@ -316,7 +267,7 @@ class Tokenizer {
   void ReadWord() {
     std::u32string word;
     std::vector<int> positions;
-    for (; cursor_ < text_.size() && (IsLetter(text_[cursor_]) || IsVowelMark(text_[cursor_]));
+    for (; cursor_ < text_.size() && (IsArabicLetter(text_[cursor_]) || IsVowelMark(text_[cursor_]));
          ++cursor_) {
       if (IsVowelMark(text_[cursor_])) continue;
       word += CommonSpelling(text_[cursor_]);

@@ -78,6 +78,7 @@ struct ParsedLine {
   std::string unreadableHint{};       // with unreadableAt: what to write instead, when plain
   Branch branch = Branch::None;
   bool namesRoots = false;  // "س1" or "س₁" names the first of two roots
+  bool separatesWithComma = false;  // the comma separates here: "(2, 1)", "س=2, ص=1"
 };
 
 // Whether an expression holds an unknown.

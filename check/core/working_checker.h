@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/core/judge.h"
+#include "check/core/notation.h"
 #include "check/core/problem.h"
 #include "check/core/verdict.h"
 
@@ -42,6 +43,7 @@ class WorkingChecker {
   bool finished_ = false;
   bool rootsNamed_ = false;      // a line named the roots "س1" and "س2"
   bool lastLineChecks_ = false;  // the last line only checks arithmetic, "2×2+3=7"
+  detail::WorkingHabits habits_;  // the notation the lines so far used
   // The judge of the last wrong line's equation, while the lines after it follow it.
   std::unique_ptr<Judge> error_;
   int errorLine_ = 0;

@@ -1,0 +1,489 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/core/notation.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "check/core/characters.h"
+
+namespace zanbar::check::detail {
+namespace {
+
+// The text being rewritten, each character with the place it came from.
+struct Text {
+  std::u32string chars;
+  std::vector<int> origin;
+
+  size_t size() const { return chars.size(); }
+  void Put(char32_t character, int from) {
+    chars += character;
+    origin.push_back(from);
+  }
+  void Put(std::u32string_view text, int from) {
+    for (char32_t character : text) Put(character, from);
+  }
+};
+
+// ---- Signs and letters written in other ways -------------------------------------------------
+
+// The words the notations become, in the reader's own spelling.
+constexpr std::u32string_view kThen = U" اذن ";  // a step follows from the one before
+constexpr std::u32string_view kOr = U" او ";
+constexpr std::u32string_view kAnd = U" و ";
+constexpr std::u32string_view kAssume = U" بفرض ";
+constexpr std::u32string_view kPutIn = U" بالتعويض عن ";
+constexpr std::u32string_view kSolutionSet = U" مجموعة الحل = ";
+
+// A sign written with another character: dashes for minus, full-width forms, a fraction slash,
+// the increment sign for Δ, the letters' presentation forms that some keyboards give.
+char32_t SignVariant(char32_t character) {
+  switch (character) {
+    case 0x2010:
+    case 0x2011:
+    case 0x2014:
+    case 0xFE63:
+    case 0xFF0D:
+      return U'-';
+    case 0xFF0B:
+      return U'+';
+    case 0xFF1D:
+      return U'=';
+    case 0xFF1A:
+    case 0x2236:
+      return U':';
+    case 0x2044:
+      return U'/';
+    case 0x2206:
+      return 0x0394;  // Δ
+    case 0x02C6:
+      return U'^';
+    default:
+      break;
+  }
+  if (character >= 0xFEB1 && character <= 0xFEB4) return U'س';
+  if (character >= 0xFEB9 && character <= 0xFEBC) return U'ص';
+  return character;
+}
+
+// Arrows and the signs "therefore" and "because" join two steps as a word does.
+bool IsConnectiveSign(char32_t character) {
+  switch (character) {
+    case 0x2190:  // ←
+    case 0x2192:  // →
+    case 0x2194:  // ↔
+    case 0x21D0:  // ⇐
+    case 0x21D2:  // ⇒
+    case 0x21D4:  // ⇔
+    case 0x2234:  // ∴
+    case 0x2235:  // ∵
+    case 0x27F5:  // ⟵
+    case 0x27F6:  // ⟶
+    case 0x27F8:  // ⟸
+    case 0x27F9:  // ⟹
+    case 0x27FA:  // ⟺
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Marks a pupil adds beside a line that say nothing of it: a tick after a check, an ellipsis.
+bool IsDecoration(char32_t character) {
+  return character == 0x2713 || character == 0x2714 || character == 0x2611 ||
+         character == 0x2026 || character == 0x2025 || character == 0x2022;
+}
+
+// "=>", "<=", "<=>", "==>", "->": arrows typed with the keyboard's signs.
+size_t TypedArrowLength(const std::u32string& text, size_t at) {
+  static constexpr std::array<std::u32string_view, 6> arrows = {U"<=>", U"==>", U"=>",
+                                                                U"<=",  U"->",  U"<-"};
+  for (const auto arrow : arrows)
+    if (text.compare(at, arrow.size(), arrow) == 0) return arrow.size();
+  return 0;
+}
+
+Text Signs(const std::u32string& line) {
+  Text out;
+  for (size_t at = 0; at < line.size();) {
+    const int from = static_cast<int>(at) + 1;
+    if (const size_t arrow = TypedArrowLength(line, at)) {
+      out.Put(kThen, from);
+      at += arrow;
+      continue;
+    }
+    const char32_t character = SignVariant(line[at]);
+    if (IsConnectiveSign(character))
+      out.Put(kThen, from);
+    else if (IsDecoration(character))
+      out.Put(U' ', from);
+    else
+      out.Put(character, from);
+    ++at;
+  }
+  return out;
+}
+
+// ---- The decimal comma -----------------------------------------------------------------------
+
+bool IsDigitAt(const std::u32string& text, size_t at) {
+  return at < text.size() && DigitValue(text[at]) >= 0;
+}
+
+// A comma right between two digits, "2,5": a decimal comma or a tight separator.
+bool IsTightComma(const std::u32string& text, size_t at) {
+  return text[at] == U',' && at > 0 && IsDigitAt(text, at - 1) && IsDigitAt(text, at + 1);
+}
+
+bool IsSeparator(const std::u32string& text, size_t at) {
+  const char32_t character = text[at];
+  return character == U'،' || character == U';' || character == U'؛' ||
+         (character == U',' && !IsTightComma(text, at));
+}
+
+bool IsOpening(char32_t character) {
+  return character == U'(' || character == U'{' || character == U'[';
+}
+bool IsClosing(char32_t character) {
+  return character == U')' || character == U'}' || character == U']';
+}
+
+// Whether the brackets around the comma hold another separator at their own level: "(2,5 ; 1)"
+// does, so its comma is a decimal one; in "(2,1)" or "{2,3}" the comma is what separates.
+bool BracketsSeparateElsewhere(const std::u32string& text, size_t comma) {
+  size_t open = comma;
+  for (int depth = 0; open-- > 0;) {
+    if (IsClosing(text[open])) ++depth;
+    if (IsOpening(text[open]) && depth-- == 0) break;
+  }
+  if (open == static_cast<size_t>(-1)) return true;  // no bracket around it
+  for (size_t at = open + 1, depth = 0; at < text.size(); ++at) {
+    if (IsOpening(text[at])) ++depth;
+    if (IsClosing(text[at]) && depth-- == 0) break;
+    if (depth == 0 && at != comma && (IsSeparator(text, at) || IsTightComma(text, at))) return true;
+  }
+  return false;
+}
+
+// "2,5" is two and a half where it cannot be read otherwise: a comma between two digits with no
+// space, in a working whose earlier lines never separated with a comma, and not the only thing
+// that separates inside its brackets.
+Text DecimalCommas(Text text, const WorkingHabits& habits) {
+  if (habits.commaSeparates) return text;
+  const std::u32string written = text.chars;
+  for (size_t at = 0; at < written.size(); ++at)
+    if (IsTightComma(written, at) && BracketsSeparateElsewhere(written, at)) text.chars[at] = U'.';
+  return text;
+}
+
+// ---- Words -----------------------------------------------------------------------------------
+
+// The Latin letters with accents that French words bring, without them.
+char32_t WithoutAccent(char32_t character) {
+  static constexpr std::u32string_view accented = U"àâäáéèêëîïíôöóùûüúçÀÂÄÁÉÈÊËÎÏÍÔÖÓÙÛÜÚÇ";
+  static constexpr std::u32string_view plain = U"aaaaeeeeiiiooouuuucAAAAEEEEIIIOOOUUUUC";
+  const size_t at = accented.find(character);
+  return at == std::u32string_view::npos ? character : plain[at];
+}
+
+bool IsApostrophe(char32_t character) { return character == U'\'' || character == 0x2019; }
+
+bool IsWordCharacter(char32_t character) {
+  return IsArabicLetter(character) || IsVowelMark(character) ||
+         IsLatinLetter(WithoutAccent(character)) || IsApostrophe(character);
+}
+
+// The word starting at `at` in one spelling: Arabic letters as the tokenizer spells them, Latin
+// ones in small letters without accents or apostrophes.
+std::u32string WordAt(const std::u32string& text, size_t at, size_t& end) {
+  std::u32string word;
+  for (end = at; end < text.size() && IsWordCharacter(text[end]); ++end) {
+    const char32_t character = text[end];
+    if (IsVowelMark(character) || IsApostrophe(character)) continue;
+    const char32_t plain = WithoutAccent(character);
+    word += IsLatinLetter(plain) ? static_cast<char32_t>(plain | 0x20) : CommonSpelling(plain);
+  }
+  return word;
+}
+
+enum class Family {
+  SolutionSet,  // followed by "=", ":" or "{"
+  Connective,
+  Or,
+  And,
+  Assumption,
+  PutIn,        // followed by an unknown and "=": the value put in for a check
+  Coefficient,  // a Latin a, b or c followed by "="
+};
+
+struct WordRow {
+  Family family;
+  std::u32string_view words;  // the spelling, words set apart by spaces
+};
+
+// Each school's words for the same things, in the one spelling WordAt gives.
+constexpr WordRow kWords[] = {
+    {Family::SolutionSet, U"مجموعه الحل"},
+    {Family::SolutionSet, U"مجموعه الحلول"},
+    {Family::SolutionSet, U"م ح"},
+    {Family::SolutionSet, U"ح م"},
+    {Family::SolutionSet, U"ح"},
+    {Family::SolutionSet, U"s"},
+    {Family::SolutionSet, U"sol"},
+    {Family::SolutionSet, U"ensemble des solutions"},
+    {Family::SolutionSet, U"lensemble des solutions"},
+    {Family::SolutionSet, U"solution set"},
+    {Family::Connective, U"donc"},
+    {Family::Connective, U"alors"},
+    {Family::Connective, U"dou"},
+    {Family::Connective, U"so"},
+    {Family::Connective, U"then"},
+    {Family::Connective, U"hence"},
+    {Family::Connective, U"thus"},
+    {Family::Connective, U"therefore"},
+    {Family::Or, U"or"},
+    {Family::Or, U"ou"},
+    {Family::And, U"and"},
+    {Family::And, U"et"},
+    {Family::Assumption, U"on pose"},
+    {Family::Assumption, U"posons"},
+    {Family::Assumption, U"let"},
+    {Family::Assumption, U"soit"},
+    {Family::Assumption, U"suppose"},
+    {Family::Assumption, U"assume"},
+    {Family::Assumption, U"take"},
+    {Family::Assumption, U"ناخذ"},
+    {Family::Assumption, U"لناخذ"},
+    {Family::Assumption, U"خذ"},
+    {Family::Assumption, U"باخذ"},
+    {Family::Assumption, U"نضع"},
+    {Family::Assumption, U"لنضع"},
+    {Family::PutIn, U"عند"},
+    {Family::PutIn, U"لما"},
+    {Family::PutIn, U"بالتعويض"},
+    {Family::PutIn, U"وبالتعويض"},
+    {Family::PutIn, U"التحقق"},
+    {Family::PutIn, U"للتحقق"},
+    {Family::PutIn, U"تحقق"},
+    {Family::PutIn, U"when"},
+    {Family::PutIn, U"for"},
+    {Family::PutIn, U"pour"},
+    {Family::PutIn, U"si"},
+    {Family::PutIn, U"if"},
+    {Family::Coefficient, U"a"},
+    {Family::Coefficient, U"b"},
+    {Family::Coefficient, U"c"},
+};
+
+size_t SkipSpaces(const std::u32string& text, size_t at, bool dots = false) {
+  while (at < text.size() && (IsSpace(text[at]) || (dots && text[at] == U'.'))) ++at;
+  return at;
+}
+
+bool IsUnknownWord(const std::u32string& word) {
+  return word == U"س" || word == U"ص" || word == U"x" || word == U"y";
+}
+
+// Where the row's words end when they are written from `at`; nullopt when they are not.
+std::optional<size_t> MatchWords(const std::u32string& text, size_t at, const WordRow& row) {
+  const bool dots = row.family == Family::SolutionSet;  // "م.ح"
+  size_t end = at;
+  for (size_t from = 0; from < row.words.size();) {
+    size_t space = row.words.find(U' ', from);
+    if (space == std::u32string_view::npos) space = row.words.size();
+    if (from > 0) end = SkipSpaces(text, end, dots);
+    if (end >= text.size() || !IsWordCharacter(text[end])) return std::nullopt;
+    size_t wordEnd = end;
+    if (WordAt(text, end, wordEnd) != row.words.substr(from, space - from)) return std::nullopt;
+    end = wordEnd;
+    from = space + 1;
+  }
+  return end;
+}
+
+// What the words become, and how much of the text after them goes with them; nullopt when
+// what follows them is not what the family needs.
+std::optional<std::u32string_view> Replacement(const std::u32string& text, Family family,
+                                               size_t& end) {
+  const size_t next = SkipSpaces(text, end, family == Family::SolutionSet);
+  const char32_t after = next < text.size() ? text[next] : U'\0';
+  switch (family) {
+    case Family::SolutionSet:
+      if (after == U'{') return end = next, kSolutionSet;
+      if (after == U'=' || after == U':') return end = next + 1, kSolutionSet;
+      return std::nullopt;
+    case Family::Connective:
+      return kThen;
+    case Family::Or:
+      return kOr;
+    case Family::And:
+      return kAnd;
+    case Family::Assumption:
+      return kAssume;
+    case Family::PutIn: {
+      size_t unknownEnd = next;
+      if (next >= text.size() || !IsUnknownWord(WordAt(text, next, unknownEnd))) return std::nullopt;
+      if (SkipSpaces(text, unknownEnd) >= text.size() || text[SkipSpaces(text, unknownEnd)] != U'=')
+        return std::nullopt;
+      return kPutIn;
+    }
+    case Family::Coefficient:
+      if (after != U'=') return std::nullopt;
+      {
+        static constexpr std::u32string_view names[] = {U" أ", U" ب", U" ج"};
+        return names[text[end - 1] == U'a' || text[end - 1] == U'A'   ? 0
+                     : text[end - 1] == U'b' || text[end - 1] == U'B' ? 1
+                                                                      : 2];
+      }
+  }
+  return std::nullopt;
+}
+
+// "س ∈ {2، 3}": the unknown and the sign name the solution set.
+std::optional<size_t> MemberOf(const std::u32string& text, size_t at) {
+  size_t end = at;
+  if (!IsUnknownWord(WordAt(text, at, end))) return std::nullopt;
+  const size_t sign = SkipSpaces(text, end);
+  if (sign < text.size() && text[sign] == 0x2208) return sign + 1;
+  return std::nullopt;
+}
+
+Text Words(const Text& text) {
+  const std::u32string& chars = text.chars;
+  Text out;
+  for (size_t at = 0; at < chars.size();) {
+    const bool wordStart = IsWordCharacter(chars[at]) && (at == 0 || !IsWordCharacter(chars[at - 1]));
+    if (!wordStart) {
+      // A Latin letter with an accent is read without it; an apostrophe inside a word is dropped.
+      if (!IsApostrophe(chars[at])) out.Put(WithoutAccent(chars[at]), text.origin[at]);
+      ++at;
+      continue;
+    }
+    if (const auto end = MemberOf(chars, at)) {
+      out.Put(kSolutionSet, text.origin[at]);
+      at = *end;
+      continue;
+    }
+    bool replaced = false;
+    for (const WordRow& row : kWords) {
+      auto end = MatchWords(chars, at, row);
+      if (!end) continue;
+      const auto replacement = Replacement(chars, row.family, *end);
+      if (!replacement) continue;
+      out.Put(*replacement, text.origin[at]);
+      at = *end;
+      replaced = true;
+      break;
+    }
+    if (replaced) continue;
+    size_t end = at;
+    WordAt(chars, at, end);
+    for (; at < end; ++at)
+      if (!IsApostrophe(chars[at])) out.Put(WithoutAccent(chars[at]), text.origin[at]);
+  }
+  return out;
+}
+
+// ":" between two steps joins them as a word does: "عند س = 2: 2×2+3 = 7".
+Text Colons(const Text& text) {
+  Text out;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text.chars[at] == U':')
+      out.Put(kThen, text.origin[at]);
+    else
+      out.Put(text.chars[at], text.origin[at]);
+  }
+  return out;
+}
+
+// ---- Formulas written with the coefficients' names -------------------------------------------
+
+bool IsCoefficientLetter(char32_t character) {
+  return character == U'ا' || character == U'أ' || character == U'إ' || character == U'ب' ||
+         character == U'ج' || character == U'a' || character == U'b' || character == U'c' ||
+         character == 0x0394;
+}
+
+bool IsFormulaSign(char32_t character) {
+  static constexpr std::u32string_view signs = U"²^-−–+±√()[]/÷×*.·";
+  return signs.find(character) != std::u32string_view::npos;
+}
+
+// "ب² - 4أج", "b^2-4ac", "(-ب ± √Δ)/2أ": a side written with the coefficients' names only,
+// as the formula is learnt; its numbers follow on the next side.
+bool IsFormulaSide(std::u32string_view side, bool& discriminant) {
+  int letters = 0;
+  bool powerOrRoot = false, four = false, b = false, c = false;
+  for (char32_t character : side) {
+    if (IsCoefficientLetter(character)) {
+      ++letters;
+      b = b || character == U'ب' || character == U'b';
+      c = c || character == U'ج' || character == U'c';
+    } else if (DigitValue(character) >= 0) {
+      four = four || DigitValue(character) == 4;
+    } else if (IsFormulaSign(character)) {
+      powerOrRoot = powerOrRoot || character == U'²' || character == U'^' || character == U'√' ||
+                    character == U'±';
+    } else if (!IsSpace(character) && !IsVowelMark(character)) {
+      return false;
+    }
+  }
+  discriminant = four && b && c;
+  return letters >= 2 || (letters == 1 && powerOrRoot);
+}
+
+Text FormulaSides(const Text& text) {
+  std::vector<size_t> equals;
+  for (size_t at = 0; at < text.size(); ++at)
+    if (text.chars[at] == U'=') equals.push_back(at);
+  if (equals.empty()) return text;
+  // The sides: [start, end) between the signs.
+  std::vector<std::pair<size_t, size_t>> sides;
+  size_t start = 0;
+  for (size_t sign : equals) sides.emplace_back(start, sign), start = sign + 1;
+  sides.emplace_back(start, text.size());
+  std::vector<bool> dropped(text.size(), false);
+  std::optional<size_t> nameAt;  // a first side that is the discriminant's formula
+  for (size_t side = 0; side < sides.size(); ++side) {
+    const auto [from, to] = sides[side];
+    bool discriminant = false;
+    if (!IsFormulaSide(std::u32string_view(text.chars).substr(from, to - from), discriminant))
+      continue;
+    const bool first = side == 0;
+    // Dropped with the "=" after it; the last side with the "=" before it.
+    const size_t dropFrom = side + 1 < sides.size() ? from : from - 1;
+    const size_t dropTo = side + 1 < sides.size() ? to + 1 : to;
+    for (size_t at = dropFrom; at < dropTo; ++at) dropped[at] = true;
+    if (first && discriminant) nameAt = from;
+  }
+  Text out;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (nameAt && at == *nameAt) out.Put(U"المميز =", text.origin[at]);
+    if (!dropped[at]) out.Put(text.chars[at], text.origin[at]);
+  }
+  return out;
+}
+
+}  // namespace
+
+int NormalisedLine::OriginOf(int position) const {
+  if (origin.empty()) return position;
+  const size_t at = static_cast<size_t>(std::max(position, 1) - 1);
+  if (at < origin.size()) return origin[at];
+  return origin.back() + 1;
+}
+
+NormalisedLine Normalise(const std::u32string& line, const WorkingHabits& habits) {
+  const Text text = FormulaSides(Colons(Words(DecimalCommas(Signs(line), habits))));
+  return {text.chars, text.origin};
+}
+
+bool SeparatesWithComma(const std::u32string& line) {
+  for (size_t at = 0; at < line.size(); ++at)
+    if (line[at] == U',' && (!IsTightComma(line, at) || !BracketsSeparateElsewhere(line, at)))
+      return true;
+  return false;
+}
+
+}  // namespace zanbar::check::detail

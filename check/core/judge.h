@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "check/core/parsed_line.h"
@@ -27,6 +28,9 @@ class Judge {
                                              const Statement& statement) const = 0;
   // The letters of the unknowns, as a hint names them: "س" or "س أو ص".
   virtual std::string_view Unknowns() const = 0;
+  // What the working still lacks when it ends unfinished, when the judge can tell: a root
+  // given alone whose partner never came. Empty otherwise.
+  virtual std::string MissingAtEnd() const { return {}; }
 
   // The working's line about to be judged, counted from 1.
   void StartLine(int line) { line_ = line; }

@@ -5,6 +5,7 @@
 
 #include "check/core/clause_parser.h"
 #include "check/core/line_tokenizer.h"
+#include "check/core/line_shapes.h"
 #include "check/core/line_words.h"
 #include "check/core/reasons.h"
 #include "check/core/root_names.h"
@@ -56,6 +57,23 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
     while (end < tokens.size() && tokens[end].kind != TokenKind::Word) ++end;
     const ClauseParser clause(text, tokens, next, end, line.numbers);
     if (clause.IsEmpty() || !clause.IsMath()) {
+      // "س=2 أو 3": the value is the unknown's too.
+      Statement* last = line.statements.empty() ? nullptr : &line.statements.back();
+      if (joinable && words.size() == 1 && words[0] == U"او" && !last->groups.empty() &&
+          !last->groups.back().empty()) {
+        if (const Expression* value = detail::SolvedValue(last->groups.back().front())) {
+          const Equation& before = last->groups.back().front();
+          const Expression& unknown = value == &before.right ? before.left : before.right;
+          if (auto equation = clause.ValueFor(unknown)) {
+            last->groups.push_back({std::move(*equation)});
+            words.clear();
+            nameWords.clear();
+            next = end;
+            nameStart = end;
+            continue;
+          }
+        }
+      }
       // Numbers among the words: "بالقسمة على2".
       joinable = false;
       words.clear();
@@ -67,6 +85,11 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
     if (clause.StartsWithEquals() && nameStart < next && !afterSolutionSet) {
       statement = clause.Named(WrittenText(text, tokens, nameStart, next));
       statement.quantity = QuantityNamed(nameWords);
+      const bool rooted = std::any_of(tokens.begin() + static_cast<long>(nameStart),
+                                      tokens.begin() + static_cast<long>(next),
+                                      [](const Token& token) { return token.kind == TokenKind::Root; });
+      if (rooted && statement.quantity == Statement::Quantity::Discriminant)
+        statement.quantity = Statement::Quantity::DiscriminantRoot;
     } else {
       statement = clause.Parse(afterSolutionSet);
     }

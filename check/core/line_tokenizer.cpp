@@ -190,6 +190,12 @@ class Tokenizer {
                           text_[cursor_ - 1] == U'.' || IsMinus(text_[cursor_ - 1]);
     const bool spaceAfter =
         after + 1 < text_.size() && (IsSpace(text_[after + 1]) || text_[after + 1] == U':');
+    // "∴ (3) - 2ص = 1": a sign after the bracket makes it a number of the sum.
+    const bool signAfter = rest < text_.size() && SignKind(text_[rest]) != TokenKind::Word &&
+                           SignKind(text_[rest]) != TokenKind::OpenBracket &&
+                           SignKind(text_[rest]) != TokenKind::Comma;
+    const bool minusAfter = rest < text_.size() && IsMinus(text_[rest]);
+    if (signAfter || minusAfter) return false;
     return (endsLine && (setApart || amongWords)) || (amongWords && spaceAfter);
   }
 

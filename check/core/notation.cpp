@@ -26,6 +26,10 @@ struct Text {
   }
 };
 
+bool IsDigitAt(const std::u32string& text, size_t at) {
+  return at < text.size() && DigitValue(text[at]) >= 0;
+}
+
 // ---- Signs and letters written in other ways -------------------------------------------------
 
 // The words the notations become, in the reader's own spelling.
@@ -95,6 +99,36 @@ bool IsDecoration(char32_t character) {
          character == 0x2026 || character == 0x2025 || character == 0x2022;
 }
 
+// "Δ < 0": a comparison is said in words, which the reader takes for a remark.
+std::u32string_view ComparisonWords(char32_t character) {
+  switch (character) {
+    case U'<':
+      return U" اصغر من ";
+    case U'>':
+      return U" اكبر من ";
+    case 0x2264:  // ≤
+      return U" اصغر من او يساوي ";
+    case 0x2265:  // ≥
+      return U" اكبر من او يساوي ";
+    case 0x2260:  // ≠
+      return U" لا يساوي ";
+    default:
+      return {};
+  }
+}
+
+// "(E1)", "(L2)", "(م1)": an equation's label with letters before its number, as "(1)".
+size_t LabelLetters(const std::u32string& line, size_t at) {
+  if (line[at] != U'(') return 0;
+  size_t letters = at + 1;
+  while (letters < line.size() && (IsLatinLetter(line[letters]) || IsArabicLetter(line[letters])))
+    ++letters;
+  if (letters == at + 1 || letters - at > 3 || !IsDigitAt(line, letters)) return 0;
+  size_t digits = letters;
+  while (IsDigitAt(line, digits)) ++digits;
+  return digits < line.size() && line[digits] == U')' ? letters - at - 1 : 0;
+}
+
 // "=>", "<=", "<=>", "==>", "->": arrows typed with the keyboard's signs.
 size_t TypedArrowLength(const std::u32string& text, size_t at) {
   static constexpr std::array<std::u32string_view, 6> arrows = {U"<=>", U"==>", U"=>",
@@ -113,6 +147,16 @@ Text Signs(const std::u32string& line) {
       at += arrow;
       continue;
     }
+    if (const size_t letters = LabelLetters(line, at)) {
+      out.Put(U'(', from);
+      at += letters + 1;
+      continue;
+    }
+    if (const auto words = ComparisonWords(line[at]); !words.empty()) {
+      out.Put(words, from);
+      ++at;
+      continue;
+    }
     const char32_t character = SignVariant(line[at]);
     if (IsConnectiveSign(character))
       out.Put(kThen, from);
@@ -126,10 +170,6 @@ Text Signs(const std::u32string& line) {
 }
 
 // ---- The decimal comma -----------------------------------------------------------------------
-
-bool IsDigitAt(const std::u32string& text, size_t at) {
-  return at < text.size() && DigitValue(text[at]) >= 0;
-}
 
 // A comma right between two digits, "2,5": a decimal comma or a tight separator.
 bool IsTightComma(const std::u32string& text, size_t at) {
@@ -167,8 +207,10 @@ bool BracketsSeparateElsewhere(const std::u32string& text, size_t comma) {
 }
 
 // "2,5" is two and a half where it cannot be read otherwise: a comma between two digits with no
-// space, in a working whose earlier lines never separated with a comma, and not the only thing
-// that separates inside its brackets.
+// space, in a working whose earlier lines never separated with a comma written that way (with no
+// space: "(2,1)", "x=2,y=1"; a comma set apart by a space, "a = 1 , b = 3", is a separator
+// no one confuses with a decimal comma), and not the only thing that separates inside its
+// brackets ("{2,3}" lists two values; "{−0,38 , −2,62}" two decimals).
 Text DecimalCommas(Text text, const WorkingHabits& habits) {
   if (habits.commaSeparates) return text;
   const std::u32string written = text.chars;
@@ -430,7 +472,8 @@ bool IsFormulaSide(std::u32string_view side, bool& discriminant) {
     }
   }
   discriminant = four && b && c;
-  return letters >= 2 || (letters == 1 && powerOrRoot);
+  // ب is in both formulas; "√Δ" alone names a quantity.
+  return b && (letters >= 2 || powerOrRoot);
 }
 
 Text FormulaSides(const Text& text) {
@@ -480,9 +523,11 @@ NormalisedLine Normalise(const std::u32string& line, const WorkingHabits& habits
 }
 
 bool SeparatesWithComma(const std::u32string& line) {
-  for (size_t at = 0; at < line.size(); ++at)
-    if (line[at] == U',' && (!IsTightComma(line, at) || !BracketsSeparateElsewhere(line, at)))
-      return true;
+  for (size_t at = 0; at < line.size(); ++at) {
+    if (line[at] != U',') continue;
+    const bool spaced = (at > 0 && IsSpace(line[at - 1])) || (at + 1 < line.size() && IsSpace(line[at + 1]));
+    if (!spaced && (!IsTightComma(line, at) || !BracketsSeparateElsewhere(line, at))) return true;
+  }
   return false;
 }
 

@@ -14,8 +14,8 @@ namespace zanbar::check::detail {
 
 // What the lines before a line told about the working's own habits.
 struct WorkingHabits {
-  // An earlier line used the comma to separate ("(2, 1)", "س=2, ص=3"): from then on a comma is
-  // never a decimal comma.
+  // An earlier line separated with a comma written without a space ("(2,1)", "س=2,ص=3"): from
+  // then on such a comma is never a decimal comma.
   bool commaSeparates = false;
 };
 
@@ -27,7 +27,8 @@ struct NormalisedLine {
 
 NormalisedLine Normalise(const std::u32string& line, const WorkingHabits& habits);
 
-// Whether the line uses the comma to separate, as WorkingHabits records it for the next lines.
+// Whether the line separates with a comma written without a space, as WorkingHabits records it
+// for the next lines.
 bool SeparatesWithComma(const std::u32string& line);
 
 }  // namespace zanbar::check::detail

@@ -27,6 +27,7 @@ class OneUnknownJudge : public Judge {
   std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
                                      const Statement& statement) const override;
   std::string_view Unknowns() const override { return LetterOf(unknown_); }
+  std::string MissingAtEnd() const override;
 
   // The sides the statement's one chain states, from its first side to its last.
   static std::optional<Sides> ChainSides(const Statement& statement, const NumberValues& values);
@@ -46,6 +47,10 @@ class OneUnknownJudge : public Judge {
   Verdict JudgeRoots(const ParsedLine& line, const Statement& statement);
   Verdict JudgeSet(const ParsedLine& line, const Statement& statement);
   Verdict JudgeNamed(const ParsedLine& line, const Statement& statement) const;
+  // "عند س = 2": the value put in for a check must be a root, and gives no answer.
+  Verdict JudgePutIn(const ParsedLine& line, const Statement& statement);
+  // Whether the claimed equation is the last correct line divided by the unknown.
+  bool DividedByTheUnknown(const OneUnknownPoly& claimed) const;
   Verdict Accept(Mark mark, bool solved, const ParsedLine& line, const Statement& statement);
   // A line giving some roots only, the rest to follow: "إما س=2", "س1=2".
   Verdict AcceptBranch(Mark mark, bool solved, const std::set<size_t>& roots);
@@ -71,8 +76,10 @@ class OneUnknownJudge : public Judge {
   OneUnknownPoly target_;    // its left side less its right side: the roots to reach
   Sides lastCorrect_;        // the last correct line
   int lastCorrectLine_ = 0;  // its number; 0 for the equation itself
+  bool lastCorrectFactored_ = false;  // it was written as a product equal to zero
   std::set<size_t> branch_;  // the roots the lines of an open branch gave
   bool branchOpen_ = false;
+  bool dividedByTheUnknown_ = false;  // a line divided by the unknown and lost the root 0
 };
 
 }  // namespace zanbar::check::detail

@@ -2,6 +2,7 @@
 #include "check/core/arithmetic.h"
 #include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
+#include "check/core/rounding.h"
 
 // A quantity of the quadratic named in words before its value: the discriminant, or one of
 // the coefficients أ, ب, ج, as the boxes or the last correct line give it.
@@ -14,12 +15,6 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
   const Expression& value = statement.elements.front().front();
   if (HasUnknown(value) || statement.quantity == Statement::Quantity::Other || Degree(target_) != 2)
     return said;
-  Rational written;
-  try {
-    written = PolyOf(value, WrittenValues(line)).Constant();
-  } catch (const Irrational&) {
-    return said;
-  }
   // The equation as the boxes give it, or as the last correct line wrote it.
   std::vector<OneUnknownPoly> forms{target_};
   const OneUnknownPoly last = (lastCorrect_.left - lastCorrect_.right).Coefficients(unknown_);
@@ -27,6 +22,36 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
   auto discriminant = [](const OneUnknownPoly& form) {
     return Rational(form[1] * form[1] - 4 * form[2] * form[0]);
   };
+  auto wrongRoot = [&](const std::string& value) {
+    Verdict wrong = Wrong(reasons::WrongDiscriminantRoot(value), reasons::kRuleDiscriminant);
+    wrong.hint.where = statement.name;
+    return wrong;
+  };
+  Rational written;
+  try {
+    written = PolyOf(value, WrittenValues(line)).Constant();
+  } catch (const Irrational&) {
+    // "√Δ = √102": the root of the discriminant, left a root.
+    if (statement.quantity != Statement::Quantity::DiscriminantRoot ||
+        value.kind != Expression::Kind::Root)
+      return said;
+    const Rational radicand = PolyOf(value.operands.front(), WrittenValues(line)).Constant();
+    for (const auto& form : forms)
+      if (discriminant(form) == radicand) return said;
+    return wrongRoot("√" + NumberText(radicand));
+  }
+  if (statement.quantity == Statement::Quantity::DiscriminantRoot) {
+    // Its square is the discriminant; a rounded root, once squared, must hold it.
+    const Range range = ValueRange(line, value);
+    for (const auto& form : forms) {
+      const Rational square = discriminant(form);
+      if (written >= 0 && written * written == square) return {Mark::Correct};
+      if (range.low >= 0 && range.low * range.low <= square && square <= range.high * range.high &&
+          HasRoundedNumber(line, {&value}))
+        return {Mark::Rounded};
+    }
+    return wrongRoot(NumberText(written));
+  }
   if (statement.quantity == Statement::Quantity::Discriminant) {
     for (const auto& form : forms)
       if (discriminant(form) == written) return {Mark::Correct};

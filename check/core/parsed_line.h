@@ -63,7 +63,14 @@ struct Statement {
       elements;      // each a value or an (x, y) pair; Named: the value
   std::string name;  // Named: the words before "=", as written
   // Named: what the words name, when the checker knows it.
-  enum class Quantity { Other, Discriminant, SquareCoefficient, XCoefficient, Constant };
+  enum class Quantity {
+    Other,
+    Discriminant,
+    DiscriminantRoot,  // "√Δ = 5", "√المميز = ١٠"
+    SquareCoefficient,
+    XCoefficient,
+    Constant
+  };
   Quantity quantity = Quantity::Other;
 };
 

@@ -30,6 +30,10 @@ std::string WrongDiscriminant(const std::string& value) {
   return "مميز هذه المعادلة (ب2 - 4أج) لا يساوي " + value + ": راجع قيم أ و ب و ج";
 }
 
+std::string WrongDiscriminantRoot(const std::string& value) {
+  return "مربع " + value + " لا يساوي مميز هذه المعادلة (ب2 - 4أج): احسب المميز أولا";
+}
+
 std::string WrongCoefficient(std::string_view name, const std::string& value) {
   const std::string what = name == "أ" ? "معامل س2" : name == "ب" ? "معامل س" : "الحد المطلق";
   return std::string(name) + " هو " + what + " في المعادلة، ولا يساوي " + value;
@@ -103,8 +107,13 @@ std::string NoPointThere(std::string_view unknown, const std::string& value) {
   return "لا توجد نقطة على المستقيم عندها " + std::string(unknown) + "=" + value;
 }
 
-std::string PointOffLine(const std::string& pair) {
-  return "النقطة " + pair + " تحقق المعادلة ولا تحقق هذا السطر";
+std::string FixedValue(std::string_view unknown, const std::string& value) {
+  return "التمرين يحدد " + std::string(unknown) + "=" + value + "، وهذا السطر يأخذ قيمة أخرى";
+}
+
+std::string FixedValueRule(std::string_view unknown, const std::string& value) {
+  return "ابدأ من القيمة التي يعطيها التمرين: " + std::string(unknown) + "=" + value +
+         "، ثم أوجد المجهول الآخر";
 }
 
 }  // namespace zanbar::check::reasons

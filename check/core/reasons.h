@@ -30,9 +30,14 @@ inline constexpr std::string_view kAssumptionForm =
     "اكتب الفرض قيمة لأحد المجهولين، مثل: بفرض أن س=3";
 inline constexpr std::string_view kNoSolution = "هذا السطر ليس له حل، أما المعادلة فلها حل";
 inline constexpr std::string_view kNotFollowing = "هذا السطر لا ينتج من المعادلة";
+inline constexpr std::string_view kNotTheEquation =
+    "هذا السطر ليس المعادلة نفسها ولا ينتج منها بضرب طرفيها في عدد واحد";
 inline constexpr std::string_view kNotFollowingSystem = "هذا السطر لا ينتج من المعادلتين";
 inline constexpr std::string_view kFinished = "أحسنت! وصلت إلى الحل الصحيح";
 inline constexpr std::string_view kNotYet = "لم تصل إلى الحل بعد";
+inline constexpr std::string_view kFinishedWithSlips =
+    "وصلت إلى الحل، ولكن في حلك سطر خاطئ أو غير مقروء: راجعه";
+inline constexpr std::string_view kLostAnotherRoot = "ضاع حل آخر للمعادلة: للمعادلة حلان";
 inline constexpr std::string_view kNegativeRoot = "لا يوجد جذر تربيعي حقيقي لعدد سالب";
 inline constexpr std::string_view kRootOfUnknown = "اكتب الجذر التربيعي لعدد، لا لمقدار فيه مجهول";
 inline constexpr std::string_view kLostNegativeRoot = "للجذر التربيعي إشارتان (±): ضاع الحل الآخر";
@@ -69,6 +74,7 @@ std::string ArithmeticSlip(const std::string& written, const std::string& value,
                            const std::string& claimed);
 std::string NotEqual(const std::string& left, const std::string& right);
 std::string WrongDiscriminant(const std::string& value);
+std::string WrongDiscriminantRoot(const std::string& value);
 std::string WrongCoefficient(std::string_view name, const std::string& value);
 std::string CompareWith(int line);
 std::string TermIn(const std::string& term, bool leftSide);
@@ -87,6 +93,8 @@ std::string WrongFactors(const std::string& expanded);
 std::string AnyValue(std::string_view unknown);
 std::string OtherUnknown(std::string_view unknown, std::string_view other);
 std::string NoPointThere(std::string_view unknown, const std::string& value);
-std::string PointOffLine(const std::string& pair);
+// The exercise fixes the unknown's value; the line takes another.
+std::string FixedValue(std::string_view unknown, const std::string& value);
+std::string FixedValueRule(std::string_view unknown, const std::string& value);
 
 }  // namespace zanbar::check::reasons

@@ -54,6 +54,15 @@ Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement&
   Verdict arithmetic = ArithmeticOf(line, statement, check);
   if (arithmetic.mark == Mark::Wrong || check) return arithmetic;
   if (auto pair = SolvedPair(statement)) return Points(line, {{*pair->first, *pair->second}});
+  // "س = 3", "let x = 3": a line stating the unknown's value is the assumption, however it is
+  // introduced, when the equation leaves the unknown free.
+  const auto& groups = statement.groups;
+  if (groups.size() == 1 && groups[0].size() == 1 && SolvedValue(groups[0][0])) {
+    const Unknown unknown = SolvedUnknown(groups[0][0]);
+    if (EquationPoly().Has(TheOtherUnknown(unknown)) && !known_.count(TheOtherUnknown(unknown)))
+      return Assume(line, statement);
+  }
+  if (!assumed_ && PutsTheFixedXIn(line, statement)) AssumeValue(Unknown::X, *FixedX());
   if (assumed_) {
     assumed_->StartLine(CurrentLine());
     return assumed_->JudgeStatement(line, statement);
@@ -80,11 +89,48 @@ Verdict TwoUnknownJudge::Assume(const ParsedLine& line, const Statement& stateme
   const Poly rest = WithKnownValues(EquationPoly(), known);
   if (rest.IsConstant() && !rest.IsZero())
     return Wrong(reasons::NoPointThere(LetterOf(unknown), NumberText(value)));
-  known_ = std::move(known);
+  // The exercise fixes x: another x, or a y that does not go with it, is another point.
+  if (const auto fixed = FixedX()) {
+    const bool otherX = unknown == Unknown::X && value != *fixed;
+    const bool otherY = unknown == Unknown::Y && known_.count(Unknown::X) == 0 &&
+                        !WithKnownValues(EquationPoly(), {{Unknown::X, *fixed}, {Unknown::Y, value}})
+                             .IsZero();
+    if (otherX || otherY) return NotTheFixedX();
+  }
+  if (known_.count(unknown) && known_.at(unknown) == value) return {mark};
+  AssumeValue(unknown, value);
+  return {mark};
+}
+
+void TwoUnknownJudge::AssumeValue(Unknown unknown, const Rational& value) {
+  known_[unknown] = value;
   const Unknown left = known_.count(Unknown::X) ? Unknown::Y : Unknown::X;
   assumed_ = std::make_unique<OneUnknownJudge>(left, equation_.left, equation_.right, known_);
   lastCorrectLine_ = CurrentLine();
-  return {mark};
+}
+
+std::optional<Rational> TwoUnknownJudge::FixedX() const {
+  const Poly equation = EquationPoly();
+  if (!assumedX_ || !equation.Has(Unknown::X) || !equation.Has(Unknown::Y)) return std::nullopt;
+  return assumedX_;
+}
+
+bool TwoUnknownJudge::PutsTheFixedXIn(const ParsedLine& line, const Statement& statement) const {
+  if (!FixedX() || statement.kind != Statement::Kind::Equations) return false;
+  try {
+    const auto sides = OneUnknownJudge::ChainSides(statement, WrittenValues(line));
+    return sides && !(sides->left - sides->right).Has(Unknown::X) &&
+           (sides->left - sides->right).Has(Unknown::Y);
+  } catch (const Failure&) {
+  } catch (const Irrational&) {
+  }
+  return false;
+}
+
+Verdict TwoUnknownJudge::NotTheFixedX() const {
+  Verdict wrong = Wrong(reasons::FixedValue("س", NumberText(*FixedX())));
+  wrong.hint.rule = reasons::FixedValueRule("س", NumberText(*FixedX()));
+  return wrong;
 }
 
 Verdict TwoUnknownJudge::Points(const ParsedLine& line,
@@ -96,6 +142,9 @@ Verdict TwoUnknownJudge::Points(const ParsedLine& line,
     if (element.size() != 2) return Wrong(std::string(reasons::kPairsNeeded));
     const Rational xValue = PolyOf(element[0], written).Constant(),
                    yValue = PolyOf(element[1], written).Constant();
+    if (FixedX() && xValue != *FixedX() &&
+        !(HasRoundedNumber(line, {&element[0]}) && ValueRange(line, element[0]).Holds(*FixedX())))
+      return NotTheFixedX();
     if (equation.At(xValue, yValue) == 0) continue;
     // Off the line as written, the pair may still be on it once read as rounded.
     auto equationAt = [&](const NumberValues& values) {
@@ -202,7 +251,7 @@ Verdict TwoUnknownJudge::WholeLineWrong(const Sides& now) const {
         yCoefficient == 0
             ? Rational(sample)
             : (-equation.Coefficient(0, 0) - equation.Coefficient(1, 0) * pointX) / yCoefficient;
-    if (poly.At(pointX, pointY) != 0) return Wrong(reasons::PointOffLine(PairText(pointX, pointY)));
+    if (poly.At(pointX, pointY) != 0) return Wrong(std::string(reasons::kNotTheEquation));
   }
   return Wrong(std::string(reasons::kNotFollowing));
 }

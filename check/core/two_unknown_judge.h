@@ -31,6 +31,12 @@ class TwoUnknownJudge : public Judge {
   Poly EquationPoly() const { return equation_.left - equation_.right; }
 
   Verdict Assume(const ParsedLine& line, const Statement& statement);
+  // The x the exercise fixes, when it fixes one: the equation holds x and y, and the box says.
+  std::optional<Rational> FixedX() const;
+  // A line in y alone before any assumption: the pupil put the exercise's x in at once.
+  bool PutsTheFixedXIn(const ParsedLine& line, const Statement& statement) const;
+  void AssumeValue(Unknown unknown, const Rational& value);
+  Verdict NotTheFixedX() const;
   Verdict Points(const ParsedLine& line,
                  const std::vector<std::vector<Expression>>& elements) const;
   Verdict WholeLine(const ParsedLine& line, const Statement& statement);

@@ -28,6 +28,7 @@ struct Verdict {
   bool finalAnswer = false;  // the line gives the solution itself
   int position = 0;          // Unreadable: the 1-based character that could not be read
   Hint hint{};               // Wrong: help the pupil may ask for
+  std::string note{};        // Correct: what a true line still lost, "لا يجوز القسمة على س ..."
 };
 
 struct CheckReport {
@@ -35,6 +36,7 @@ struct CheckReport {
   std::vector<std::string> equations;  // the section's equation(s) as the boxes show them
   std::vector<Verdict> verdicts;       // one per line
   bool finished = false;               // the last marked line is a correct final answer
+  std::string closing;                 // the closing line, as it agrees with the marks
 };
 
 // The mark as the command line prints it: ✓ ≈ – ✗, and ؟ for a line that cannot be read.

@@ -52,14 +52,24 @@ WorkingChecker::WorkingChecker(const Problem& problem)
 Verdict WorkingChecker::CheckNext(std::string_view line) {
   if (++linesChecked_ > kLongestWorking) {
     finished_ = false;
+    anyFlagged_ = true;
     return {Mark::Unreadable, std::string(reasons::kWorkingTooLong)};
   }
   Verdict verdict = CheckLine(line);
-  // A check gives no answer and takes none away: "التحقق: 2×2+3=7" after "س=2".
+  anyFlagged_ = anyFlagged_ || verdict.mark == Mark::Wrong || verdict.mark == Mark::Unreadable;
+  // A check gives no answer and takes none away: "التحقق: 2×2+3=7" after "س=2"; nor does
+  // the value it puts in, "عند س = 2".
   if (verdict.mark != Mark::Remark && !lastLineChecks_)
     finished_ =
         (verdict.mark == Mark::Correct || verdict.mark == Mark::Rounded) && verdict.finalAnswer;
   return verdict;
+}
+
+std::string WorkingChecker::Closing() const {
+  if (finished_)
+    return std::string(anyFlagged_ ? reasons::kFinishedWithSlips : reasons::kFinished);
+  const std::string missing = judge_->MissingAtEnd();
+  return std::string(reasons::kNotYet) + (missing.empty() ? "" : ": " + missing);
 }
 
 Verdict WorkingChecker::Unreadable(const ParsedLine& line) const {
@@ -81,7 +91,10 @@ Verdict WorkingChecker::CheckLine(std::string_view text) {
   lastLineChecks_ =
       !line.statements.empty() &&
       std::all_of(line.statements.begin(), line.statements.end(),
-                  [](const Statement& statement) { return detail::IsArithmetic(statement); });
+                  [](const Statement& statement) {
+                    return detail::IsArithmetic(statement) ||
+                           statement.kind == Statement::Kind::Assumption;
+                  });
   MarkExactNumbers(line, exactNumbers_);
   const int number = static_cast<int>(linesChecked_);
   judge_->StartLine(number);
@@ -120,6 +133,7 @@ CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>&
   WorkingChecker checker(problem);
   for (const auto& text : lines) report.verdicts.push_back(checker.CheckNext(text));
   report.finished = checker.Finished();
+  report.closing = checker.Closing();
   return report;
 }
 

@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/core/judge.h"
@@ -30,6 +32,11 @@ class WorkingChecker {
   Verdict CheckNext(std::string_view line);
   // The last marked line so far is a correct final answer.
   bool Finished() const { return finished_; }
+  // The line, counted from 1, whose verdict may still change with the lines after it: a root
+  // given alone, its partner to follow. 0 when none waits.
+  // The closing line for the lines so far: praise only for a finished working with no line
+  // marked wrong or unreadable; otherwise what is still missing, when the judge can tell.
+  std::string Closing() const;
 
  private:
   Verdict CheckLine(std::string_view text);
@@ -44,6 +51,7 @@ class WorkingChecker {
   bool rootsNamed_ = false;      // a line named the roots "س1" and "س2"
   bool lastLineChecks_ = false;  // the last line only checks arithmetic, "2×2+3=7"
   detail::WorkingHabits habits_;  // the notation the lines so far used
+  bool anyFlagged_ = false;       // a line so far was marked wrong or unreadable
   // The judge of the last wrong line's equation, while the lines after it follow it.
   std::unique_ptr<Judge> error_;
   int errorLine_ = 0;

@@ -55,6 +55,7 @@ QColor MarkColour(Mark mark) {
 
 QString ReasonText(const Verdict& verdict) {
   if (verdict.mark == Mark::Rounded) return ToQt(reasons::kRounded);
+  if (!verdict.note.empty()) return ToQt(verdict.note);
   return ToQt(verdict.reason);
 }
 
@@ -211,12 +212,12 @@ void CheckWindow::Recheck() {
   input_->setEnabled(usable);
   QPalette palette = status_->palette();
   palette.setColor(QPalette::WindowText,
-                   usable && report_.finished ? QColor(0, 128, 0) : QColor(192, 0, 0));
+                   usable && report_.closing == reasons::kFinished ? QColor(0, 128, 0)
+                                                                   : QColor(192, 0, 0));
   status_->setPalette(palette);
   status_->setText(!usable            ? ToQt(report_.problem)
-                   : report_.finished ? ToQt(reasons::kFinished)
-                   : lines_.empty()   ? QString()
-                                      : ToQt(reasons::kNotYet));
+                   : lines_.empty() ? QString()
+                                    : ToQt(report_.closing));
   hintStage_ = 0;
   hintText_->clear();
   hint_->setEnabled(usable && !HintFor(report_, 1).empty());

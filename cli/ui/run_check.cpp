@@ -36,6 +36,7 @@ void PrintVerdict(const check::Verdict& verdict) {
   std::cout << check::MarkSymbol(verdict.mark);
   if (!verdict.reason.empty() && verdict.mark != check::Mark::Rounded)
     std::cout << ' ' << verdict.reason;
+  if (!verdict.note.empty()) std::cout << ' ' << verdict.note;
   // Each verdict as soon as its line is judged: a script or a pupil typing sees it at once.
   std::cout << '\n' << std::flush;
 }
@@ -53,7 +54,7 @@ int RunCheck(const Request& request) {
   for (std::string line; ReadWorkingLine(*std::cin.rdbuf(), line);)
     PrintVerdict(checker.CheckNext(line));
   // The closing line says whether the working reached the answer, and so does the status.
-  std::cout << (checker.Finished() ? check::reasons::kFinished : check::reasons::kNotYet) << '\n';
+  std::cout << checker.Closing() << '\n';
   return checker.Finished() ? 0 : 1;
 }
 

@@ -44,7 +44,10 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
       words.push_back(tokens[next].word);
       allWords.push_back(tokens[next].word);
       nameWords.push_back(tokens[next].word);
-      if (auto phrase = AnswerPhrase(allWords)) {
+      const auto phrase = AnswerPhrase(allWords);
+      // "لا يوجد حل ... متوازيين" says it once.
+      if (phrase && std::none_of(line.statements.begin(), line.statements.end(),
+                                 [&](const Statement& said) { return said.kind == *phrase; })) {
         Statement statement;
         statement.kind = *phrase;
         line.statements.push_back(std::move(statement));

@@ -117,11 +117,13 @@ std::u32string_view ComparisonWords(char32_t character) {
   }
 }
 
-// "(E1)", "(L2)", "(م1)": an equation's label with letters before its number, as "(1)".
+// "(E1)", "(L2)": an equation's label with Latin letters before its number, as "(1)".
 size_t LabelLetters(const std::u32string& line, size_t at) {
   if (line[at] != U'(') return 0;
   size_t letters = at + 1;
-  while (letters < line.size() && (IsLatinLetter(line[letters]) || IsArabicLetter(line[letters])))
+  while (letters < line.size() && IsLatinLetter(line[letters]) &&
+         line[letters] != U'x' && line[letters] != U'y' && line[letters] != U'X' &&
+         line[letters] != U'Y')
     ++letters;
   if (letters == at + 1 || letters - at > 3 || !IsDigitAt(line, letters)) return 0;
   size_t digits = letters;

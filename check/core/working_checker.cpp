@@ -30,6 +30,7 @@ Verdict JudgeLine(Judge& judge, const ParsedLine& line) {
     marked = true;
     if (one.mark == Mark::Rounded) verdict.mark = Mark::Rounded;
     verdict.finalAnswer = one.finalAnswer;
+    if (!one.note.empty()) verdict.note = one.note;
   }
   return marked ? verdict : Verdict{Mark::Remark};
 }

@@ -56,7 +56,10 @@ Rational BoxValue(std::string_view typed) {
   return Rational(entry::ParseNumber(text));
 }
 
-Rational HalfUnit(int decimals) { return Rational(1, 2) / PowerOfTen(decimals); }
+Rational HalfUnit(int decimals) {
+  if (decimals >= 0) return Rational(1, 2) / PowerOfTen(decimals);
+  return Rational(PowerOfTen(-decimals)) / 2;
+}
 
 std::string NumberText(const Rational& value) {
   if (value.get_den() == 1) return value.get_num().get_str();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <optional>
 
 #include "check/core/characters.h"
 
@@ -265,9 +267,34 @@ class Tokenizer {
         break;
       }
     }
-    numbers_.push_back({*ParseDecimal(digits), decimals, position});
+    Rational value = *ParseDecimal(digits);
+    if (const auto exponent = ReadExponent()) {
+      for (int power = 0; power < std::abs(*exponent); ++power) {
+        if (*exponent > 0)
+          value *= 10;
+        else
+          value /= 10;
+      }
+      decimals -= *exponent;
+    }
+    numbers_.push_back({value, decimals, position});
     tokens_.push_back(
         {TokenKind::Number, position, {}, static_cast<int>(numbers_.size()) - 1, Position()});
+  }
+
+  // "1.39582E+07", "3E-05": the program writes large and small numbers with an exponent. One
+  // of more than two digits is no number of these equations.
+  std::optional<int> ReadExponent() {
+    if (cursor_ >= text_.size() || (text_[cursor_] != U'E' && text_[cursor_] != U'e'))
+      return std::nullopt;
+    size_t at = cursor_ + 1;
+    int sign = 1;
+    if (at < text_.size() && (text_[at] == U'+' || IsMinus(text_[at]))) sign = text_[at++] == U'+' ? 1 : -1;
+    int exponent = 0, digits = 0;
+    for (; DigitAt(at) && digits < 3; ++at, ++digits) exponent = exponent * 10 + DigitValue(text_[at]);
+    if (digits == 0 || digits > 2 || DigitAt(at)) return std::nullopt;
+    cursor_ = at;
+    return sign * exponent;
   }
 
   void ReadWord() {

@@ -2,6 +2,7 @@
 #include "check/core/working_checker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "check/core/arithmetic.h"
@@ -41,8 +42,34 @@ Verdict JudgeLine(Judge& judge, const ParsedLine& line) {
 void MarkExactNumbers(ParsedLine& line, const std::vector<Rational>& exactNumbers) {
   for (auto& number : line.numbers)
     if (!number.rounded &&
-        std::find(exactNumbers.begin(), exactNumbers.end(), number.value) != exactNumbers.end())
+        std::find(exactNumbers.begin(), exactNumbers.end(), number.value) != exactNumbers.end()) {
       number.decimals = 0;
+      number.given = true;
+    }
+}
+
+// The roundings the program's own texts make, for a line that fails as written: a number may
+// be a value rounded to two places and written without its zeros ("س=0" for 0.0011, the pair
+// (1، 1) for y = 1.033), or a value held in single precision and written with seven significant
+// digits, its last ones dropped when they are zeros ("9.700001", "134558" for 134557.95); a
+// double written with fifteen is within that too ("-7.68000000000001"). The question's own
+// numbers stay exact. Whether any number is read anew.
+bool ReadAsProgramRoundings(ParsedLine& line) {
+  bool changed = false;
+  for (auto& number : line.numbers) {
+    if (number.given || number.rounded) continue;
+    Rational width = number.decimals > 0 ? HalfUnit(number.decimals) : Rational(0);
+    width = std::max(width, HalfUnit(2));
+    if (number.value != 0) {
+      // Two units of the seventh significant digit: the single-precision value's own error
+      // and its printing.
+      const int leading = static_cast<int>(std::floor(std::log10(std::abs(number.value.get_d()))));
+      width = std::max(width, Rational(HalfUnit(6 - leading) * 4));
+    }
+    number.halfWidth = width;
+    changed = true;
+  }
+  return changed;
 }
 
 }  // namespace
@@ -100,6 +127,11 @@ Verdict WorkingChecker::CheckLine(std::string_view text) {
   const int number = static_cast<int>(linesChecked_);
   judge_->StartLine(number);
   Verdict verdict = JudgeLine(*judge_, line);
+  if (verdict.mark == Mark::Wrong && ReadAsProgramRoundings(line)) {
+    Verdict rounded = JudgeLine(*judge_, line);
+    if (rounded.mark == Mark::Correct) rounded.mark = Mark::Rounded;
+    if (rounded.mark != Mark::Wrong) verdict = rounded;
+  }
   if (verdict.mark == Mark::Wrong) {
     NameCarriedError(line, verdict);
   } else if (verdict.mark != Mark::Remark) {

@@ -49,6 +49,7 @@ Truth TruthOf(const ParsedLine& line, const Equation& equation) {
     bool rounded = false;
     for (int number : numbers) {
       const WrittenNumber& written = line.numbers[static_cast<size_t>(number)];
+      if (written.given && !written.rounded) continue;
       decimals = std::max(decimals, written.decimals);
       rounded = rounded || written.decimals > 0 || written.rounded;
     }

@@ -19,7 +19,8 @@ struct WrittenNumber {
   // After "≈": the pupil says it is rounded, to its last place ("س ≈ 3" for 2.618), even
   // where the question holds the same number.
   bool rounded = false;
-  bool given = false;  // one of the question's own numbers, exact however it is written
+  // One of the question's own numbers, exact however many decimals it is written with.
+  bool given = false;
   // Half the width of the values it may stand for, when that is not half a unit of its last
   // place: the program's own roundings (working_checker.cpp).
   std::optional<Rational> halfWidth{};

@@ -13,7 +13,8 @@ constexpr size_t kMostRoundedNumbers = 6;
 
 bool IsRounded(const ParsedLine& line, int number) {
   const WrittenNumber& written = line.numbers[static_cast<size_t>(number)];
-  return written.decimals > 0 || written.rounded || written.halfWidth.has_value();
+  if (written.halfWidth || written.rounded) return true;
+  return written.decimals > 0 && !written.given;
 }
 
 // Whether every rounded number of the expression changes it monotonically: none is squared

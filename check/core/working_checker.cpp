@@ -8,6 +8,8 @@
 #include "check/core/arithmetic.h"
 #include "check/core/expression_value.h"
 #include "check/core/line_parser.h"
+#include "check/core/line_shapes.h"
+#include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
 
 namespace zanbar::check {
@@ -42,29 +44,126 @@ Verdict JudgeLine(Judge& judge, const ParsedLine& line) {
 void MarkExactNumbers(ParsedLine& line, const std::vector<Rational>& exactNumbers) {
   for (auto& number : line.numbers)
     if (!number.rounded &&
-        std::find(exactNumbers.begin(), exactNumbers.end(), number.value) != exactNumbers.end()) {
-      number.decimals = 0;
+        std::find(exactNumbers.begin(), exactNumbers.end(), number.value) != exactNumbers.end())
       number.given = true;
+}
+
+// The significant digits a number was written with.
+size_t SignificantDigits(const WrittenNumber& number) {
+  Rational scaled = abs(number.value);
+  for (int place = 0; place < number.decimals; ++place) scaled *= 10;
+  return scaled.get_num().get_str().size();
+}
+
+using Role = std::pair<int, int>;  // the powers of x and y a number is the coefficient of
+constexpr Role kRoot{-2, -2};      // the number of a factor "(س+2)": a root, not a coefficient
+
+void CollectFactors(const Expression& expression, std::vector<const Expression*>& factors) {
+  if (expression.kind == Expression::Kind::Multiply) {
+    for (const auto& operand : expression.operands) CollectFactors(operand, factors);
+  } else {
+    factors.push_back(&expression);
+  }
+}
+
+// "(س+2)": an unknown and a lone number.
+const Expression* RootOfFactor(const Expression& factor) {
+  if (factor.kind != Expression::Kind::Add && factor.kind != Expression::Kind::Subtract)
+    return nullptr;
+  const Expression &first = factor.operands[0], &second = factor.operands[1];
+  if (IsLoneUnknown(first) && IsLoneNumber(second)) return &second;
+  if (IsLoneNumber(first) && IsLoneUnknown(second)) return &first;
+  return nullptr;
+}
+
+// The role of each number of a side that is a plain sum of terms "2س2", "-3س", "(5)": the term
+// it is the coefficient of. A number in any other place has no role told.
+void CollectRoles(const Expression& expression, std::map<int, Role>& roles) {
+  using Kind = Expression::Kind;
+  if (expression.kind == Kind::Add || expression.kind == Kind::Subtract) {
+    for (const auto& operand : expression.operands) CollectRoles(operand, roles);
+    return;
+  }
+  if (expression.kind == Kind::Negate) return CollectRoles(expression.operands[0], roles);
+  std::vector<const Expression*> factors;
+  CollectFactors(expression, factors);
+  std::vector<int> numbers;
+  Role powers{0, 0};
+  for (const Expression* factor : factors) {
+    const Expression* base = factor->kind == Kind::Square ? &factor->operands[0] : factor;
+    const int power = factor->kind == Kind::Square ? 2 : 1;
+    if (base->kind == Kind::X) {
+      powers.first += power;
+    } else if (base->kind == Kind::Y) {
+      powers.second += power;
+    } else if (IsLoneNumber(*factor)) {
+      CollectNumbers(*factor, numbers);
+    } else if (const Expression* root = RootOfFactor(*factor)) {
+      CollectNumbers(*root, numbers);
+      for (int number : numbers) roles[number] = kRoot;
+      numbers.clear();
+    } else {
+      return;
     }
+  }
+  if (numbers.size() == 1) roles[numbers.front()] = powers;
 }
 
 // The roundings the program's own texts make, for a line that fails as written: a number may
-// be a value rounded to two places and written without its zeros ("س=0" for 0.0011, the pair
-// (1، 1) for y = 1.033), or a value held in single precision and written with seven significant
+// be a value rounded to one or two places and written without its zeros ("س=0" for 0.0011,
+// the pair (1، 1) for y = 1.033, "ص=-3" for -3.04), or a value held in single precision and written with seven significant
 // digits, its last ones dropped when they are zeros ("9.700001", "134558" for 134557.95); a
 // double written with fifteen is within that too ("-7.68000000000001"). The question's own
-// numbers stay exact. Whether any number is read anew.
-bool ReadAsProgramRoundings(ParsedLine& line) {
+// numbers stay exact where they stand in their own role, the coefficient of the same term; but
+// where one stands alone as a value ("ص=-6.1", "(2، 6.1)"), or as the coefficient of another term
+// ("س2+(0.2)س=0" for 0.2س2+0.043س=0), the text may have rounded to it, and once an earlier line
+// rounded (`carried`), a rounded value carried on may give one of them again ("4.8س=14" after
+// "ص=0" for -0.018). Whether any number is read anew.
+bool ReadAsProgramRoundings(ParsedLine& line, bool carried, const std::vector<Rational>& exact,
+                            const std::vector<Role>& exactRoles) {
+  std::map<int, Role> roles;
+  for (const auto& statement : line.statements)
+    for (const auto& group : statement.groups)
+      for (const auto& equation : group) {
+        CollectRoles(equation.left, roles);
+        CollectRoles(equation.right, roles);
+      }
+  auto inItsOwnRole = [&](size_t index) {
+    const auto role = roles.find(static_cast<int>(index));
+    if (role == roles.end()) return true;
+    for (size_t given = 0; given < exact.size(); ++given)
+      if (exact[given] == abs(line.numbers[index].value) && exactRoles[given] == role->second)
+        return true;
+    return false;
+  };
+  std::vector<int> values;
+  for (const auto& statement : line.statements) {
+    for (const auto& group : statement.groups)
+      for (const auto& equation : group)
+        if (const Expression* value = detail::SolvedValue(equation); value && IsLoneNumber(*value))
+          CollectNumbers(*value, values);
+    for (const auto& element : statement.elements)
+      for (const auto& value : element)
+        if (IsLoneNumber(value)) CollectNumbers(value, values);
+  }
   bool changed = false;
-  for (auto& number : line.numbers) {
-    if (number.given || number.rounded) continue;
-    Rational width = number.decimals > 0 ? HalfUnit(number.decimals) : Rational(0);
-    width = std::max(width, HalfUnit(2));
+  for (size_t index = 0; index < line.numbers.size(); ++index) {
+    WrittenNumber& number = line.numbers[index];
+    const bool value =
+        std::find(values.begin(), values.end(), static_cast<int>(index)) != values.end();
+    if (number.rounded || (number.given && !value && !carried && inItsOwnRole(index))) continue;
+    // A number written with decimals was rounded to them; one written without may have lost
+    // its zeros.
+    Rational width = HalfUnit(std::max(number.decimals, 1));
+    number.given = false;
     if (number.value != 0) {
-      // Two units of the seventh significant digit: the single-precision value's own error
-      // and its printing.
+      // And two units of the seventh significant digit: the single-precision value's own error
+      // before it was rounded and printed.
       const int leading = static_cast<int>(std::floor(std::log10(std::abs(number.value.get_d()))));
-      width = std::max(width, Rational(HalfUnit(6 - leading) * 4));
+      width += HalfUnit(6 - leading) * 4;
+      // Seven digits or more are machine arithmetic, which a subtraction may have cost its last
+      // two ("-0.7440004" for 15 - 15.744): a hundred-thousandth of the value.
+      if (SignificantDigits(number) >= 7) width += abs(number.value) / 100000;
     }
     number.halfWidth = width;
     changed = true;
@@ -75,7 +174,9 @@ bool ReadAsProgramRoundings(ParsedLine& line) {
 }  // namespace
 
 WorkingChecker::WorkingChecker(const Problem& problem)
-    : judge_(problem.judge->Fresh()), exactNumbers_(problem.exactNumbers) {}
+    : judge_(problem.judge->Fresh()),
+      exactNumbers_(problem.exactNumbers),
+      exactRoles_(problem.exactRoles) {}
 
 Verdict WorkingChecker::CheckNext(std::string_view line) {
   if (++linesChecked_ > kLongestWorking) {
@@ -127,17 +228,104 @@ Verdict WorkingChecker::CheckLine(std::string_view text) {
   const int number = static_cast<int>(linesChecked_);
   judge_->StartLine(number);
   Verdict verdict = JudgeLine(*judge_, line);
-  if (verdict.mark == Mark::Wrong && ReadAsProgramRoundings(line)) {
+  if (verdict.mark == Mark::Wrong &&
+      ReadAsProgramRoundings(line, roundedBefore_, exactNumbers_, exactRoles_)) {
     Verdict rounded = JudgeLine(*judge_, line);
     if (rounded.mark == Mark::Correct) rounded.mark = Mark::Rounded;
     if (rounded.mark != Mark::Wrong) verdict = rounded;
   }
+  if (verdict.mark == Mark::Wrong) FollowRounding(line, verdict);
+  if (verdict.mark == Mark::Wrong) GatherPair(line, verdict);
+  NoteStatedValues(line, verdict.mark);
+  NoteRounding(line, verdict.mark);
+  roundedBefore_ = roundedBefore_ || verdict.mark == Mark::Rounded;
   if (verdict.mark == Mark::Wrong) {
     NameCarriedError(line, verdict);
   } else if (verdict.mark != Mark::Remark) {
     error_.reset();
   }
   return verdict;
+}
+
+// A rounding carried forward is a rounding: a line that follows from the last rounded one, as
+// "س=-0.6" follows from "-2س=1.1" written for -2س=1.08.
+void WorkingChecker::FollowRounding(const ParsedLine& line, Verdict& verdict) {
+  if (!rounded_) return;
+  rounded_->StartLine(static_cast<int>(linesChecked_));
+  const Verdict followed = JudgeLine(*rounded_, line);
+  if (followed.mark != Mark::Correct && followed.mark != Mark::Rounded) return;
+  verdict = followed;
+  verdict.mark = Mark::Rounded;
+}
+
+void WorkingChecker::NoteRounding(const ParsedLine& line, Mark mark) {
+  if (mark == Mark::Remark) return;
+  if (mark != Mark::Rounded || line.statements.size() != 1) {
+    if (mark != Mark::Correct) rounded_.reset();
+    return;
+  }
+  // Only a linear step carries a rounding as it is: a root taken of a rounded number is no
+  // rounding of the root ("س2=0.1" for 0.14, then "س=0.3").
+  try {
+    const auto sides =
+        detail::OneUnknownJudge::ChainSides(line.statements.front(), detail::WrittenValues(line));
+    if (!sides || (sides->left - sides->right).TotalDegree() > 1) return rounded_.reset();
+  } catch (const detail::Failure&) {
+    return rounded_.reset();
+  } catch (const detail::Irrational&) {
+    return rounded_.reset();
+  }
+  if (auto judge = judge_->JudgeOfLine(line, line.statements.front())) rounded_ = std::move(judge);
+}
+
+// The values of the unknowns that lines gave alone, "ص=0.9", with their marks.
+void WorkingChecker::NoteStatedValues(const ParsedLine& line, Mark mark) {
+  if (mark == Mark::Remark || mark == Mark::Unreadable) return;
+  for (const auto& statement : line.statements) {
+    if (statement.kind != Statement::Kind::Equations || statement.groups.size() != 1) continue;
+    const auto& group = statement.groups.front();
+    for (const Unknown unknown : {Unknown::X, Unknown::Y}) {
+      const Expression* value = detail::AnswerOf(group, unknown);
+      if (!value) continue;
+      try {
+        stated_[unknown] = {detail::PolyOf(*value, detail::WrittenValues(line)).Constant(), mark,
+                            static_cast<int>(linesChecked_)};
+      } catch (const detail::Failure&) {
+      } catch (const detail::Irrational&) {
+      }
+    }
+  }
+}
+
+// A pair made of the values the lines gave: rounded there, it is rounded; wrong there, the error
+// is carried into it.
+void WorkingChecker::GatherPair(const ParsedLine& line, Verdict& verdict) {
+  if (line.statements.size() != 1) return;
+  const Statement& statement = line.statements.front();
+  if (statement.kind != Statement::Kind::Set || statement.elements.size() != 1 ||
+      statement.elements.front().size() != 2 || !stated_.count(Unknown::X) ||
+      !stated_.count(Unknown::Y))
+    return;
+  const auto& pair = statement.elements.front();
+  try {
+    const auto values = detail::WrittenValues(line);
+    if (detail::PolyOf(pair[0], values).Constant() != stated_[Unknown::X].value ||
+        detail::PolyOf(pair[1], values).Constant() != stated_[Unknown::Y].value)
+      return;
+  } catch (const detail::Failure&) {
+    return;
+  } catch (const detail::Irrational&) {
+    return;
+  }
+  const StatedValue& x = stated_[Unknown::X];
+  const StatedValue& y = stated_[Unknown::Y];
+  if (x.mark == Mark::Wrong || y.mark == Mark::Wrong) {
+    const int wrongLine = x.mark == Mark::Wrong ? x.line : y.line;
+    verdict.reason = reasons::CarriedForward(wrongLine);
+    verdict.hint = {reasons::CarriedRule(wrongLine), reasons::LineName(wrongLine), {}};
+    return;
+  }
+  verdict = {Mark::Rounded, {}, true};
 }
 
 void WorkingChecker::NameCarriedError(const ParsedLine& line, Verdict& verdict) {

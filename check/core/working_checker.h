@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,17 +44,32 @@ class WorkingChecker {
   Verdict Unreadable(const ParsedLine& line) const;
   // A wrong line that follows correctly from the last wrong one says so.
   void NameCarriedError(const ParsedLine& line, Verdict& verdict);
+  void FollowRounding(const ParsedLine& line, Verdict& verdict);
+  void NoteRounding(const ParsedLine& line, Mark mark);
+  void NoteStatedValues(const ParsedLine& line, Mark mark);
+  void GatherPair(const ParsedLine& line, Verdict& verdict);
+
+  struct StatedValue {
+    Rational value;
+    Mark mark;
+    int line;
+  };
 
   std::unique_ptr<Judge> judge_;
   std::vector<Rational> exactNumbers_;
+  std::vector<std::pair<int, int>> exactRoles_;
   size_t linesChecked_ = 0;
   bool finished_ = false;
   bool rootsNamed_ = false;      // a line named the roots "س1" and "س2"
   bool lastLineChecks_ = false;  // the last line only checks arithmetic, "2×2+3=7"
   detail::WorkingHabits habits_;  // the notation the lines so far used
   bool anyFlagged_ = false;       // a line so far was marked wrong or unreadable
+  bool roundedBefore_ = false;    // a line so far was right once read as rounded
   // The judge of the last wrong line's equation, while the lines after it follow it.
   std::unique_ptr<Judge> error_;
+  // The judge of the last rounded line's equation, while the lines after it carry its rounding.
+  std::unique_ptr<Judge> rounded_;
+  std::map<Unknown, StatedValue> stated_;  // the value a line gave an unknown alone, last
   int errorLine_ = 0;
   Hint errorHint_;
 };

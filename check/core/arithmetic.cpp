@@ -7,6 +7,7 @@
 #include "check/core/expression_value.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
+#include "check/core/slip_table.h"
 #include "check/core/surd.h"
 
 namespace zanbar::check::detail {
@@ -69,21 +70,18 @@ Truth TruthOf(const ParsedLine& line, const Equation& equation) {
 Verdict ArithmeticWrong(const ParsedLine& line, const Equation& equation) {
   const auto left = ValueOf(line, equation.left), right = ValueOf(line, equation.right);
   const bool leftWorked = !IsLoneNumber(equation.left), rightWorked = !IsLoneNumber(equation.right);
-  Verdict wrong{Mark::Wrong};
-  wrong.hint.rule = reasons::kRuleArithmetic;
-  if (leftWorked && left) {
-    wrong.reason = reasons::ArithmeticSlip(equation.leftText, ValueText(*left), equation.rightText);
-    wrong.hint.where = equation.leftText;
-    wrong.hint.corrected = reasons::CorrectedLine(equation.leftText + "=" + ValueText(*left));
-  } else if (rightWorked && right) {
-    wrong.reason =
-        reasons::ArithmeticSlip(equation.rightText, ValueText(*right), equation.leftText);
-    wrong.hint.where = equation.rightText;
-    wrong.hint.corrected = reasons::CorrectedLine(equation.rightText + "=" + ValueText(*right));
-  } else {
-    wrong.reason = reasons::NotEqual(equation.leftText, equation.rightText);
-    wrong.hint.rule = reasons::kRuleSameSolution;
-  }
+  auto slip = [&](bool leftSide, const std::string& written, const Surd& value,
+                  const std::string& claimed) {
+    return WrongBySlip(SlipId::ArithmeticSlip, {{"written", written},
+                                                {"value", ValueText(value)},
+                                                {"claimed", claimed},
+                                                {"side", leftSide ? "الطرف الأيمن" : "الطرف الأيسر"},
+                                                {"line", written + "=" + ValueText(value)}});
+  };
+  if (leftWorked && left) return slip(true, equation.leftText, *left, equation.rightText);
+  if (rightWorked && right) return slip(false, equation.rightText, *right, equation.leftText);
+  Verdict wrong{Mark::Wrong, reasons::NotEqual(equation.leftText, equation.rightText)};
+  wrong.hint.rule = reasons::kRuleSameSolution;
   return wrong;
 }
 

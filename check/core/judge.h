@@ -26,8 +26,10 @@ class Judge {
   // correctly; null when the line states no equation a judge can take.
   virtual std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
                                              const Statement& statement) const = 0;
-  // The letters of the unknowns, as a hint names them: "س" or "س أو ص".
+  // The letters of the unknowns, as a hint names them: "س" or "س و ص".
   virtual std::string_view Unknowns() const = 0;
+  // The next step from the last right line, for a hint with no wrong line to help with.
+  virtual Hint NextStep() const { return {}; }
   // What the working still lacks when it ends unfinished, when the judge can tell: a root
   // given alone whose partner never came. Empty otherwise.
   virtual std::string MissingAtEnd() const { return {}; }

@@ -137,7 +137,14 @@ Verdict OneUnknownJudge::JudgeClaim(const ParsedLine& line, const Statement& sta
       const bool divided = DividedByTheUnknown(claimed);
       dividedByTheUnknown_ = dividedByTheUnknown_ || divided;
       Verdict verdict = AcceptBranch(Mark::Correct, solved, RootIndices(claimed));
-      if (divided) verdict.note = reasons::LostRootByDividing(LetterOf(unknown_));
+      if (divided) {
+        const Slip slip = Named(SlipId::DividedByUnknown,
+                                {{"unknown", std::string(LetterOf(unknown_))},
+                                 {"line", (lastCorrect_.left - lastCorrect_.right).Text() + "=0"}});
+        verdict.note = slip.reason;
+        verdict.slip = slip.id;
+        verdict.hint = slip.hint;
+      }
       return verdict;
     }
     if (rounded && Degree(target_) == 2 && RoundedEquations(line, statement, true, held))
@@ -220,9 +227,10 @@ Verdict OneUnknownJudge::AcceptBranch(Mark mark, bool solved, const std::set<siz
 
 std::string OneUnknownJudge::MissingAtEnd() const {
   if (!branchOpen_ || static_cast<int>(branch_.size()) >= RealRootCount(target_)) return {};
-  if (dividedByTheUnknown_) return reasons::LostRootByDividing(LetterOf(unknown_));
+  const SlipFill fill{{"unknown", std::string(LetterOf(unknown_))}};
+  if (dividedByTheUnknown_) return Named(SlipId::DividedByUnknown, fill).reason;
   const bool plusOrMinus = Degree(target_) == 2 && target_[1] == 0;
-  return std::string(plusOrMinus ? reasons::kLostNegativeRoot : reasons::kLostAnotherRoot);
+  return Named(plusOrMinus ? SlipId::PlusMinusForgotten : SlipId::LostRoot, fill).reason;
 }
 
 bool OneUnknownJudge::DividedByTheUnknown(const OneUnknownPoly& claimed) const {

@@ -28,6 +28,7 @@ class OneUnknownJudge : public Judge {
                                      const Statement& statement) const override;
   std::string_view Unknowns() const override { return LetterOf(unknown_); }
   std::string MissingAtEnd() const override;
+  Hint NextStep() const override;
 
   // The sides the statement's one chain states, from its first side to its last.
   static std::optional<Sides> ChainSides(const Statement& statement, const NumberValues& values);
@@ -46,7 +47,7 @@ class OneUnknownJudge : public Judge {
   Verdict JudgeClaim(const ParsedLine& line, const Statement& statement);
   Verdict JudgeRoots(const ParsedLine& line, const Statement& statement);
   Verdict JudgeSet(const ParsedLine& line, const Statement& statement);
-  Verdict JudgeNamed(const ParsedLine& line, const Statement& statement) const;
+  Verdict JudgeNamed(const ParsedLine& line, const Statement& statement);
   // "عند س = 2": the value put in for a check must be a root, and gives no answer.
   Verdict JudgePutIn(const ParsedLine& line, const Statement& statement);
   // Whether the claimed equation is the last correct line divided by the unknown.
@@ -80,6 +81,7 @@ class OneUnknownJudge : public Judge {
   std::set<size_t> branch_;  // the roots the lines of an open branch gave
   bool branchOpen_ = false;
   bool dividedByTheUnknown_ = false;  // a line divided by the unknown and lost the root 0
+  bool discriminantGiven_ = false;    // a line gave the discriminant right
 };
 
 }  // namespace zanbar::check::detail

@@ -8,7 +8,7 @@
 // the coefficients أ, ب, ج, as the boxes or the last correct line give it.
 namespace zanbar::check::detail {
 
-Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& statement) const {
+Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& statement) {
   Verdict arithmetic = ArithmeticOf(line, statement, true);
   if (arithmetic.mark == Mark::Wrong) return arithmetic;
   Verdict said{statement.groups.empty() ? Mark::Remark : arithmetic.mark};
@@ -54,7 +54,10 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
   }
   if (statement.quantity == Statement::Quantity::Discriminant) {
     for (const auto& form : forms)
-      if (discriminant(form) == written) return {Mark::Correct};
+      if (discriminant(form) == written) {
+        discriminantGiven_ = true;
+        return {Mark::Correct};
+      }
     Verdict wrong =
         Wrong(reasons::WrongDiscriminant(NumberText(written)), reasons::kRuleDiscriminant);
     wrong.hint.where = statement.name;

@@ -4,6 +4,7 @@
 #include "check/core/line_shapes.h"
 #include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
+#include "check/core/slip_table.h"
 
 // The verdicts on a wrong line: the slip it makes, the roots it lost, the answer to reach.
 namespace zanbar::check::detail {
@@ -47,7 +48,7 @@ Verdict OneUnknownJudge::Wrong(std::string reason, std::string_view rule) const 
       std::move(reason),
       false,
       0,
-      {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
+      {std::string(rule), reasons::CompareWith(lastCorrectLine_), Corrected(NextStep())}};
 }
 
 Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
@@ -85,7 +86,7 @@ Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
                                    NumberText(WithKnownValues(equation_.left, answer).Constant()),
                                    NumberText(WithKnownValues(equation_.right, answer).Constant())),
               reasons::kRuleSubstitute);
-    wrong.hint.where = std::string(LetterOf(unknown_)) + "=" + NumberText(value);
+    wrong.hint.where = reasons::ValueWhere(LetterOf(unknown_));
     return wrong;
   }
   return MissingRoot([&](const Rational& root) {
@@ -99,17 +100,14 @@ Verdict OneUnknownJudge::MissingRoot(const std::function<bool(const Rational&)>&
   // x² = k has the roots ±√k.
   const bool plusOrMinus = Degree(target_) == 2 && target_[1] == 0;
   const auto roots = RationalRoots(target_);
+  const SlipFill fill{{"unknown", std::string(LetterOf(unknown_))}};
   for (const auto& root : roots) {
     if (isKept(root)) continue;
-    if (root == 0)
-      return Wrong(reasons::LostRootByDividing(LetterOf(unknown_)), reasons::kRuleDividing);
-    if (plusOrMinus)
-      return Wrong(std::string(reasons::kLostNegativeRoot), reasons::kRuleSquareRoot);
-    return Wrong(std::string(reasons::kLostRoot), reasons::kRuleBothRoots);
+    if (root == 0) return WrongBySlip(SlipId::DividedByUnknown, fill);
+    return WrongBySlip(plusOrMinus ? SlipId::PlusMinusForgotten : SlipId::LostRoot, fill);
   }
   if (roots.empty() && RealRootCount(target_) == 2)
-    return plusOrMinus ? Wrong(std::string(reasons::kLostNegativeRoot), reasons::kRuleSquareRoot)
-                       : Wrong(std::string(reasons::kLostRoot), reasons::kRuleBothRoots);
+    return WrongBySlip(plusOrMinus ? SlipId::PlusMinusForgotten : SlipId::LostRoot, fill);
   return Wrong(std::string(reasons::kNotFollowing), reasons::kRuleSameSolution);
 }
 
@@ -122,7 +120,7 @@ std::optional<Verdict> OneUnknownJudge::MoveWrong(const ParsedLine& line,
   auto slip = SlipReason(lastCorrect_, now);
   if (!slip) slip = OneSideReason(equation_, now);
   if (!slip) return std::nullopt;
-  return Verdict{Mark::Wrong, slip->reason, false, 0, slip->hint};
+  return SlipVerdict(*slip);
 }
 
 Verdict OneUnknownJudge::EquationWrong(const ParsedLine& line, const Statement& statement,

@@ -7,8 +7,38 @@ std::string Unreadable(int position) {
   return std::string(kUnreadable) + " (عند الحرف " + std::to_string(position) + ")";
 }
 
+std::string StartFrom(const std::string& line) { return "ابدأ من " + line; }
+
+std::string CoefficientIn(std::string_view unknown, const std::string& value,
+                          const std::string& line) {
+  return "معامل " + std::string(unknown) + " في " + line + " هو " + value;
+}
+
+std::string Coefficients(const std::string& a, const std::string& b, const std::string& c) {
+  return "أ = " + a + "، ب = " + b + "، ج = " + c;
+}
+
+std::string DiscriminantIs(const std::string& value) { return "المميز = " + value; }
+
+std::string ValueWhere(std::string_view unknown) {
+  return "القيمة التي كتبتها لـ " + std::string(unknown) + ": عوض بها في المعادلة وقارن الطرفين";
+}
+
+std::string ArithmeticWhere(bool leftSide) {
+  return std::string("الحساب في ") + (leftSide ? "الطرف الأيمن" : "الطرف الأيسر") + " من السطر";
+}
+
+std::string FixedValueWhere(bool fixed) {
+  return fixed ? "قيمة س في مربع الفرض من التمرين" : "اختر أي قيمة لـ س";
+}
+
+std::string Multipliers(const std::string& first, const std::string& second) {
+  return "اضرب المعادلة الأولى في " + first + " والثانية في " + second;
+}
+
 std::string StrayLetter(int position, const std::string& letter, std::string_view unknowns) {
-  return Unreadable(position) + ": اكتب " + std::string(unknowns) + " بدلا من " + letter;
+  return Unreadable(position) + ": الحرف " + letter + " ليس من مجاهيل هذه المعادلة (" +
+         std::string(unknowns) + ")";
 }
 
 std::string LineName(int line) { return line == 0 ? "المعادلة" : "السطر " + std::to_string(line); }
@@ -45,7 +75,11 @@ std::string TermIn(const std::string& term, bool leftSide) {
   return "انظر إلى " + term + " في " + (leftSide ? "الطرف الأيمن" : "الطرف الأيسر");
 }
 
-std::string CorrectedLine(const std::string& line) { return "السطر الصحيح: " + line; }
+std::string CorrectedLine(const std::string& line) { return std::string(kCorrectedLine) + line; }
+
+std::string NextLine(const std::string& line) {
+  return line.empty() ? line : "السطر التالي: " + line;
+}
 
 std::string Answer(const std::string& answer) { return "الحل: " + answer; }
 
@@ -107,13 +141,5 @@ std::string NoPointThere(std::string_view unknown, const std::string& value) {
   return "لا توجد نقطة على المستقيم عندها " + std::string(unknown) + "=" + value;
 }
 
-std::string FixedValue(std::string_view unknown, const std::string& value) {
-  return "التمرين يحدد " + std::string(unknown) + "=" + value + "، وهذا السطر يأخذ قيمة أخرى";
-}
-
-std::string FixedValueRule(std::string_view unknown, const std::string& value) {
-  return "ابدأ من القيمة التي يعطيها التمرين: " + std::string(unknown) + "=" + value +
-         "، ثم أوجد المجهول الآخر";
-}
 
 }  // namespace zanbar::check::reasons

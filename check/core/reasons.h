@@ -13,6 +13,7 @@ inline constexpr std::string_view kNestedTooDeep =
     "الأقواس في هذا السطر متداخلة أكثر مما يمكن قراءته";
 inline constexpr std::string_view kWorkingTooLong = "الحل أطول مما يمكن فحصه";
 inline constexpr std::string_view kRounded = "صحيح بعد التقريب";
+inline constexpr std::string_view kCorrectedLine = "السطر الصحيح: ";
 inline constexpr std::string_view kDivideByZero = "لا يجوز القسمة على صفر";
 inline constexpr std::string_view kDivideByUnknown =
     "لا يجوز القسمة على مقدار فيه مجهول لأنه قد يساوي صفرا";
@@ -63,7 +64,34 @@ inline constexpr std::string_view kRuleNoRealRoot =
 inline constexpr std::string_view kRuleTwoUnknowns =
     "الحل يجب أن يحقق المعادلتين معا: عوض به في كل منهما";
 
+// The next step's rules, for a pupil with no wrong line who asks for a hint.
+inline constexpr std::string_view kRuleGather =
+    "اجمع الحدود التي فيها المجهول في طرف والأعداد في الطرف الآخر، وغير إشارة كل حد تنقله";
+inline constexpr std::string_view kRuleDivide = "اقسم الطرفين على معامل المجهول";
+inline constexpr std::string_view kRuleWriteSet = "اكتب مجموعة الحل: {القيمة التي وجدتها}";
+inline constexpr std::string_view kRuleZeroSide =
+    "انقل كل الحدود إلى طرف واحد ليصبح الطرف الآخر صفرا";
+inline constexpr std::string_view kRuleFormula = "صيغة الحل: س = (-ب ± √المميز) ÷ 2أ";
+inline constexpr std::string_view kRuleAssume =
+    "ابدأ بقيمة س التي يعطيها التمرين، ثم عوض بها في المعادلة لتجد ص";
+inline constexpr std::string_view kRuleWritePair = "اكتب الحل زوجا مرتبا: (قيمة س، قيمة ص)";
+inline constexpr std::string_view kRuleEliminate =
+    "تخلص من أحد المجهولين: اضرب المعادلتين في عددين يجعلان معاملي ص متساويين، ثم اطرح إحداهما من الأخرى";
+inline constexpr std::string_view kRuleSubstituteFound =
+    "عوض بالقيمة التي وجدتها في إحدى المعادلتين لتجد المجهول الآخر";
+inline constexpr std::string_view kRuleCompareCoefficients =
+    "قارن نسب المعاملات في المعادلتين: إن تساوت نسبتا معاملي س و ص فالمستقيمان متوازيان أو منطبقان";
+
 std::string Unreadable(int position);
+std::string StartFrom(const std::string& line);
+std::string CoefficientIn(std::string_view unknown, const std::string& value,
+                          const std::string& line);
+std::string Coefficients(const std::string& a, const std::string& b, const std::string& c);
+std::string DiscriminantIs(const std::string& value);
+std::string FixedValueWhere(bool fixed);
+std::string ValueWhere(std::string_view unknown);
+std::string ArithmeticWhere(bool leftSide);
+std::string Multipliers(const std::string& first, const std::string& second);
 // "ع" where an unknown should be: what to write instead.
 std::string StrayLetter(int position, const std::string& letter, std::string_view unknowns);
 // "المعادلة" for the section's equation (line 0), "السطر 2" for a line of the working.
@@ -79,6 +107,8 @@ std::string WrongCoefficient(std::string_view name, const std::string& value);
 std::string CompareWith(int line);
 std::string TermIn(const std::string& term, bool leftSide);
 std::string CorrectedLine(const std::string& line);
+// The next line of a working with no wrong line, as its hint's last stage shows it.
+std::string NextLine(const std::string& line);
 std::string Answer(const std::string& answer);
 std::string SignSlip(const std::string& term, const std::string& negated);
 std::string OneSide(bool leftSide, bool divided, const std::string& factor);
@@ -93,8 +123,6 @@ std::string WrongFactors(const std::string& expanded);
 std::string AnyValue(std::string_view unknown);
 std::string OtherUnknown(std::string_view unknown, std::string_view other);
 std::string NoPointThere(std::string_view unknown, const std::string& value);
-// The exercise fixes the unknown's value; the line takes another.
-std::string FixedValue(std::string_view unknown, const std::string& value);
-std::string FixedValueRule(std::string_view unknown, const std::string& value);
+
 
 }  // namespace zanbar::check::reasons

@@ -56,6 +56,40 @@ std::unique_ptr<Judge> SystemJudge::JudgeOfLine(const ParsedLine& line,
   return nullptr;
 }
 
+Hint SystemJudge::NextStep() const {
+  if (!solution_) return {std::string(reasons::kRuleCompareCoefficients), {}, {}};
+  if (givenX_ && givenY_) return {std::string(reasons::kRuleWritePair), {}, {}};
+  // A line in one unknown: its own next step.
+  if (lastCorrect_) {
+    const Poly poly = lastCorrect_->left - lastCorrect_->right;
+    for (const Unknown unknown : {Unknown::X, Unknown::Y})
+      if (poly.Has(unknown) && !poly.Has(TheOtherUnknown(unknown))) {
+        const OneUnknownJudge line(unknown, lastCorrect_->left, lastCorrect_->right, KnownValues{});
+        Hint next = line.NextStep();
+        if (!next.rule.empty() && next.rule != reasons::kRuleWriteSet) return next;
+        // Its value found: put it in the first equation.
+        const Rational value = unknown == Unknown::X ? solution_->first : solution_->second;
+        const Rational a = first_.Coefficient(1, 0), b = first_.Coefficient(0, 1);
+        const std::string put = unknown == Unknown::X
+                                    ? NumberText(a) + "×(" + NumberText(value) + ")+" + NumberText(b) + "ص"
+                                    : NumberText(a) + "س+" + NumberText(b) + "×(" + NumberText(value) + ")";
+        return {std::string(reasons::kRuleSubstituteFound), reasons::LineName(0),
+                put + "=" + NumberText(-first_.Constant())};
+      }
+  }
+  // Eliminate y: the first equation times b2, the second times b1, one less the other.
+  const Rational a1 = first_.Coefficient(1, 0), b1 = first_.Coefficient(0, 1), c1 = -first_.Constant();
+  const Rational a2 = second_.Coefficient(1, 0), b2 = second_.Coefficient(0, 1), c2 = -second_.Constant();
+  if (b1 == 0 || b2 == 0) {
+    const bool firstAlone = b1 == 0;
+    return {std::string(reasons::kRuleDivide), reasons::LineName(0),
+            "س=" + NumberText(firstAlone ? c1 : c2) + "÷" + NumberText(firstAlone ? a1 : a2)};
+  }
+  return {std::string(reasons::kRuleEliminate), reasons::Multipliers(NumberText(b2), NumberText(b1)),
+          NumberText(a1 * b2 - a2 * b1) + "س=" + NumberText(c1 * b2) + (c2 * b1 < 0 ? "+" : "-") +
+              NumberText(abs(c2 * b1))};
+}
+
 std::string SystemJudge::AnswerText() const {
   if (solution_)
     return "س=" + NumberText(solution_->first) + "، ص=" + NumberText(solution_->second);
@@ -68,7 +102,7 @@ Verdict SystemJudge::Wrong(std::string reason, std::string_view rule) const {
       std::move(reason),
       false,
       0,
-      {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
+      {std::string(rule), reasons::CompareWith(lastCorrectLine_), Corrected(NextStep())}};
 }
 
 Verdict SystemJudge::JudgeStatement(const ParsedLine& line, const Statement& statement) {
@@ -226,9 +260,25 @@ Verdict SystemJudge::Wrong(const ParsedLine& line, const Statement& statement) c
   std::vector<const Sides*> before;
   if (lastCorrect_) before.push_back(&*lastCorrect_);
   before.insert(before.end(), {&equations_[1], &equations_[0]});
-  for (const Sides* earlier : before)
-    if (auto slip = SlipReason(*earlier, now))
-      return {Mark::Wrong, slip->reason, false, 0, slip->hint};
+  for (const Sides* earlier : before) {
+    auto slip = SlipReason(*earlier, now);
+    if (!slip) continue;
+    // One of the two equations multiplied on one side: named as the equation it is.
+    if (slip->id == SlipId::OneSideOnly && (!lastCorrect_ || earlier != &*lastCorrect_)) {
+      const bool second = earlier == &equations_[1];
+      const Poly& was = now.left == earlier->left ? earlier->right : earlier->left;
+      const Poly& is = now.left == earlier->left ? now.right : now.left;
+      const auto& [powers, value] = *was.Terms().begin();
+      const Rational factor = is.Coefficient(powers.first, powers.second) / value;
+      const Sides both{earlier->left.Scaled(factor), earlier->right.Scaled(factor)};
+      return SlipVerdict(Named(SlipId::SecondEquationOneSide,
+                               {{"side", now.left == earlier->left ? "الطرف الأيسر" : "الطرف الأيمن"},
+                                {"equation", second ? "المعادلة الثانية" : "المعادلة الأولى"},
+                                {"factor", NumberText(factor)},
+                                {"line", both.Text()}}));
+    }
+    return SlipVerdict(*slip);
+  }
   if (!solution_)
     return Wrong(std::string(reasons::kNotFollowingSystem), reasons::kRuleTwoUnknowns);
   const Poly poly = now.left - now.right;

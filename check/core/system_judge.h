@@ -24,7 +24,8 @@ class SystemJudge : public Judge {
   Verdict JudgeStatement(const ParsedLine& line, const Statement& statement) override;
   std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
                                      const Statement& statement) const override;
-  std::string_view Unknowns() const override { return "س أو ص"; }
+  std::string_view Unknowns() const override { return "س و ص"; }
+  Hint NextStep() const override;
 
  private:
   Verdict Points(const ParsedLine& line,

@@ -30,7 +30,8 @@ Verdict TwoUnknownJudge::Wrong(std::string reason) const {
           std::move(reason),
           false,
           0,
-          {std::string(reasons::kRuleSameSolution), reasons::CompareWith(lastCorrectLine_), {}}};
+          {std::string(reasons::kRuleSameSolution), reasons::CompareWith(lastCorrectLine_),
+           Corrected(NextStep())}};
 }
 
 Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement& statement) {
@@ -109,6 +110,17 @@ void TwoUnknownJudge::AssumeValue(Unknown unknown, const Rational& value) {
   lastCorrectLine_ = CurrentLine();
 }
 
+Hint TwoUnknownJudge::NextStep() const {
+  if (!assumed_) {
+    const std::string value = FixedX() ? NumberText(*FixedX()) : "3";
+    return {std::string(reasons::kRuleAssume), reasons::FixedValueWhere(FixedX().has_value()),
+            "بفرض أن س=" + value};
+  }
+  Hint next = assumed_->NextStep();
+  if (next.rule.empty() || next.rule == reasons::kRuleWriteSet) return {std::string(reasons::kRuleWritePair), {}, {}};
+  return next;
+}
+
 std::optional<Rational> TwoUnknownJudge::FixedX() const {
   const Poly equation = EquationPoly();
   if (!assumedX_ || !equation.Has(Unknown::X) || !equation.Has(Unknown::Y)) return std::nullopt;
@@ -128,9 +140,7 @@ bool TwoUnknownJudge::PutsTheFixedXIn(const ParsedLine& line, const Statement& s
 }
 
 Verdict TwoUnknownJudge::NotTheFixedX() const {
-  Verdict wrong = Wrong(reasons::FixedValue("س", NumberText(*FixedX())));
-  wrong.hint.rule = reasons::FixedValueRule("س", NumberText(*FixedX()));
-  return wrong;
+  return WrongBySlip(SlipId::OtherFixedValue, {{"unknown", "س"}, {"value", NumberText(*FixedX())}});
 }
 
 Verdict TwoUnknownJudge::Points(const ParsedLine& line,
@@ -236,7 +246,7 @@ bool TwoUnknownJudge::RoundedProportional(const ParsedLine& line, const Equation
 
 Verdict TwoUnknownJudge::WholeLineWrong(const Sides& now) const {
   if (auto slip = SlipReason(lastCorrect_, now))
-    return {Mark::Wrong, slip->reason, false, 0, slip->hint};
+    return SlipVerdict(*slip);
   const Poly poly = now.left - now.right;
   if (poly.IsConstant())
     return Wrong(poly.IsZero() ? reasons::AnyValue("س") : std::string(reasons::kNoSolution));

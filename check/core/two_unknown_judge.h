@@ -25,7 +25,8 @@ class TwoUnknownJudge : public Judge {
   Verdict JudgeStatement(const ParsedLine& line, const Statement& statement) override;
   std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
                                      const Statement& statement) const override;
-  std::string_view Unknowns() const override { return "س أو ص"; }
+  std::string_view Unknowns() const override { return "س و ص"; }
+  Hint NextStep() const override;
 
  private:
   Poly EquationPoly() const { return equation_.left - equation_.right; }

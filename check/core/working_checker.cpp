@@ -11,6 +11,7 @@
 #include "check/core/line_shapes.h"
 #include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
+#include "check/core/slip_table.h"
 
 namespace zanbar::check {
 namespace {
@@ -171,6 +172,12 @@ bool ReadAsProgramRoundings(ParsedLine& line, bool carried, const std::vector<Ra
   return changed;
 }
 
+// A wrong line that follows from the wrong line `from`.
+Verdict Carried(int from, const std::string& corrected) {
+  return WrongBySlip(SlipId::CarriedError,
+                     {{"reference", reasons::LineName(from)}, {"corrected", corrected}});
+}
+
 }  // namespace
 
 WorkingChecker::WorkingChecker(const Problem& problem)
@@ -192,6 +199,12 @@ Verdict WorkingChecker::CheckNext(std::string_view line) {
     finished_ =
         (verdict.mark == Mark::Correct || verdict.mark == Mark::Rounded) && verdict.finalAnswer;
   return verdict;
+}
+
+Hint WorkingChecker::NextStep() const {
+  Hint next = judge_->NextStep();
+  next.corrected = reasons::NextLine(next.corrected);
+  return next;
 }
 
 std::string WorkingChecker::Closing() const {
@@ -236,6 +249,7 @@ Verdict WorkingChecker::CheckLine(std::string_view text) {
   }
   if (verdict.mark == Mark::Wrong) FollowRounding(line, verdict);
   if (verdict.mark == Mark::Wrong) GatherPair(line, verdict);
+  if (verdict.mark == Mark::Wrong) KeepTheAnswerBack(line, verdict);
   NoteStatedValues(line, verdict.mark);
   NoteRounding(line, verdict.mark);
   roundedBefore_ = roundedBefore_ || verdict.mark == Mark::Rounded;
@@ -245,6 +259,29 @@ Verdict WorkingChecker::CheckLine(std::string_view text) {
     error_.reset();
   }
   return verdict;
+}
+
+// Whether a line gives an answer: a value of an unknown, a set, a pair.
+bool GivesAnAnswer(const ParsedLine& line) {
+  return std::any_of(line.statements.begin(), line.statements.end(), [&](const Statement& statement) {
+    return statement.kind == Statement::Kind::Set ||
+           detail::IsSolvedForm(statement, Unknown::X, line) ||
+           detail::IsSolvedForm(statement, Unknown::Y, line);
+  });
+}
+
+// The last stage of a hint is a line to write, never the answer: for a line that gives an answer,
+// or whose corrected line would, it is the next step from the last right line, its arithmetic
+// left to the pupil.
+void WorkingChecker::KeepTheAnswerBack(const ParsedLine& line, Verdict& verdict) const {
+  std::string& corrected = verdict.hint.corrected;
+  bool answer = GivesAnAnswer(line);
+  const std::string_view prefix = reasons::kCorrectedLine;
+  if (!answer && corrected.rfind(prefix, 0) == 0)
+    answer = GivesAnAnswer(ParseLine(std::string_view(corrected).substr(prefix.size())));
+  if (!answer) return;
+  const std::string next = judge_->NextStep().corrected;
+  corrected = next.empty() ? next : reasons::CorrectedLine(next);
 }
 
 // A rounding carried forward is a rounding: a line that follows from the last rounded one, as
@@ -320,9 +357,7 @@ void WorkingChecker::GatherPair(const ParsedLine& line, Verdict& verdict) {
   const StatedValue& x = stated_[Unknown::X];
   const StatedValue& y = stated_[Unknown::Y];
   if (x.mark == Mark::Wrong || y.mark == Mark::Wrong) {
-    const int wrongLine = x.mark == Mark::Wrong ? x.line : y.line;
-    verdict.reason = reasons::CarriedForward(wrongLine);
-    verdict.hint = {reasons::CarriedRule(wrongLine), reasons::LineName(wrongLine), {}};
+    verdict = Carried(x.mark == Mark::Wrong ? x.line : y.line, {});
     return;
   }
   verdict = {Mark::Rounded, {}, true};
@@ -333,9 +368,7 @@ void WorkingChecker::NameCarriedError(const ParsedLine& line, Verdict& verdict) 
     error_->StartLine(static_cast<int>(linesChecked_));
     const Verdict followed = JudgeLine(*error_, line);
     if (followed.mark == Mark::Correct || followed.mark == Mark::Rounded) {
-      verdict.reason = reasons::CarriedForward(errorLine_);
-      verdict.hint = {reasons::CarriedRule(errorLine_), reasons::LineName(errorLine_),
-                      errorHint_.corrected};
+      verdict = Carried(errorLine_, errorHint_.corrected);
       return;
     }
   }
@@ -355,6 +388,7 @@ CheckReport CheckWorking(const Problem& problem, const std::vector<std::string>&
   for (const auto& text : lines) report.verdicts.push_back(checker.CheckNext(text));
   report.finished = checker.Finished();
   report.closing = checker.Closing();
+  report.nextStep = checker.NextStep();
   return report;
 }
 

@@ -38,6 +38,8 @@ class WorkingChecker {
   // The closing line for the lines so far: praise only for a finished working with no line
   // marked wrong or unreadable; otherwise what is still missing, when the judge can tell.
   std::string Closing() const;
+  // The next step from the last right line, for a hint when no line is wrong.
+  Hint NextStep() const;
 
  private:
   Verdict CheckLine(std::string_view text);
@@ -48,6 +50,7 @@ class WorkingChecker {
   void NoteRounding(const ParsedLine& line, Mark mark);
   void NoteStatedValues(const ParsedLine& line, Mark mark);
   void GatherPair(const ParsedLine& line, Verdict& verdict);
+  void KeepTheAnswerBack(const ParsedLine& line, Verdict& verdict) const;
 
   struct StatedValue {
     Rational value;

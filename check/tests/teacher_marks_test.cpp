@@ -324,7 +324,7 @@ TEST(TeacherMarks, ReasonsAPupilCanActOn) {
       {testing::kLinear2,
        {"2", "2", "10", "3"},
        {"ع=2"},
-       "لا يمكن قراءة هذا السطر (عند الحرف 1): اكتب س أو ص بدلا من ع"},
+       "لا يمكن قراءة هذا السطر (عند الحرف 1): الحرف ع ليس من مجاهيل هذه المعادلة (س و ص)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.back());
@@ -342,13 +342,14 @@ TEST(TeacherMarks, HintsComeInStages) {
       testing::CheckSectionWorking(testing::kLinear, {"3", "1", "7"}, {"3س=6", "س=6", "بالقسمة"});
   EXPECT_EQ(HintFor(report, 1), "ما تفعله بأحد طرفي المعادلة افعله بالطرف الآخر");
   EXPECT_EQ(HintFor(report, 2), "الطرف الأيمن");
-  EXPECT_EQ(HintFor(report, 3), "السطر الصحيح: س=2");
+  // The corrected line, never the answer itself: the division is left to the pupil.
+  EXPECT_EQ(HintFor(report, 3), "السطر الصحيح: س=6÷3");
   EXPECT_EQ(HintFor(report, 4), "");
   const auto slip =
       testing::CheckSectionWorking(testing::kSystem, {"2", "3", "13", "-2", "1", "-1"}, {"ص=3.5"});
   EXPECT_EQ(HintFor(slip, 1), "الحل يجب أن يحقق المعادلتين معا: عوض به في كل منهما");
   EXPECT_EQ(HintFor(slip, 2), "قارن هذا السطر بالمعادلة");
-  EXPECT_EQ(HintFor(slip, 3), "الحل: س=2، ص=3");
+  EXPECT_EQ(HintFor(slip, 3), "السطر الصحيح: 8س=13+3");
   const auto right = testing::CheckSectionWorking(testing::kLinear, {"3", "1", "7"}, {"س=2"});
   EXPECT_EQ(HintFor(right, 1), "");
 }

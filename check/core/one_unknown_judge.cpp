@@ -184,10 +184,14 @@ Verdict OneUnknownJudge::JudgeRoots(const ParsedLine& line, const Statement& sta
   for (const auto& root : roots) {
     const auto at = EvaluateAt(target_, root);
     if (!at) return {Mark::Remark};
-    if (!at->IsZero())
+    if (!at->IsZero()) {
+      const double approximate = root.Approximate();
+      if (auto slip = FormulaSlip({Rational(approximate), Rational(approximate)}, true))
+        return *slip;
       return Wrong(reasons::ValueSlip(LetterOf(unknown_), lastCorrectLine_,
-                                      ApproximateText(root.Approximate())),
+                                      ApproximateText(approximate)),
                    reasons::kRuleSameSolution);
+    }
     indices.insert(RootIndex(root.Approximate()));
     if (std::none_of(distinct.begin(), distinct.end(), [&](const Surd& other) {
           const auto difference = Difference(root, other);

@@ -67,6 +67,7 @@ class OneUnknownJudge : public Judge {
   Verdict Wrong(std::string reason, std::string_view rule) const;
   Verdict AnswerWrong(const ParsedLine& line, const std::vector<const Expression*>& values) const;
   Verdict MissingRoot(const std::function<bool(const Rational&)>& isKept) const;
+  std::optional<Verdict> FormulaSlip(const Range& value, bool formulaUsed) const;
   std::optional<Verdict> MoveWrong(const ParsedLine& line, const Statement& statement) const;
   Verdict EquationWrong(const ParsedLine& line, const Statement& statement,
                         const OneUnknownPoly& claimed) const;
@@ -82,6 +83,8 @@ class OneUnknownJudge : public Judge {
   bool branchOpen_ = false;
   bool dividedByTheUnknown_ = false;  // a line divided by the unknown and lost the root 0
   bool discriminantGiven_ = false;    // a line gave the discriminant right
+  std::optional<Rational> wrongDiscriminant_;  // the wrong discriminant a line gave, and its line
+  int wrongDiscriminantLine_ = 0;
 };
 
 }  // namespace zanbar::check::detail

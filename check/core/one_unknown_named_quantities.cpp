@@ -3,6 +3,7 @@
 #include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
+#include "check/core/slip_table.h"
 
 // A quantity of the quadratic named in words before its value: the discriminant, or one of
 // the coefficients أ, ب, ج, as the boxes or the last correct line give it.
@@ -38,6 +39,9 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
     const Rational radicand = PolyOf(value.operands.front(), WrittenValues(line)).Constant();
     for (const auto& form : forms)
       if (discriminant(form) == radicand) return said;
+    if (wrongDiscriminant_ && *wrongDiscriminant_ == radicand)
+      return WrongBySlip(SlipId::CarriedError,
+                         {{"reference", reasons::LineName(wrongDiscriminantLine_)}});
     return wrongRoot("√" + NumberText(radicand));
   }
   if (statement.quantity == Statement::Quantity::DiscriminantRoot) {
@@ -58,6 +62,13 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
         discriminantGiven_ = true;
         return {Mark::Correct};
       }
+    const Rational a = target_[2], b = target_[1], c = target_[0];
+    wrongDiscriminant_ = written;
+    wrongDiscriminantLine_ = CurrentLine();
+    if (written == b * b + 4 * a * c && a * c != 0)
+      return WrongBySlip(SlipId::DiscriminantSign,
+                         {{"discriminant", "(" + NumberText(b) + ")²-4×(" + NumberText(a) + ")×(" +
+                                               NumberText(c) + ")"}});
     Verdict wrong =
         Wrong(reasons::WrongDiscriminant(NumberText(written)), reasons::kRuleDiscriminant);
     wrong.hint.where = statement.name;

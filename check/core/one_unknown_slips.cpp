@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cmath>
 
 #include "check/core/line_shapes.h"
 #include "check/core/one_unknown_judge.h"
@@ -80,6 +81,7 @@ Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
         continue;
       }
     }
+    if (auto slip = FormulaSlip(ValueRange(line, *expression), discriminantGiven_)) return *slip;
     const KnownValues answer{{unknown_, value}};
     Verdict wrong =
         Wrong(reasons::AnswerFails(LetterOf(unknown_), NumberText(value),
@@ -93,6 +95,36 @@ Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
     return std::any_of(kept.begin(), kept.end(),
                        [&](const Range& range) { return range.Holds(root); });
   });
+}
+
+// A value the formula gives from a wrong discriminant (the error carried on), or when the
+// formula is misremembered (`formulaUsed`): with b for −b the roots' signs change, divided by a
+// for 2a they double.
+std::optional<Verdict> OneUnknownJudge::FormulaSlip(const Range& value, bool formulaUsed) const {
+  if (Degree(target_) != 2) return std::nullopt;
+  const Rational a = target_[2], b = target_[1], c = target_[0];
+  const double low = value.low.get_d(), high = value.high.get_d();
+  auto near = [&](double root) {
+    const double slack = 1e-9 * (1 + std::abs(root)) + 0.005;
+    return low - slack <= root && root <= high + slack;
+  };
+  if (wrongDiscriminant_ && *wrongDiscriminant_ >= 0) {
+    const double root = std::sqrt(wrongDiscriminant_->get_d());
+    for (const double sign : {1.0, -1.0})
+      if (near((-b.get_d() + sign * root) / (2 * a.get_d())))
+        return WrongBySlip(SlipId::CarriedError,
+                           {{"reference", reasons::LineName(wrongDiscriminantLine_)}});
+  }
+  if (!formulaUsed || RealRootCount(target_) == 0) return std::nullopt;
+  const Rational discriminant = b * b - 4 * a * c;
+  const std::string formula = std::string(LetterOf(unknown_)) + "=(" + NumberText(-b) + "±√" +
+                              NumberText(discriminant) + ")÷" + NumberText(2 * a);
+  for (const double root : ApproximateRoots(target_)) {
+    if (b != 0 && near(-root)) return WrongBySlip(SlipId::FormulaMinusB, {{"formula", formula}});
+    if (root != 0 && near(2 * root))
+      return WrongBySlip(SlipId::FormulaTwoA, {{"formula", formula}});
+  }
+  return std::nullopt;
 }
 
 // The solutions the line lost: by dividing by the unknown, by the square root's sign.

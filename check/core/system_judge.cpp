@@ -7,6 +7,7 @@
 #include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
+#include "check/core/slip_table.h"
 
 namespace zanbar::check::detail {
 namespace {
@@ -169,6 +170,8 @@ Verdict SystemJudge::Points(const ParsedLine& line,
       mark = Mark::Rounded;
       continue;
     }
+    if (first_.At(yValue, xValue) == 0 && second_.At(yValue, xValue) == 0)
+      return WrongBySlip(SlipId::PairOrder, {});
     const Sides& failing = equations_[firstFails ? 0 : 1];
     return Wrong(reasons::PairFails(PairText(xValue, yValue), firstFails ? " الأولى" : " الثانية",
                                     NumberText(failing.left.At(xValue, yValue)),

@@ -8,6 +8,7 @@
 #include "check/core/line_shapes.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
+#include "check/core/slip_table.h"
 
 namespace zanbar::check::detail {
 
@@ -66,7 +67,10 @@ Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement&
   if (!assumed_ && PutsTheFixedXIn(line, statement)) AssumeValue(Unknown::X, *FixedX());
   if (assumed_) {
     assumed_->StartLine(CurrentLine());
-    return assumed_->JudgeStatement(line, statement);
+    Verdict verdict = assumed_->JudgeStatement(line, statement);
+    if (verdict.mark == Mark::Wrong && !verdict.slip)
+      if (auto slip = OtherValuePutIn(line, statement)) return *slip;
+    return verdict;
   }
   return WholeLine(line, statement);
 }
@@ -139,6 +143,35 @@ bool TwoUnknownJudge::PutsTheFixedXIn(const ParsedLine& line, const Statement& s
   return false;
 }
 
+// A line in y alone that is the equation with another x put in: "2×2+2ص=10" for x = 3.
+std::optional<Verdict> TwoUnknownJudge::OtherValuePutIn(const ParsedLine& line,
+                                                        const Statement& statement) const {
+  const auto x = known_.find(Unknown::X);
+  if (x == known_.end() || statement.kind != Statement::Kind::Equations) return std::nullopt;
+  try {
+    const auto sides = OneUnknownJudge::ChainSides(statement, WrittenValues(line));
+    if (!sides) return std::nullopt;
+    const Poly poly = sides->left - sides->right;
+    const Poly equation = EquationPoly();
+    const Rational a = equation.Coefficient(1, 0), b = equation.Coefficient(0, 1),
+                   c = -equation.Constant();
+    const Rational p = poly.Coefficient(0, 1), q = poly.Constant();
+    if (poly.Has(Unknown::X) || poly.TotalDegree() != 1 || p == 0 || a == 0) return std::nullopt;
+    // p·y + q ∝ a·v + b·y − c: v = (b·q/p + c)/a.
+    const Rational used = (b * q / p + c) / a;
+    if (used == x->second || Rational(used * 100).get_den() != 1) return std::nullopt;
+    const std::string put = NumberText(a) + "×" + (x->second < 0 ? "(" + NumberText(x->second) + ")" : NumberText(x->second)) +
+                            (b < 0 ? "" : "+") + NumberText(b) + "ص=" + NumberText(c);
+    return WrongBySlip(SlipId::WrongSubstitution, {{"unknown", "س"},
+                                                   {"used", NumberText(used)},
+                                                   {"value", NumberText(x->second)},
+                                                   {"line", put}});
+  } catch (const Failure&) {
+  } catch (const Irrational&) {
+  }
+  return std::nullopt;
+}
+
 Verdict TwoUnknownJudge::NotTheFixedX() const {
   return WrongBySlip(SlipId::OtherFixedValue, {{"unknown", "س"}, {"value", NumberText(*FixedX())}});
 }
@@ -152,6 +185,9 @@ Verdict TwoUnknownJudge::Points(const ParsedLine& line,
     if (element.size() != 2) return Wrong(std::string(reasons::kPairsNeeded));
     const Rational xValue = PolyOf(element[0], written).Constant(),
                    yValue = PolyOf(element[1], written).Constant();
+    if (equation.At(yValue, xValue) == 0 && equation.At(xValue, yValue) != 0 &&
+        (!FixedX() || yValue == *FixedX()))
+      return WrongBySlip(SlipId::PairOrder, {});
     if (FixedX() && xValue != *FixedX() &&
         !(HasRoundedNumber(line, {&element[0]}) && ValueRange(line, element[0]).Holds(*FixedX())))
       return NotTheFixedX();

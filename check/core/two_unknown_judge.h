@@ -38,6 +38,7 @@ class TwoUnknownJudge : public Judge {
   bool PutsTheFixedXIn(const ParsedLine& line, const Statement& statement) const;
   void AssumeValue(Unknown unknown, const Rational& value);
   Verdict NotTheFixedX() const;
+  std::optional<Verdict> OtherValuePutIn(const ParsedLine& line, const Statement& statement) const;
   Verdict Points(const ParsedLine& line,
                  const std::vector<std::vector<Expression>>& elements) const;
   Verdict WholeLine(const ParsedLine& line, const Statement& statement);

@@ -37,8 +37,7 @@ std::string Multipliers(const std::string& first, const std::string& second) {
 }
 
 std::string StrayLetter(int position, const std::string& letter, std::string_view unknowns) {
-  return Unreadable(position) + ": الحرف " + letter + " ليس من مجاهيل هذه المعادلة (" +
-         std::string(unknowns) + ")";
+  return Unreadable(position) + ": المجهول " + std::string(unknowns) + " وليس " + letter;
 }
 
 std::string LineName(int line) { return line == 0 ? "المعادلة" : "السطر " + std::to_string(line); }

@@ -328,7 +328,7 @@ TEST(TeacherMarks, ReasonsAPupilCanActOn) {
       {testing::kLinear2,
        {"2", "2", "10", "3"},
        {"ع=2"},
-       "لا يمكن قراءة هذا السطر (عند الحرف 1): الحرف ع ليس من مجاهيل هذه المعادلة (س و ص)"},
+       "لا يمكن قراءة هذا السطر (عند الحرف 1): المجهول س و ص وليس ع"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.back());

@@ -7,6 +7,7 @@
 #include "check/core/line_tokenizer.h"
 #include "check/core/line_shapes.h"
 #include "check/core/line_words.h"
+#include "check/core/plus_minus_split.h"
 #include "check/core/reasons.h"
 #include "check/core/root_names.h"
 #include "check/core/written_text.h"
@@ -106,6 +107,8 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
                last->groups.size() == 1 && statement.groups.size() == 1) {
       for (auto& equation : statement.groups.front())
         last->groups.front().push_back(std::move(equation));
+      // "x' = 2 et x'' = 3": values of one unknown joined by "و" are its roots.
+      detail::SplitAlternatives(*last);
     } else {
       line.statements.push_back(std::move(statement));
     }

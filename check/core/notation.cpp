@@ -63,6 +63,11 @@ char32_t SignVariant(char32_t character) {
       return 0x0394;  // Δ
     case 0x02C6:
       return U'^';
+    case 0x00D8:  // Ø
+    case 0x00F8:  // ø
+    case 0x03C6:  // φ
+    case 0x03D5:  // ϕ
+      return 0x2205;  // ∅, the empty set
     default:
       break;
   }
@@ -140,10 +145,80 @@ size_t TypedArrowLength(const std::u32string& text, size_t at) {
   return 0;
 }
 
+bool IsWordCharacter(char32_t character);
+
+size_t SkipSpacesIn(const std::u32string& text, size_t at) {
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  return at;
+}
+
+// The last character before `at` that is not a space; NUL at the start.
+char32_t Before(const std::u32string& text, size_t at) {
+  while (at > 0 && IsSpace(text[at - 1])) --at;
+  return at == 0 ? U'\0' : text[at - 1];
+}
+
+bool IsDigit(char32_t character) { return DigitValue(character) >= 0; }
+
+// "E1 + E2", "L1 × 2": an equation named by a Latin letter and its number, as "(1)".
+size_t BareLabelLength(const std::u32string& line, size_t at) {
+  const char32_t letter = line[at];
+  if (letter != U'E' && letter != U'e' && letter != U'L' && letter != U'l') return 0;
+  if (at > 0 && (IsLatinLetter(line[at - 1]) || IsDigit(line[at - 1]))) return 0;
+  size_t end = at + 1;
+  while (IsDigitAt(line, end)) ++end;
+  if (end == at + 1 || end - at > 3) return 0;
+  if (end < line.size() && (IsLatinLetter(line[end]) || line[end] == U'.' || line[end] == U','))
+    return 0;
+  return end - at;
+}
+
+// "4 : 2", "4:2": the colon divides, as some schools write it, where a number stands on each
+// side and the colon is not set after the first as punctuation is ("عند س = 2: ...").
+bool IsDividingColon(const std::u32string& line, size_t at) {
+  if (line[at] != U':' || !IsDigit(Before(line, at))) return false;
+  const size_t next = SkipSpacesIn(line, at + 1);
+  if (next >= line.size() || !IsDigit(line[next])) return false;
+  // Not "E2 : 3x = 6", "L1 × 2 : 4x + 2y": a label before it, a term of an equation after it.
+  size_t digits = at;
+  while (digits > 0 && (IsSpace(line[digits - 1]) || IsDigit(line[digits - 1]))) --digits;
+  if (digits > 0 && IsLatinLetter(line[digits - 1])) return false;
+  size_t after = next;
+  while (after < line.size() && (IsDigit(line[after]) || line[after] == U'.')) ++after;
+  after = SkipSpacesIn(line, after);
+  if (after < line.size() && (IsWordCharacter(line[after]) || line[after] == U'(')) return false;
+  const bool spaceBefore = at > 0 && IsSpace(line[at - 1]);
+  const bool spaceAfter = next > at + 1;
+  return spaceBefore == spaceAfter;
+}
+
+// "2 x 3": a Latin x set apart between two numbers multiplies them; no one writes a number
+// after the unknown it multiplies.
+bool IsTimesLetter(const std::u32string& line, size_t at) {
+  if ((line[at] != U'x' && line[at] != U'X') || at == 0 || !IsSpace(line[at - 1]) ||
+      at + 1 >= line.size() || !IsSpace(line[at + 1]))
+    return false;
+  const char32_t before = Before(line, at);
+  const size_t next = SkipSpacesIn(line, at + 1);
+  return (IsDigit(before) || before == U')') && next < line.size() && IsDigit(line[next]);
+}
+
 Text Signs(const std::u32string& line) {
   Text out;
   for (size_t at = 0; at < line.size();) {
     const int from = static_cast<int>(at) + 1;
+    if (const size_t label = BareLabelLength(line, at)) {
+      out.Put(U'(', from);
+      for (size_t digit = at + 1; digit < at + label; ++digit) out.Put(line[digit], from);
+      out.Put(U')', from);
+      at += label;
+      continue;
+    }
+    if (IsDividingColon(line, at) || IsTimesLetter(line, at)) {
+      out.Put(line[at] == U':' ? U'÷' : U'×', from);
+      ++at;
+      continue;
+    }
     if (const size_t arrow = TypedArrowLength(line, at)) {
       out.Put(kThen, from);
       at += arrow;
@@ -259,6 +334,7 @@ enum class Family {
   Assumption,
   PutIn,        // followed by an unknown and "=": the value put in for a check
   Coefficient,  // a Latin a, b or c followed by "="
+  Side,         // "L.H.S", "R.H.S": a side of the equation named in a check
 };
 
 struct WordRow {
@@ -315,6 +391,10 @@ constexpr WordRow kWords[] = {
     {Family::PutIn, U"pour"},
     {Family::PutIn, U"si"},
     {Family::PutIn, U"if"},
+    {Family::Side, U"l h s"},
+    {Family::Side, U"lhs"},
+    {Family::Side, U"r h s"},
+    {Family::Side, U"rhs"},
     {Family::Coefficient, U"a"},
     {Family::Coefficient, U"b"},
     {Family::Coefficient, U"c"},
@@ -331,7 +411,7 @@ bool IsUnknownWord(const std::u32string& word) {
 
 // Where the row's words end when they are written from `at`; nullopt when they are not.
 std::optional<size_t> MatchWords(const std::u32string& text, size_t at, const WordRow& row) {
-  const bool dots = row.family == Family::SolutionSet;  // "م.ح"
+  const bool dots = row.family == Family::SolutionSet || row.family == Family::Side;  // "م.ح"
   size_t end = at;
   for (size_t from = 0; from < row.words.size();) {
     size_t space = row.words.find(U' ', from);
@@ -348,15 +428,21 @@ std::optional<size_t> MatchWords(const std::u32string& text, size_t at, const Wo
 
 // What the words become, and how much of the text after them goes with them; nullopt when
 // what follows them is not what the family needs.
-std::optional<std::u32string_view> Replacement(const std::u32string& text, Family family,
+std::optional<std::u32string_view> Replacement(const std::u32string& text, const WordRow& row,
                                                size_t& end) {
+  const Family family = row.family;
   const size_t next = SkipSpaces(text, end, family == Family::SolutionSet);
   const char32_t after = next < text.size() ? text[next] : U'\0';
   switch (family) {
-    case Family::SolutionSet:
+    case Family::SolutionSet: {
       if (after == U'{') return end = next, kSolutionSet;
-      if (after == U'=' || after == U':') return end = next + 1, kSolutionSet;
-      return std::nullopt;
+      if (after != U'=' && after != U':') return std::nullopt;
+      // "ح" and "S" alone name the set only before one: "S = {2}", not "L.H.S = 7".
+      const size_t set = SkipSpaces(text, next + 1);
+      if (row.words.size() == 1 && (set >= text.size() || (text[set] != U'{' && text[set] != 0x2205)))
+        return std::nullopt;
+      return end = next + 1, kSolutionSet;
+    }
     case Family::Connective:
       return kThen;
     case Family::Or:
@@ -372,6 +458,8 @@ std::optional<std::u32string_view> Replacement(const std::u32string& text, Famil
         return std::nullopt;
       return kPutIn;
     }
+    case Family::Side:
+      return row.words.front() == U'l' ? U" الطرف الايمن " : U" الطرف الايسر ";
     case Family::Coefficient:
       if (after != U'=') return std::nullopt;
       {
@@ -393,10 +481,54 @@ std::optional<size_t> MemberOf(const std::u32string& text, size_t at) {
   return std::nullopt;
 }
 
+// "(س، ص) = (2، 1)", "(x ; y) = (2 ; 1)": the pair of unknowns names the solution.
+std::optional<size_t> PairOfUnknowns(const std::u32string& text, size_t at) {
+  if (text[at] != U'(') return std::nullopt;
+  size_t end = SkipSpaces(text, at + 1);
+  for (int unknown = 0; unknown < 2; ++unknown) {
+    if (end >= text.size() || !IsWordCharacter(text[end])) return std::nullopt;
+    size_t wordEnd = end;
+    if (!IsUnknownWord(WordAt(text, end, wordEnd))) return std::nullopt;
+    end = SkipSpaces(text, wordEnd);
+    const char32_t expected = unknown == 0 ? U',' : U')';
+    const bool separator = unknown == 0 && end < text.size() &&
+                           (text[end] == U'،' || text[end] == U';' || text[end] == U'؛');
+    if (end >= text.size() || (text[end] != expected && !separator)) return std::nullopt;
+    end = SkipSpaces(text, end + 1);
+  }
+  if (end >= text.size() || text[end] != U'=') return std::nullopt;
+  return end + 1;
+}
+
+// "(بطرح 3)", "(par addition)": words in brackets say what a step does; they claim nothing.
+std::optional<size_t> Comment(const std::u32string& text, size_t at) {
+  if (text[at] != U'(') return std::nullopt;
+  const size_t first = SkipSpaces(text, at + 1);
+  if (first >= text.size() || !IsWordCharacter(text[first])) return std::nullopt;
+  size_t wordEnd = first;
+  const std::u32string word = WordAt(text, first, wordEnd);
+  if (IsUnknownWord(word) || word.size() < 2) return std::nullopt;
+  for (size_t end = wordEnd; end < text.size(); ++end) {
+    if (text[end] == U'(' || text[end] == U'=') return std::nullopt;
+    if (text[end] == U')') return end + 1;
+  }
+  return std::nullopt;
+}
+
 Text Words(const Text& text) {
   const std::u32string& chars = text.chars;
   Text out;
   for (size_t at = 0; at < chars.size();) {
+    if (const auto end = PairOfUnknowns(chars, at)) {
+      out.Put(kSolutionSet, text.origin[at]);
+      at = *end;
+      continue;
+    }
+    if (const auto end = Comment(chars, at)) {
+      out.Put(U' ', text.origin[at]);
+      at = *end;
+      continue;
+    }
     const bool wordStart = IsWordCharacter(chars[at]) && (at == 0 || !IsWordCharacter(chars[at - 1]));
     if (!wordStart) {
       // A Latin letter with an accent is read without it; an apostrophe inside a word is dropped.
@@ -413,7 +545,7 @@ Text Words(const Text& text) {
     for (const WordRow& row : kWords) {
       auto end = MatchWords(chars, at, row);
       if (!end) continue;
-      const auto replacement = Replacement(chars, row.family, *end);
+      const auto replacement = Replacement(chars, row, *end);
       if (!replacement) continue;
       out.Put(*replacement, text.origin[at]);
       at = *end;

@@ -214,8 +214,8 @@ Text Signs(const std::u32string& line) {
       at += label;
       continue;
     }
-    if (IsDividingColon(line, at) || IsTimesLetter(line, at)) {
-      out.Put(line[at] == U':' ? U'÷' : U'×', from);
+    if (IsTimesLetter(line, at)) {
+      out.Put(U'×', from);
       ++at;
       continue;
     }
@@ -561,11 +561,17 @@ Text Words(const Text& text) {
   return out;
 }
 
-// ":" between two steps joins them as a word does: "عند س = 2: 2×2+3 = 7".
+// ":" between two steps joins them as a word does: "عند س = 2: 2×2+3 = 7"; between two numbers
+// it may divide, but not after the value a check puts in ("pour x = 3 : 3² ...").
 Text Colons(const Text& text) {
   Text out;
+  const auto putIn = std::min(text.chars.find(kPutIn.substr(1, kPutIn.size() - 2)),
+                              text.chars.find(kAssume.substr(1, kAssume.size() - 2)));
   for (size_t at = 0; at < text.size(); ++at) {
-    if (text.chars[at] == U':')
+    const bool afterValuePutIn = putIn < at;
+    if (text.chars[at] == U':' && IsDividingColon(text.chars, at) && !afterValuePutIn)
+      out.Put(U'÷', text.origin[at]);
+    else if (text.chars[at] == U':')
       out.Put(kThen, text.origin[at]);
     else
       out.Put(text.chars[at], text.origin[at]);

@@ -45,7 +45,8 @@ Hint OneUnknownJudge::NextStep() const {
               TermText(a, letter) + "=" + SumText(coefficient(right, 0), -coefficient(left, 0))};
     if (a != 1)
       return {std::string(reasons::kRuleDivide), reasons::CoefficientIn(letter, NumberText(a), from),
-              letter + "=" + Bracketed(constant) + "÷" + Bracketed(a)};
+              TermText(a, letter) + "÷" + Bracketed(a) + "=" + Bracketed(constant) + "÷" +
+                  Bracketed(a)};
     return {std::string(reasons::kRuleWriteSet), {}, {}};
   }
   if (Degree(both) != 2) return {};
@@ -61,9 +62,11 @@ Hint OneUnknownJudge::NextStep() const {
             reasons::Coefficients(NumberText(a), NumberText(b), NumberText(c)),
             "المميز=" + Bracketed(b) + "²-4×" + Bracketed(a) + "×" + Bracketed(c)};
   if (discriminant < 0) return {std::string(reasons::kRuleNoRealRoot), {}, {}};
+  // The formula with its numbers put in would be the answer itself: the numbers are named and
+  // the pupil puts them in.
   return {std::string(reasons::kRuleFormula), reasons::DiscriminantIs(NumberText(discriminant)),
-          letter + "=(" + NumberText(-b) + "±√" + Bracketed(discriminant) + ")÷" +
-              Bracketed(2 * a)};
+          letter + "=(-ب±√المميز)÷2أ، حيث أ=" + NumberText(a) + " و ب=" + NumberText(b) +
+              " و المميز=" + NumberText(discriminant)};
 }
 
 }  // namespace zanbar::check::detail

@@ -42,8 +42,9 @@ std::string ScaledLine(const Sides& before, const Rational& factor) {
   const Sides both{before.left.Scaled(factor), before.right.Scaled(factor)};
   if (!IsLoneUnknownSide(both.left) && !IsLoneUnknownSide(both.right)) return both.Text();
   const bool dividing = abs(factor) < 1;
+  const Rational by = dividing ? Rational(1 / factor) : factor;
   const std::string operation =
-      (dividing ? "÷" : "×") + NumberText(dividing ? Rational(1 / factor) : factor);
+      (dividing ? "÷" : "×") + (by < 0 ? "(" + NumberText(by) + ")" : NumberText(by));
   auto side = [&](const Poly& poly) {
     return poly.Terms().size() > 1 ? "(" + poly.Text() + ")" + operation : poly.Text() + operation;
   };
@@ -79,7 +80,8 @@ std::optional<Slip> SubtractedCoefficient(const Sides& before, const Sides& now)
                  {{"coefficient", NumberText(coefficient)},
                   {"unknown", unknown},
                   {"reference", "السطر السابق"},
-                  {"line", unknown + "=" + other.Text() + "÷" + NumberText(coefficient)}});
+                  {"line", was.Text() + "÷" + NumberText(coefficient) + "=" + other.Text() + "÷" +
+                               NumberText(coefficient)}});
   }
   return std::nullopt;
 }

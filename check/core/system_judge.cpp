@@ -83,8 +83,9 @@ Hint SystemJudge::NextStep() const {
   const Rational a2 = second_.Coefficient(1, 0), b2 = second_.Coefficient(0, 1), c2 = -second_.Constant();
   if (b1 == 0 || b2 == 0) {
     const bool firstAlone = b1 == 0;
+    const std::string a = NumberText(firstAlone ? a1 : a2);
     return {std::string(reasons::kRuleDivide), reasons::LineName(0),
-            "س=" + NumberText(firstAlone ? c1 : c2) + "÷" + NumberText(firstAlone ? a1 : a2)};
+            a + "س÷" + a + "=" + NumberText(firstAlone ? c1 : c2) + "÷" + a};
   }
   return {std::string(reasons::kRuleEliminate), reasons::Multipliers(NumberText(b2), NumberText(b1)),
           NumberText(a1 * b2 - a2 * b1) + "س=" + NumberText(c1 * b2) + (c2 * b1 < 0 ? "+" : "-") +

@@ -34,7 +34,11 @@ Verdict JudgeLine(Judge& judge, const ParsedLine& line) {
     marked = true;
     if (one.mark == Mark::Rounded) verdict.mark = Mark::Rounded;
     verdict.finalAnswer = one.finalAnswer;
-    if (!one.note.empty()) verdict.note = one.note;
+    if (!one.note.empty()) {
+      verdict.note = one.note;
+      verdict.slip = one.slip;
+      verdict.hint = one.hint;
+    }
   }
   return marked ? verdict : Verdict{Mark::Remark};
 }

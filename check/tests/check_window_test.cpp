@@ -142,7 +142,7 @@ TEST(CheckWindow, AStuckPupilIsGivenTheNextStep) {
                 "ابدأ من المعادلة", "السطر التالي: 3س=7-1"});
   window.AddLine("3س=6");
   ExpectStages(window, {"اقسم الطرفين على معامل المجهول", "معامل س في السطر 1 هو 3",
-                        "السطر التالي: س=6÷3"});
+                        "السطر التالي: 3س÷3=6÷3"});
   window.AddLine("س=2");
   EXPECT_FALSE(window.HintButton()->isEnabled());
 }

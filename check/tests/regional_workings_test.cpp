@@ -4,6 +4,7 @@
 // checker must agree with the teacher on what is wrong and on whether the answer was reached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -106,6 +107,44 @@ TEST(RegionalWorkings, TheCheckerMarksAsTheTeacherDoes) {
   EXPECT_GE(precision, 0.95);
   EXPECT_GE(recall, 0.95);
   EXPECT_GE(agreement, 0.95);
+}
+
+// The longest run of digits in a text.
+size_t LongestNumber(const std::string& text) {
+  size_t longest = 0, run = 0;
+  for (char character : text) {
+    run = character >= '0' && character <= '9' ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// On every line the checker marks wrong: the reason's numbers are at most fifteen digits, the
+// hint's second stage does not repeat the line, and its last stage, written as the next line,
+// is not yet the answer; the closing line praises only a working with no line marked wrong.
+TEST(RegionalWorkings, ReasonsAndHintsKeepTheirPromises) {
+  for (const auto& working : ReadWorkings(ZANBAR_REGIONAL_WORKINGS)) {
+    SCOPED_TRACE("working at line " + std::to_string(working.headerLine));
+    std::vector<std::string> lines;
+    for (const auto& line : working.lines) {
+      lines.push_back(line.text);
+      const auto report = testing::CheckSectionWorking(working.section, working.boxes, lines);
+      const Verdict& verdict = report.verdicts.back();
+      if (!Flagged(verdict.mark)) continue;
+      SCOPED_TRACE(line.text);
+      EXPECT_LE(LongestNumber(verdict.reason), 15u);
+      EXPECT_EQ(HintFor(report, 2).find(line.text), std::string::npos);
+      const std::string corrected = HintFor(report, 3);
+      if (corrected.empty()) continue;
+      const std::string next = corrected.substr(corrected.find(": ") + 2);
+      EXPECT_FALSE(testing::CheckSectionWorking(working.section, working.boxes, {next}).finished)
+          << corrected;
+    }
+    const auto report = testing::CheckSectionWorking(working.section, working.boxes, lines);
+    const bool anyFlagged = std::any_of(report.verdicts.begin(), report.verdicts.end(),
+                                        [](const Verdict& verdict) { return Flagged(verdict.mark); });
+    EXPECT_EQ(report.closing == "أحسنت! وصلت إلى الحل الصحيح", report.finished && !anyFlagged);
+  }
 }
 
 }  // namespace

@@ -347,7 +347,7 @@ TEST(TeacherMarks, HintsComeInStages) {
   EXPECT_EQ(HintFor(report, 1), "ما تفعله بأحد طرفي المعادلة افعله بالطرف الآخر");
   EXPECT_EQ(HintFor(report, 2), "الطرف الأيمن");
   // The corrected line, never the answer itself: the division is left to the pupil.
-  EXPECT_EQ(HintFor(report, 3), "السطر الصحيح: س=6÷3");
+  EXPECT_EQ(HintFor(report, 3), "السطر الصحيح: 3س÷3=6÷3");
   EXPECT_EQ(HintFor(report, 4), "");
   const auto slip =
       testing::CheckSectionWorking(testing::kSystem, {"2", "3", "13", "-2", "1", "-1"}, {"ص=3.5"});

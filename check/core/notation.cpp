@@ -300,6 +300,7 @@ Text DecimalCommas(Text text, const WorkingHabits& habits) {
 
 // The Latin letters with accents that French words bring, without them.
 char32_t WithoutAccent(char32_t character) {
+  if (character < 0xC0 || character > 0xFF) return character;
   static constexpr std::u32string_view accented = U"àâäáéèêëîïíôöóùûüúçÀÂÄÁÉÈÊËÎÏÍÔÖÓÙÛÜÚÇ";
   static constexpr std::u32string_view plain = U"aaaaeeeeiiiooouuuucAAAAEEEEIIIOOOUUUUC";
   const size_t at = accented.find(character);
@@ -542,7 +543,10 @@ Text Words(const Text& text) {
       continue;
     }
     bool replaced = false;
+    size_t firstEnd = at;
+    const std::u32string first = WordAt(chars, at, firstEnd);
     for (const WordRow& row : kWords) {
+      if (row.words.substr(0, row.words.find(U' ')) != first) continue;
       auto end = MatchWords(chars, at, row);
       if (!end) continue;
       const auto replacement = Replacement(chars, row, *end);

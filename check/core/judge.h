@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "check/core/parsed_line.h"
+#include "check/core/polynomial.h"
 #include "check/core/verdict.h"
 
 // What every kind of problem's judge does with a line: one judge for an equation in x
@@ -28,6 +29,13 @@ class Judge {
                                              const Statement& statement) const = 0;
   // The letters of the unknowns, as a hint names them: "س" or "س و ص".
   virtual std::string_view Unknowns() const = 0;
+  // Whether the statement follows from the problem once the unknown takes the value: a wrong
+  // value carried into the equations.
+  virtual bool FollowsWith(const ParsedLine& line, const Statement& statement, Unknown unknown,
+                           const Rational& value) const {
+    (void)line, (void)statement, (void)unknown, (void)value;
+    return false;
+  }
   // The next step from the last right line, for a hint with no wrong line to help with.
   virtual Hint NextStep() const { return {}; }
   // What the working still lacks when it ends unfinished, when the judge can tell: a root

@@ -57,6 +57,28 @@ std::unique_ptr<Judge> SystemJudge::JudgeOfLine(const ParsedLine& line,
   return nullptr;
 }
 
+bool SystemJudge::FollowsWith(const ParsedLine& line, const Statement& statement, Unknown unknown,
+                              const Rational& value) const {
+  try {
+    const auto sides = OneUnknownJudge::ChainSides(statement, WrittenValues(line));
+    if (!sides) return false;
+    const KnownValues known{{unknown, value}};
+    const Poly poly = WithKnownValues(sides->left - sides->right, known);
+    if (poly.IsZero()) return false;
+    // A multiple of either equation with the value put in.
+    for (const Poly* equation : {&first_, &second_}) {
+      const Poly put = WithKnownValues(*equation, known);
+      if (put.IsZero()) continue;
+      const auto& [powers, coefficient] = *put.Terms().begin();
+      const Rational factor = poly.Coefficient(powers.first, powers.second) / coefficient;
+      if (factor != 0 && put.Scaled(factor) == poly) return true;
+    }
+  } catch (const Failure&) {
+  } catch (const Irrational&) {
+  }
+  return false;
+}
+
 Hint SystemJudge::NextStep() const {
   if (!solution_) return {std::string(reasons::kRuleCompareCoefficients), {}, {}};
   if (givenX_ && givenY_) return {std::string(reasons::kRuleWritePair), {}, {}};

@@ -26,6 +26,8 @@ class SystemJudge : public Judge {
                                      const Statement& statement) const override;
   std::string_view Unknowns() const override { return "س و ص"; }
   Hint NextStep() const override;
+  bool FollowsWith(const ParsedLine& line, const Statement& statement, Unknown unknown,
+                   const Rational& value) const override;
 
  private:
   Verdict Points(const ParsedLine& line,

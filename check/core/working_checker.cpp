@@ -319,21 +319,22 @@ void WorkingChecker::NoteRounding(const ParsedLine& line, Mark mark) {
   if (auto judge = judge_->JudgeOfLine(line, line.statements.front())) rounded_ = std::move(judge);
 }
 
-// The values of the unknowns that lines gave alone, "ص=0.9", with their marks.
+// The values of the unknowns that lines gave alone, "ص=0.9" or "2س=1", with their marks.
 void WorkingChecker::NoteStatedValues(const ParsedLine& line, Mark mark) {
   if (mark == Mark::Remark || mark == Mark::Unreadable) return;
   for (const auto& statement : line.statements) {
     if (statement.kind != Statement::Kind::Equations || statement.groups.size() != 1) continue;
-    const auto& group = statement.groups.front();
-    for (const Unknown unknown : {Unknown::X, Unknown::Y}) {
-      const Expression* value = detail::AnswerOf(group, unknown);
-      if (!value) continue;
-      try {
-        stated_[unknown] = {detail::PolyOf(*value, detail::WrittenValues(line)).Constant(), mark,
-                            static_cast<int>(linesChecked_)};
-      } catch (const detail::Failure&) {
-      } catch (const detail::Irrational&) {
+    try {
+      const auto sides = detail::OneUnknownJudge::ChainSides(statement, detail::WrittenValues(line));
+      if (!sides) continue;
+      const Poly poly = sides->left - sides->right;
+      for (const Unknown unknown : {Unknown::X, Unknown::Y}) {
+        if (poly.Has(detail::TheOtherUnknown(unknown)) || poly.TotalDegree() != 1) continue;
+        const OneUnknownPoly inUnknown = poly.Coefficients(unknown);
+        stated_[unknown] = {-inUnknown[0] / inUnknown[1], mark, static_cast<int>(linesChecked_)};
       }
+    } catch (const detail::Failure&) {
+    } catch (const detail::Irrational&) {
     }
   }
 }
@@ -376,6 +377,14 @@ void WorkingChecker::NameCarriedError(const ParsedLine& line, Verdict& verdict) 
       return;
     }
   }
+  // A wrong value put into the equations: "2س + 12 = 13" after "ص = 4" for 3.
+  if (line.statements.size() == 1)
+    for (const auto& [unknown, stated] : stated_)
+      if (stated.mark == Mark::Wrong && stated.line != static_cast<int>(linesChecked_) &&
+          judge_->FollowsWith(line, line.statements.front(), unknown, stated.value)) {
+        verdict = Carried(stated.line, {});
+        return;
+      }
   error_.reset();
   if (line.statements.size() != 1) return;
   error_ = judge_->JudgeOfLine(line, line.statements.front());

@@ -259,6 +259,7 @@ Verdict WorkingChecker::CheckLine(std::string_view text) {
   roundedBefore_ = roundedBefore_ || verdict.mark == Mark::Rounded;
   if (verdict.mark == Mark::Wrong) {
     NameCarriedError(line, verdict);
+    if (verdict.slip == SlipId::CarriedError) carriedFrom_[number] = carriedOrigin_;
   } else if (verdict.mark != Mark::Remark) {
     error_.reset();
   }
@@ -286,6 +287,13 @@ void WorkingChecker::KeepTheAnswerBack(const ParsedLine& line, Verdict& verdict)
   if (!answer) return;
   const std::string next = judge_->NextStep().corrected;
   corrected = next.empty() ? next : reasons::CorrectedLine(next);
+}
+
+// The line a carried error started on: the first wrong line of the chain.
+int WorkingChecker::OriginOf(int line) {
+  const auto carried = carriedFrom_.find(line);
+  carriedOrigin_ = carried == carriedFrom_.end() ? line : carried->second;
+  return carriedOrigin_;
 }
 
 // A rounding carried forward is a rounding: a line that follows from the last rounded one, as
@@ -362,7 +370,7 @@ void WorkingChecker::GatherPair(const ParsedLine& line, Verdict& verdict) {
   const StatedValue& x = stated_[Unknown::X];
   const StatedValue& y = stated_[Unknown::Y];
   if (x.mark == Mark::Wrong || y.mark == Mark::Wrong) {
-    verdict = Carried(x.mark == Mark::Wrong ? x.line : y.line, {});
+    verdict = Carried(OriginOf(x.mark == Mark::Wrong ? x.line : y.line), {});
     return;
   }
   verdict = {Mark::Rounded, {}, true};
@@ -373,7 +381,7 @@ void WorkingChecker::NameCarriedError(const ParsedLine& line, Verdict& verdict) 
     error_->StartLine(static_cast<int>(linesChecked_));
     const Verdict followed = JudgeLine(*error_, line);
     if (followed.mark == Mark::Correct || followed.mark == Mark::Rounded) {
-      verdict = Carried(errorLine_, errorHint_.corrected);
+      verdict = Carried(OriginOf(errorLine_), errorHint_.corrected);
       return;
     }
   }
@@ -382,7 +390,7 @@ void WorkingChecker::NameCarriedError(const ParsedLine& line, Verdict& verdict) 
     for (const auto& [unknown, stated] : stated_)
       if (stated.mark == Mark::Wrong && stated.line != static_cast<int>(linesChecked_) &&
           judge_->FollowsWith(line, line.statements.front(), unknown, stated.value)) {
-        verdict = Carried(stated.line, {});
+        verdict = Carried(OriginOf(stated.line), {});
         return;
       }
   error_.reset();

@@ -51,6 +51,7 @@ class WorkingChecker {
   void NoteStatedValues(const ParsedLine& line, Mark mark);
   void GatherPair(const ParsedLine& line, Verdict& verdict);
   void KeepTheAnswerBack(const ParsedLine& line, Verdict& verdict) const;
+  int OriginOf(int line);
 
   struct StatedValue {
     Rational value;
@@ -73,6 +74,8 @@ class WorkingChecker {
   // The judge of the last rounded line's equation, while the lines after it carry its rounding.
   std::unique_ptr<Judge> rounded_;
   std::map<Unknown, StatedValue> stated_;  // the value a line gave an unknown alone, last
+  std::map<int, int> carriedFrom_;         // each line carrying an error: where it started
+  int carriedOrigin_ = 0;                  // the start of the chain OriginOf last named
   int errorLine_ = 0;
   Hint errorHint_;
 };

@@ -218,6 +218,41 @@ TEST_P(SavePaths, InterruptLeavesTheFolderAsItWas) {
   }
 }
 
+// SIGKILL cannot be caught: a save killed in the middle of its write leaves the folder as it
+// was, with no temporary, for a short name and for one too long for QSaveFile's temporary (249
+// bytes and more), new or replacing, five times each.
+TEST_P(SavePaths, KillInTheWriteLeavesTheFolderAsItWas) {
+  const std::string mark = GetParam().mark;
+  const std::string longName = std::string(250 - mark.size() - 4, 'n') + mark + ".txt";
+  int kills = 0;
+  for (const std::string& name : {Name("kept"), longName}) {
+    for (const bool replacing : {false, true}) {
+      for (int run = 0; run < 5; ++run) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes" + (replacing ? ", replacing" : ""));
+        const std::string target = Path(name);
+        std::filesystem::remove(target);
+        if (replacing) std::ofstream(target, std::ios::binary) << kOld;
+        const std::vector<std::string> before = Entries(Folder());
+
+        const ChildEnd end = InChild([&] {
+          Save(target, [](QIODevice& file) {
+            WriteNew(file);
+            raise(SIGKILL);
+            return true;
+          });
+          return std::string("not killed");
+        });
+
+        EXPECT_EQ(end.signal, SIGKILL) << end.report;
+        EXPECT_EQ(Entries(Folder()), before);
+        EXPECT_EQ(ReadFile(target), replacing ? kOld : "");
+        ++kills;
+      }
+    }
+  }
+  EXPECT_EQ(kills, 20);
+}
+
 // A file the user may not write is refused, though the folder would let it be replaced (a new
 // file beside it is written). As root the child saves as nobody, since root may write any file.
 TEST_P(SavePaths, FileTheUserMayNotWriteIsRefused) {

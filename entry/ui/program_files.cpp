@@ -30,9 +30,16 @@ QString ProgramFile(std::string_view name) {
   return ProgramFileFrom(QCoreApplication::applicationDirPath(), name);
 }
 
+QString ProgramModuleFrom(const QString& programFolder, const QString& partsFolder,
+                          std::string_view fileName) {
+  const QString beside = QDir(programFolder).filePath(ToQt(fileName));
+  if (QFileInfo::exists(beside)) return beside;
+  return QDir(partsFolder).filePath(ToQt(fileName));
+}
+
 QString ProgramModule(std::string_view fileName) {
-  return BesideElseInstalled(QCoreApplication::applicationDirPath(),
-                             QStringLiteral("../lib/zanbar/"), fileName);
+  return ProgramModuleFrom(QCoreApplication::applicationDirPath(),
+                           QStringLiteral(ZANBAR_INSTALLED_PARTS), fileName);
 }
 
 }  // namespace zanbar::entry::ui

@@ -72,7 +72,10 @@ FileText ReadAll(int descriptor, ReadCaps caps) {
 FileText ReadCappedFile(const std::string& path, ReadCaps caps) {
   // Not blocking: a FIFO with no writer must not hold the program up before it is refused.
   const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor < 0) return {{}, OpenProblem(errno)};
+  if (descriptor < 0) {
+    const int error = errno;
+    return {{}, OpenProblem(error), error == ENOENT || error == ENOTDIR};
+  }
   struct stat status {};
   FileText file;
   if (fstat(descriptor, &status) != 0) {

@@ -16,6 +16,7 @@ struct ReadCaps {
 struct FileText {
   std::string text;
   std::string problem;  // in Arabic ("هذا مجلد وليس ملفا"); empty when the text was read
+  bool missing = false;  // no file of that name (the problem says so too)
   bool Read() const { return problem.empty(); }
 };
 

@@ -93,6 +93,7 @@ TEST_F(CappedFile, AnswersEveryOtherKindOfNameWithAReason) {
     SCOPED_TRACE(c.path);
     const FileText read = ReadCappedFile(c.path, kCaps);
     EXPECT_EQ(read.problem, c.problem);
+    EXPECT_EQ(read.missing, c.problem == "الملف غير موجود");
     if (!c.problem.empty()) {
       EXPECT_EQ(read.text, "");
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
   const QTemporaryDir settings;
   for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
     QSettings::setPath(QSettings::NativeFormat, scope, settings.path());
+  // The program finds its settings files where the desktop's variables name their folders.
+  for (const char* folders : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+    qputenv(folders, QFile::encodeName(settings.path()));
   zanbar::entry::ui::ConfigureApplication(app);
   return RUN_ALL_TESTS();
 }

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <cstddef>
+#include <limits>
+#include <string>
 #include <string_view>
+
+#include "entry/core/capped_file.h"
 
 namespace zanbar::entry::ui {
 
@@ -24,5 +30,19 @@ QString ProgramModule(std::string_view fileName);
 // The same lookup for a program living in programFolder, its parts installed in partsFolder.
 QString ProgramModuleFrom(const QString& programFolder, const QString& partsFolder,
                           std::string_view fileName);
+
+// How much of a shipped file the program reads at most: many times what it ships, nothing near
+// what would tire it. A picture's bytes have no lines to count.
+inline constexpr ReadCaps kPictureCaps{.bytes = 4 * 1024 * 1024,
+                                       .lines = std::numeric_limits<std::size_t>::max()};
+inline constexpr ReadCaps kPageCaps{.bytes = 2 * 1024 * 1024, .lines = 50000};
+
+// The file at a path as Qt names it, read within the caps (entry::ReadCappedFile).
+FileText ReadFileAt(const QString& path, ReadCaps caps);
+
+// A picture read from the path within kPictureCaps and decoded, in the given format (null:
+// found from its bytes); a null picture and the reason in Arabic when it cannot be, a picture
+// too large to decode among them.
+QImage ReadPictureAt(const QString& path, std::string& problem, const char* format = nullptr);
 
 }  // namespace zanbar::entry::ui

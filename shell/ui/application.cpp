@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +33,12 @@ void NoDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
 // The window's icon: the program's own copy among its files (the desktop's menus show the icon
 // theme's, by the menu entry). It is read as the PNG it is: asking Qt which format a file is
 // loads every image plugin, and keeps them loaded, for a file Qt reads itself.
+// A window without its icon still works: a problem reading it is not worth a message at each
+// start.
 QIcon ProgramIcon() {
-  QImageReader reader(entry::ui::ProgramFile("org.example.zanbar.png"), "png");
-  reader.setAutoDetectImageFormat(false);
-  return QIcon(QPixmap::fromImage(reader.read()));
+  std::string problem;
+  return QIcon(QPixmap::fromImage(
+      entry::ui::ReadPictureAt(entry::ui::ProgramFile("org.example.zanbar.png"), problem, "png")));
 }
 
 }  // namespace

@@ -10,26 +10,18 @@
 #include <fstream>
 #include <string>
 
+#include "entry/tests/build_tree_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using zanbar::entry::DistrustOf;
 
-// A scratch folder beside the tests' program, in the build tree that root or the user owns; the
-// system's temporary folder would distrust everything below it.
+// Files planted in a folder of the build tree: the system's temporary folder would distrust
+// everything below it.
 class TrustedPath : public ::testing::Test {
  protected:
-  void SetUp() override {
-    scratch_ = fs::read_symlink("/proc/self/exe").parent_path() /
-               ("trusted_path_" + std::to_string(getpid()));
-    fs::remove_all(scratch_);
-    fs::create_directories(scratch_);
-    fs::permissions(scratch_, fs::perms(0755));
-  }
-  void TearDown() override {
-    fs::remove_all(scratch_);
-    fs::remove_all(temporary_);
-  }
+  void TearDown() override { fs::remove_all(temporary_); }
   // A part file at the folder's path below the scratch folder, each folder with its mode.
   std::string Plant(const std::string& folder, mode_t folderMode, mode_t fileMode) {
     const fs::path where = scratch_ / folder;
@@ -43,7 +35,8 @@ class TrustedPath : public ::testing::Test {
   }
   std::string In(const std::string& name) const { return (scratch_ / name).string(); }
 
-  fs::path scratch_;
+  const zanbar::entry::testing::BuildTreeFolder folder_{"trusted_path"};
+  const fs::path& scratch_ = folder_.Path();
   fs::path temporary_ = fs::temp_directory_path() / ("trusted_path_" + std::to_string(getpid()));
 };
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <filesystem>
 #include <string>
 
+#include "entry/tests/build_tree_folder.h"
 #include "entry/ui/program_files.h"
 #include "worksheet/ui/printing.h"
 
@@ -26,16 +26,8 @@ bool Loaded(const std::string& path) {
 
 class PlantedPart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::remove_all(scratch_);
-    fs::create_directories(scratch_);
-    fs::permissions(scratch_, fs::perms(0755));
-  }
-  void TearDown() override {
-    fs::remove_all(scratch_);
-    fs::remove_all(temporary_);
-  }
-  // A copy of the real part in the folder, each folder from `base` down made with `mode`.
+  void TearDown() override { fs::remove_all(temporary_); }
+  // A copy of the real part in the folder, the folder and the file given their modes.
   static std::string Plant(const fs::path& folder, fs::perms folderMode, fs::perms fileMode) {
     fs::create_directories(folder);
     fs::permissions(folder, folderMode);
@@ -45,10 +37,8 @@ class PlantedPart : public ::testing::Test {
     return part.string();
   }
 
-  // Beside the tests' program: the build tree, owned by root or the user.
-  const fs::path scratch_ =
-      fs::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()) /
-      ("planted_" + std::to_string(getpid()));
+  const entry::testing::BuildTreeFolder folder_{"planted"};
+  const fs::path& scratch_ = folder_.Path();
   const fs::path temporary_ = fs::temp_directory_path() / ("zanbar_" + std::to_string(getpid()));
 };
 

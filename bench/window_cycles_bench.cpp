@@ -2,9 +2,10 @@
 // Each child window opened and closed 200 times, as a pupil's long session would: the memory
 // it takes must come back. Counted after the allocator has returned its free pages, past 20
 // cycles of warming up (the fonts, the style and the pictures each window keeps for the next);
-// a window whose cycles keep more than 4 kB each on the heap is reported as an error. Run on
+// a window whose cycles keep more than 512 bytes each on the heap is reported as an error. Run on
 // the release build: cmake --preset bench && cmake --build --preset bench &&
-// build/bench/window_cycles_bench.
+// build/bench/window_cycles_bench, beside the program, whose pictures and icon its windows
+// show.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -18,6 +19,7 @@
 #include "entry/ui/idle_memory.h"
 #include "sections/section_table.h"
 #include "shell/core/window_id.h"
+#include "shell/ui/application.h"
 #include "shell/ui/main_window.h"
 #include "worksheet/ui/worksheet_window.h"
 
@@ -28,7 +30,7 @@ using zanbar::shell::ui::MainWindow;
 
 constexpr int kWarmUpCycles = 20;
 constexpr int kCycles = 200;
-constexpr double kMostKeptBytesPerCycle = 4096;
+constexpr double kMostKeptBytesPerCycle = 512;
 
 // What one cycle opens and then closes, in a main window that is loaded and shown.
 struct Cycle {
@@ -62,18 +64,16 @@ void OpenAndClose(benchmark::State& state, const Cycle& cycle) {
   main.resize(1024, 740);
   main.show();
   main.Load();
-  for (int i = 0; i < kWarmUpCycles; ++i) {
+  const auto once = [&] {
     cycle.open(main);
+    Settle();  // painted, as the pupil sees it
     cycle.close(main);
-  }
+    Settle();
+  };
+  for (int i = 0; i < kWarmUpCycles; ++i) once();
   const std::size_t heapBefore = HeapInUse();
   const long residentBefore = ResidentKilobytes();
-  for (auto _ : state) {
-    cycle.open(main);
-    Settle();
-    cycle.close(main);
-    Settle();
-  }
+  for (auto _ : state) once();
   const double kept = double(HeapInUse()) - double(heapBefore);
   state.counters["heap_kept_B_per_cycle"] = kept / kCycles;
   state.counters["resident_grown_kB"] = double(ResidentKilobytes() - residentBefore);
@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   zanbar::entry::ui::ConfigureApplication(app);
+  // As the program sets it (see ProgramIcon).
+  app.setWindowIcon(zanbar::shell::ProgramIcon());
   RegisterCycles();
   ::benchmark::Initialize(&argc, argv);
   ::benchmark::RunSpecifiedBenchmarks();

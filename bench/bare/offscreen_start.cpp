@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for a command that draws: a program that starts Qt on the offscreen platform,
 // writes a blank picture of the sheet's size to a file as a 24-bit BMP, and ends with Qt
-// still up, as `zanbar graph ... -o FILE` ends.
+// still up, as `zanbar graph ... -o FILE` ends. Built a second time linked to Qt Widgets as
+// well (LINKS_WIDGETS), as the tutor is, to tell that library's loading from the rest.
 // Usage: bare_offscreen_start FILE
 #include <QByteArray>
 #include <QFile>
@@ -11,6 +12,11 @@
 #include <cstdlib>
 
 #include "graph/core/sheet_geometry.h"
+
+#ifdef LINKS_WIDGETS
+#include <QApplication>
+#include <QStyle>
+#endif
 
 namespace {
 
@@ -54,6 +60,10 @@ bool WriteBitmap(const QImage& image, const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef LINKS_WIDGETS
+  // Never true: the call only keeps the Widgets library among those loaded.
+  if (argc < 0) return !QApplication::style();
+#endif
   if (argc != 2) return 2;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgumentCount = 1;

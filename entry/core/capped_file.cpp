@@ -11,7 +11,7 @@
 namespace zanbar::entry {
 namespace {
 
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 
 std::string OpenProblem(int error) {
   switch (error) {

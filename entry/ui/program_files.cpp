@@ -35,7 +35,7 @@ QString ProgramFile(std::string_view name) {
 
 QString ProgramModuleFrom(const QString& programFolder, const QString& partsFolder,
                           std::string_view fileName) {
-  const QString beside = QDir(programFolder).filePath(ToQt(fileName));
+  QString beside = QDir(programFolder).filePath(ToQt(fileName));
   if (QFileInfo::exists(beside)) return beside;
   return QDir(partsFolder).filePath(ToQt(fileName));
 }
@@ -62,7 +62,7 @@ QImage ReadPictureAt(const QString& path, std::string& problem, const char* form
   QImageReader reader(&buffer, format);
   reader.setAutoDetectImageFormat(format == nullptr);
   reader.setAllocationLimit(kLargestDecodedMegabytes);
-  const QImage picture = reader.read();
+  QImage picture = reader.read();
   problem = picture.isNull() ? "الملف ليس صورة يمكن عرضها" : "";
   return picture;
 }

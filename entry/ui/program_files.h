@@ -33,9 +33,9 @@ QString ProgramModuleFrom(const QString& programFolder, const QString& partsFold
 
 // How much of a shipped file the program reads at most: many times what it ships, nothing near
 // what would tire it. A picture's bytes have no lines to count.
-inline constexpr ReadCaps kPictureCaps{.bytes = 4 * 1024 * 1024,
+inline constexpr ReadCaps kPictureCaps{.bytes = std::size_t{4} * 1024 * 1024,
                                        .lines = std::numeric_limits<std::size_t>::max()};
-inline constexpr ReadCaps kPageCaps{.bytes = 2 * 1024 * 1024, .lines = 50000};
+inline constexpr ReadCaps kPageCaps{.bytes = std::size_t{2} * 1024 * 1024, .lines = 50000};
 
 // The file at a path as Qt names it, read within the caps (entry::ReadCappedFile).
 FileText ReadFileAt(const QString& path, ReadCaps caps);

@@ -49,7 +49,8 @@ QImage ReadPicture(const char* file, QWidget& place) {
     auto* why = new QLabel(
         ToQt("عفوا.. تعذر عرض الصورة: " + std::string(file) + " (" + problem + ")"), &place);
     why->setWordWrap(true);
-    why->setGeometry(place.rect());
+    why->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    why->setGeometry(place.rect().adjusted(8, 8, -8, -8));
   }
   return picture;
 }

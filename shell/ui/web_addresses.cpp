@@ -11,7 +11,7 @@ namespace zanbar::shell::ui {
 namespace {
 
 // A school's settings file holds a few lines.
-constexpr entry::ReadCaps kSettingsCaps{.bytes = 64 * 1024, .lines = 1000};
+constexpr entry::ReadCaps kSettingsCaps{.bytes = std::size_t{64} * 1024, .lines = 1000};
 
 // Whether the text names a user or a password before its host ("https://user:pass@host/"),
 // which a page of the program never needs and a look-alike address uses to mislead.

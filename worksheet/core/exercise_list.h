@@ -13,7 +13,7 @@ namespace zanbar::worksheet {
 
 // A list file is read whole only within these: room for a full worksheet of exercises with
 // comments between them, nothing near what would tire the program.
-inline constexpr entry::ReadCaps kListCaps{.bytes = 1024 * 1024, .lines = 10000};
+inline constexpr entry::ReadCaps kListCaps{.bytes = std::size_t{1024} * 1024, .lines = 10000};
 
 // A teacher's own list of exercises read: its title, the exercises of its good lines and a
 // problem for each bad one naming its line; or the whole list refused.

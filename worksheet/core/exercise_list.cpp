@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/core/exercise_list.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -61,25 +62,55 @@ std::string Folded(std::string_view word) {
       {"٩", "9"},
       {"ـ", ""},  // the tatweel that only stretches a word
   }};
-  std::string folded(word);
-  for (const auto& [from, to] : kFolds)
-    for (size_t at = folded.find(from); at != std::string::npos; at = folded.find(from, at))
-      folded.replace(at, from.size(), to);
+  // One pass, so that a long word costs its length and no more.
+  std::string folded;
+  folded.reserve(word.size());
+  while (!word.empty()) {
+    const auto fold = std::find_if(kFolds.begin(), kFolds.end(),
+                                   [&](const auto& pair) { return word.starts_with(pair.first); });
+    if (fold == kFolds.end()) {
+      folded += word.front();
+      word.remove_prefix(1);
+    } else {
+      folded += fold->second;
+      word.remove_prefix(fold->first.size());
+    }
+  }
   return folded;
+}
+
+// Each section with exercises and the words that name it in a list, folded once.
+struct ListedNames {
+  const sections::Section* section;
+  std::string command, word;
+  std::vector<std::string> caption;
+};
+
+const std::vector<ListedNames>& AllListedNames() {
+  static const std::vector<ListedNames> names = [] {
+    std::vector<ListedNames> made;
+    for (const auto& section : sections::AllSections()) {
+      if (!section.exercises) continue;
+      std::vector<std::string> caption = Words(section.menuCaption);
+      for (auto& word : caption) word = Folded(word);
+      made.push_back(
+          {&section, std::string(section.command), Folded(section.listWord), std::move(caption)});
+    }
+    return made;
+  }();
+  return names;
 }
 
 // The section a line's words start with, and how many words name it.
 std::pair<const sections::Section*, size_t> NamedSection(const std::vector<std::string>& words) {
   const std::string first = Folded(words.front());
-  for (const auto& section : sections::AllSections()) {
-    if (!section.exercises) continue;
-    if (words.front() == section.command || first == Folded(section.listWord)) return {&section, 1};
-    const std::vector<std::string> caption = Words(section.menuCaption);
-    if (caption.empty() || caption.size() > words.size()) continue;
+  for (const ListedNames& names : AllListedNames()) {
+    if (words.front() == names.command || first == names.word) return {names.section, 1};
+    const size_t length = names.caption.size();
+    if (length == 0 || length > words.size()) continue;
     size_t matched = 0;
-    while (matched < caption.size() && Folded(words[matched]) == Folded(caption[matched]))
-      ++matched;
-    if (matched == caption.size()) return {&section, matched};
+    while (matched < length && Folded(words[matched]) == names.caption[matched]) ++matched;
+    if (matched == length) return {names.section, matched};
   }
   return {nullptr, 0};
 }

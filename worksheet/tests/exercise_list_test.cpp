@@ -84,6 +84,17 @@ TEST(TeachersList, QuotesWhatALineSaidAsPrintableText) {
                                    }));
 }
 
+// A line of one word as large as a list may be (half a million tatweels, each read as nothing)
+// is folded in one pass and quoted cut short.
+TEST(TeachersList, AWordAsLargeAsAListIsReadAndQuotedShort) {
+  std::string word;
+  for (int i = 0; i < 500000; ++i) word += "ـ";
+  std::string quoted;
+  for (int i = 0; i < 20; ++i) quoted += "ـ";
+  EXPECT_EQ(ReadExerciseList(word).problems.Lines(),
+            std::vector<std::string>{"السطر 1: لا يوجد قسم باسم \"" + quoted + "…\""});
+}
+
 // 500 exercises make a worksheet; the 501st refuses the list, and reading stops there.
 TEST(TeachersList, RefusesAListOfMoreExercisesThanAWorksheetTakes) {
   std::string full;

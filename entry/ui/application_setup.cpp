@@ -61,7 +61,10 @@ bool InstallQtArabicTranslations(QApplication& app) {
 }
 
 void ConfigureApplication(QApplication& app) {
-  app.setApplicationName(ToQt(ApplicationTitle));
+  // The program's name as the desktop knows it: X11's window class, which the menu entry's
+  // StartupWMClass names, is ASCII. Windows and message boxes show the Arabic title.
+  app.setApplicationName(QStringLiteral("zanbar"));
+  app.setApplicationDisplayName(ToQt(ApplicationTitle));
   app.setLayoutDirection(Qt::RightToLeft);
   RegisterFontSubstitutes();
   QFont font("MS Sans Serif");

@@ -12,7 +12,7 @@ namespace zanbar::output::ui {
 namespace {
 
 const QString ReportNamePattern = QStringLiteral("zanbar-report-*.odt");
-constexpr qint64 SecondsInADay = 24 * 60 * 60;
+constexpr qint64 SecondsInADay = 24LL * 60 * 60;
 
 // Every file the user's programs hold open, by its full name: each process's descriptors in
 // /proc name their files. Other users' processes cannot be read, and hold none of the user's
@@ -37,7 +37,7 @@ QString ReportFolder() {
 }
 
 QString MakeReportFolder() {
-  const QString folder = ReportFolder();
+  QString folder = ReportFolder();
   if (folder.isEmpty()) return {};
   if (!QFileInfo(folder).isDir()) {
     if (!QDir().mkpath(folder)) return {};

@@ -12,9 +12,6 @@
 namespace zanbar::sections {
 namespace {
 
-// The significant digits of a double as the texts write them.
-constexpr int kWrittenDigits = 15;
-
 Rational PowerOfTen(int exponent) {
   mpz_class power;
   mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
@@ -87,18 +84,18 @@ std::string WrittenRounded(const Rational& value, int decimals) {
   return entry::NumberText(NearestDouble(RoundedExactly(value, decimals)));
 }
 
-Rational RoundingOf(std::string_view written, int decimals) {
+Rational RoundingOf(std::string_view written, int decimals, int digits) {
   const Rational shown = WrittenValue(written);
   Rational allowed = Rational(1, 2) * PowerOfTen(-decimals);
   if (shown != 0) {
-    const Rational lastDigit = PowerOfTen(DecimalExponent(shown) - (kWrittenDigits - 1));
+    const Rational lastDigit = PowerOfTen(DecimalExponent(shown) - (digits - 1));
     if (lastDigit > allowed) allowed = lastDigit;
   }
   return allowed;
 }
 
-bool WithinRounding(std::string_view written, const Rational& value, int decimals) {
-  return abs(WrittenValue(written) - value) <= RoundingOf(written, decimals);
+bool WithinRounding(std::string_view written, const Rational& value, int decimals, int digits) {
+  return abs(WrittenValue(written) - value) <= RoundingOf(written, decimals, digits);
 }
 
 }  // namespace zanbar::sections

@@ -27,11 +27,16 @@ double NearestDouble(const Rational& value);
 // The value rounded to the given decimals and written as the texts write a double.
 std::string WrittenRounded(const Rational& value, int decimals);
 
+// The significant digits NumberText writes of a double and of a single-precision value.
+inline constexpr int kDoubleDigits = 15;
+inline constexpr int kSingleDigits = 7;
+
 // How far a written number may lie from the value it stands for: half a unit in the given
-// decimal, or where the text keeps fewer digits (15 significant ones), a unit in its last one.
-Rational RoundingOf(std::string_view written, int decimals);
+// decimal, or where the text keeps fewer digits (its significant ones), a unit in its last one.
+Rational RoundingOf(std::string_view written, int decimals, int digits = kDoubleDigits);
 
 // Whether a written number holds the value within that rounding.
-bool WithinRounding(std::string_view written, const Rational& value, int decimals);
+bool WithinRounding(std::string_view written, const Rational& value, int decimals,
+                    int digits = kDoubleDigits);
 
 }  // namespace zanbar::sections

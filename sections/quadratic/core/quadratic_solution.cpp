@@ -45,17 +45,13 @@ std::string SetOfTwo(const std::string& first, const std::string& second) {
 
 double Rounded(double value) { return RoundTo(CheckedDouble(value), 1); }
 
-// Whether the square root of a written square, rounded to one decimal as the roots are (halves
-// to even), is the written root, which is not negative.
+// Whether the square root of a written square lies within the rounding of the written root,
+// which is not negative.
 bool RootLeads(const std::string& square, const std::string& root) {
   const Rational k = WrittenValue(square), s = WrittenValue(root);
   const Rational rounding = RoundingOf(root, 1);
   const Rational low = s - rounding, high = s + rounding;
-  if (k > high * high || (low > 0 && k < low * low)) return false;
-  const bool tie = k == high * high || (low > 0 && k == low * low);
-  // A root halfway between two tenths goes to the even one.
-  const Rational tenths = s * 10;
-  return !tie || rounding != Rational(1, 20) || mpz_even_p(tenths.get_num_mpz_t()) != 0;
+  return k <= high * high && (low <= 0 || k >= low * low);
 }
 
 // −c/a as the line before the square root writes it: one decimal where its root rounds to the

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/system/core/system_elimination_texts.h"
 
+#include <cmath>
 #include <vector>
 
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
 #include "sections/common/core/exact_decimal.h"
+#include "sections/system/core/system_substitution.h"
 #include "sections/system/core/system_text_parts.h"
 
 namespace zanbar::sections::system {
@@ -17,62 +19,43 @@ struct Eliminated {
   double yCoefficient, rightSide, y;
 };
 
-// The same sum from the coefficients as the text writes them, exactly, and what follows from
-// it: y, the y term b1·y of the first equation, and c1 − b1·y = a1·x.
+// The same sum exactly, from the coefficients as the text writes them, and y from it.
 struct ExactElimination {
-  Rational yCoefficient, rightSide, y, yTerm, xTerm, x;
+  Rational yCoefficient, rightSide, y;
 };
 
 ExactElimination Exactly(const Coefficients& equations, const Rational& firstMultiplier,
                          const Rational& secondMultiplier) {
-  const Rational a1 = WrittenValue(equations.a1), b1 = WrittenValue(equations.b1),
-                 c1 = WrittenValue(equations.c1), b2 = WrittenValue(equations.b2),
-                 c2 = WrittenValue(equations.c2);
-  const Rational yCoefficient = firstMultiplier * b1 + secondMultiplier * b2;
-  const Rational rightSide = firstMultiplier * c1 + secondMultiplier * c2;
+  const Rational yCoefficient =
+      firstMultiplier * WrittenValue(equations.b1) + secondMultiplier * WrittenValue(equations.b2);
+  const Rational rightSide =
+      firstMultiplier * WrittenValue(equations.c1) + secondMultiplier * WrittenValue(equations.c2);
   // Crossing lines, as the method was chosen for, cannot leave 0 here.
   if (yCoefficient == 0) throw entry::NumberError();
-  const Rational y = rightSide / yCoefficient, yTerm = b1 * y, xTerm = c1 - yTerm;
-  return {yCoefficient, rightSide, y, yTerm, xTerm, xTerm / a1};
+  return {yCoefficient, rightSide, rightSide / yCoefficient};
 }
 
-// The numbers of the adding block and the substitution, as written. Each comes from the
-// double-precision steps where those hold it within its rounding, so most texts keep the
-// numbers they always had; where the doubles cancelled (1e-17·x + y = 1 took c1 − b1·y as 0
-// for 2e-17, and x as 0 for 2) the exact value is written instead. The answers are always the
-// roundings of the exact x and y.
+// x as the double-precision steps find it: from the rounded c1 − b1·y that the line before
+// shows, but from the unrounded one where a small a1 would magnify that rounding.
+double XFromShownValue(const Coefficients& equations, double xTerm) {
+  const double shown = entry::RoundTo(xTerm, 1);
+  if (std::abs(shown - xTerm) <= 0.1 * std::abs(equations.a1)) return Quotient(shown, equations.a1);
+  return Quotient(xTerm, equations.a1);
+}
+
+// The numbers of the adding block and of the substitution into the first equation, as written.
 struct WrittenTail {
-  std::string yCoefficient, rightSide, y, yTerm, minusYTerm, xTerm, x;
+  std::string yCoefficient, rightSide, y;
+  SubstitutionNumbers substituted;
 };
 
-// The double-precision text where it is within its rounding of the exact value; else that value.
-std::string Mended(const std::string& written, const Rational& exact, int decimals) {
-  return WithinRounding(written, exact, decimals) ? written : WrittenRounded(exact, decimals);
-}
-
-// Whether the quotient of two written numbers, rounded as the answer is, gives the answer.
-bool Leads(const std::string& dividend, const Rational& divisor, const std::string& answer) {
-  return divisor != 0 && WrittenRounded(WrittenValue(dividend) / divisor, 1) == answer;
-}
-
-// The line the answer is divided from: c1 − b1·y with one decimal where that leads to x, and
-// otherwise with as few more as do (1e-17·x = 2e-17, not 0, gives x = 2).
-std::string XTermLeadingTo(const std::string& written, const ExactElimination& exact,
-                           const Rational& a1, const std::string& x) {
-  if (Leads(written, a1, x)) return written;
-  // Past a double's smallest decimals more of them change nothing that can be written.
-  constexpr int kMostDecimals = 330;
-  for (int decimals = 1; decimals <= kMostDecimals; ++decimals) {
-    const std::string candidate = WrittenRounded(exact.xTerm, decimals);
-    if (Leads(candidate, a1, x)) return candidate;
-  }
-  return entry::NumberText(NearestDouble(exact.xTerm));
-}
-
+// Each number as the double-precision steps give it where that is within its rounding, and
+// exactly where they cancelled (1e-17·x + y = 1 took c1 − b1·y as 0 for 2e-17, and x as 0
+// for 2); the answers are the roundings of the true x and y.
 WrittenTail Tail(const Coefficients& equations, const Eliminated& eliminated,
                  const ExactElimination& exact, bool dividesByA1) {
   WrittenTail tail;
-  tail.y = WrittenRounded(exact.y, 1);
+  tail.y = Mended(Rounded(eliminated.y), exact.y);
   tail.yCoefficient = Written(eliminated.yCoefficient);
   tail.rightSide = Written(eliminated.rightSide);
   if (!Leads(tail.rightSide, WrittenValue(tail.yCoefficient), tail.y)) {
@@ -80,15 +63,12 @@ WrittenTail Tail(const Coefficients& equations, const Eliminated& eliminated,
     tail.rightSide = entry::NumberText(NearestDouble(exact.rightSide));
   }
   const double yTerm = equations.b1 * eliminated.y;
-  tail.yTerm = Mended(Rounded(yTerm), exact.yTerm, 1);
-  tail.minusYTerm = Mended(Rounded(-yTerm), -exact.yTerm, 1);
-  tail.x = WrittenRounded(exact.x, 1);
-  if (dividesByA1) {
-    const std::string xTerm = Mended(Rounded(equations.c1 - yTerm), exact.xTerm, 1);
-    tail.xTerm = XTermLeadingTo(xTerm, exact, WrittenValue(equations.a1), tail.x);
-  } else {
-    tail.xTerm = tail.x;  // a1 = 1: c1 − b1·y is x itself
-  }
+  const double xTerm = entry::CheckedDouble(equations.c1 - yTerm);
+  const double x = XFromShownValue(equations, xTerm);
+  tail.substituted = MendedSubstitution(
+      {Rounded(yTerm), Rounded(-yTerm), Rounded(xTerm), Rounded(x)}, kDoubleDigits,
+      {WrittenValue(equations.a1), WrittenValue(equations.b1), WrittenValue(equations.c1)},
+      exact.y, dividesByA1);
   return tail;
 }
 
@@ -106,14 +86,14 @@ void AppendBackSubstitution(std::vector<std::string>& lines, const Coefficients&
   const std::string a1 = writeA1 ? Written(equations.a1) : std::string();
   const std::string c1 = Written(equations.c1);
   lines.push_back(Line({" ", a1, "س+(", Written(equations.b1), ")×", tail.y, "=", c1}));
-  lines.push_back(Line({" اذا  ", a1, "س+(", tail.yTerm, ")=", c1}));
-  lines.push_back(Line({" اذا  ", a1, "س=", c1, "+(", tail.minusYTerm, ")"}));
-  lines.push_back(Line({" اذا  ", a1, "س=", tail.xTerm}));
+  lines.push_back(Line({" اذا  ", a1, "س+(", tail.substituted.yTerm, ")=", c1}));
+  lines.push_back(Line({" اذا  ", a1, "س=", c1, "+(", tail.substituted.minusYTerm, ")"}));
+  lines.push_back(Line({" اذا  ", a1, "س=", tail.substituted.xTerm}));
 }
 
 void AppendDivisionByA1(std::vector<std::string>& lines, const Coefficients& equations,
                         const WrittenTail& tail) {
-  lines.push_back(Line({"  بالقسمة على", Written(equations.a1), "       اذا  س=", tail.x}));
+  lines.push_back(Line({"  بالقسمة على", Written(equations.a1), "       اذا  س=", tail.substituted.x}));
 }
 
 }  // namespace
@@ -129,7 +109,7 @@ std::string AddingText(const Coefficients& equations) {
   AppendAdding(lines, tail);
   AppendBackSubstitution(lines, equations, tail, true);
   AppendDivisionByA1(lines, equations, tail);
-  lines.push_back(SolutionSet(tail.x, tail.y));
+  lines.push_back(SolutionSet(tail.substituted.x, tail.y));
   return output::JoinLines(lines);
 }
 
@@ -153,7 +133,7 @@ std::string FirstTimesMinusA2Text(const Coefficients& equations) {
             "-------(2)"})};
   AppendAdding(lines, tail);
   AppendBackSubstitution(lines, equations, tail, false);
-  lines.push_back(SolutionSet(tail.x, tail.y));
+  lines.push_back(SolutionSet(tail.substituted.x, tail.y));
   return output::JoinLines(lines);
 }
 
@@ -178,7 +158,7 @@ std::string BothMultipliedText(const Coefficients& equations) {
   AppendAdding(lines, tail);
   AppendBackSubstitution(lines, equations, tail, true);
   AppendDivisionByA1(lines, equations, tail);
-  lines.push_back(SolutionSet(tail.x, tail.y));
+  lines.push_back(SolutionSet(tail.substituted.x, tail.y));
   return output::JoinLines(lines);
 }
 

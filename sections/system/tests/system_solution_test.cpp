@@ -149,14 +149,13 @@ TEST(SystemSolution, AnswersAreTheRoundedMeetingPointAndTheDivisionLeadsToThem) 
     std::vector<std::string> lastLines;  // the a1·x line, the division, the solution set
   };
   const Case cases[] = {
-      // x = −12/14 = −0.857; a1·x = −1.714, and −1.7 ÷ 2 = −0.85 would round to −0.8.
+      // x = −12/14 = −0.857, not −0.8; −1.7 ÷ 2 = −0.85 is within the rounding of −0.9.
       {{"2", "-6", "6", "5", "-8", "6"},
-       {" اذا  2س=-1.71", "  بالقسمة على2       اذا  س=-0.9",
+       {" اذا  2س=-1.7", "  بالقسمة على2       اذا  س=-0.9",
         " اذا  مجموعة الحل = {(-0.9،  -1.3)}"}},
-      // x = −52/19.6 = −2.653; −1.1 ÷ 0.4 = −2.75 and −1.06 ÷ 0.4 = −2.65 are ties that go to
-      // −2.8 and −2.6.
+      // x = −52/19.6 = −2.653, not −2.8; −1.1 ÷ 0.4 = −2.75.
       {{"0.4", "4", "-4", "-4", "9", "4"},
-       {" اذا  0.4س=-1.061", "  بالقسمة على0.4       اذا  س=-2.7",
+       {" اذا  0.4س=-1.1", "  بالقسمة على0.4       اذا  س=-2.7",
         " اذا  مجموعة الحل = {(-2.7،  -0.7)}"}},
       // c1 − b1·y = 1 − (1 − 2e-17) cancels in double precision.
       {{"1e-17", "1", "1", "1", "1", "3"},

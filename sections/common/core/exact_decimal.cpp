@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/common/core/exact_decimal.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +28,18 @@ int DecimalExponent(const Rational& value) {
   while (PowerOfTen(exponent) > magnitude) --exponent;
   while (PowerOfTen(exponent + 1) <= magnitude) ++exponent;
   return exponent;
+}
+
+// The decimals a written number shows: those after its point, less its power of ten.
+int ShownDecimals(std::string_view written) {
+  const auto point = written.find('.'), letter = written.find('E');
+  const auto mantissaEnd = letter == std::string_view::npos ? written.size() : letter;
+  int decimals = point == std::string_view::npos || point > mantissaEnd
+                     ? 0
+                     : static_cast<int>(mantissaEnd - point - 1);
+  if (letter != std::string_view::npos)
+    decimals -= std::atoi(std::string(written.substr(letter + 1)).c_str());
+  return std::max(decimals, 0);
 }
 
 }  // namespace
@@ -84,14 +97,14 @@ std::string WrittenRounded(const Rational& value, int decimals) {
   return entry::NumberText(NearestDouble(RoundedExactly(value, decimals)));
 }
 
-Rational RoundingOf(std::string_view written, int decimals, int digits) {
+Rational LastDigitUnit(std::string_view written, int digits) {
   const Rational shown = WrittenValue(written);
-  Rational allowed = Rational(1, 2) * PowerOfTen(-decimals);
-  if (shown != 0) {
-    const Rational lastDigit = PowerOfTen(DecimalExponent(shown) - (digits - 1));
-    if (lastDigit > allowed) allowed = lastDigit;
-  }
-  return allowed;
+  return shown == 0 ? Rational(0) : PowerOfTen(DecimalExponent(shown) - (digits - 1));
+}
+
+Rational RoundingOf(std::string_view written, int decimals, int digits) {
+  const Rational half = Rational(1, 2) * PowerOfTen(-std::max(decimals, ShownDecimals(written)));
+  return std::max(half, LastDigitUnit(written, digits));
 }
 
 bool WithinRounding(std::string_view written, const Rational& value, int decimals, int digits) {

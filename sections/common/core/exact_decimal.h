@@ -31,8 +31,12 @@ std::string WrittenRounded(const Rational& value, int decimals);
 inline constexpr int kDoubleDigits = 15;
 inline constexpr int kSingleDigits = 7;
 
+// A unit in the last significant digit the text can keep of a written number (0 for 0).
+Rational LastDigitUnit(std::string_view written, int digits = kDoubleDigits);
+
 // How far a written number may lie from the value it stands for: half a unit in the given
-// decimal, or where the text keeps fewer digits (its significant ones), a unit in its last one.
+// decimal or in the last one it shows, whichever is the smaller, or where the text keeps fewer
+// digits (its significant ones), a unit in its last one.
 Rational RoundingOf(std::string_view written, int decimals, int digits = kDoubleDigits);
 
 // Whether a written number holds the value within that rounding.

@@ -55,7 +55,7 @@ struct WrittenTail {
 WrittenTail Tail(const Coefficients& equations, const Eliminated& eliminated,
                  const ExactElimination& exact, bool dividesByA1) {
   WrittenTail tail;
-  tail.y = Mended(Rounded(eliminated.y), exact.y);
+  tail.y = Answer(Rounded(eliminated.y), exact.y);
   tail.yCoefficient = Written(eliminated.yCoefficient);
   tail.rightSide = Written(eliminated.rightSide);
   if (!Leads(tail.rightSide, WrittenValue(tail.yCoefficient), tail.y)) {
@@ -68,7 +68,7 @@ WrittenTail Tail(const Coefficients& equations, const Eliminated& eliminated,
   tail.substituted = MendedSubstitution(
       {Rounded(yTerm), Rounded(-yTerm), Rounded(xTerm), Rounded(x)}, kDoubleDigits,
       {WrittenValue(equations.a1), WrittenValue(equations.b1), WrittenValue(equations.c1)},
-      exact.y, dividesByA1);
+      exact.y, tail.y, dividesByA1);
   return tail;
 }
 

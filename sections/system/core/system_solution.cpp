@@ -23,11 +23,10 @@ constexpr std::string_view kCoincidentText =
     "مجموعة غير منتهية من الحلول و تمثيلهما بيانيا خطين مستقيمين منطبقين";
 constexpr std::string_view kParallelText = "لا يوجد حل و يمثلهما بيانيا خطين مستقيمين متوازيين";
 
-// numerator ÷ denominator rounded to one decimal: the double quotient's, unless the division
-// and the rounding together moved it past the rounding of the exact quotient.
+// numerator ÷ denominator as an answer: rounded to one decimal from its exact value.
 std::string RoundedQuotient(double numerator, double denominator) {
   const std::string computed = Rounded(Quotient(numerator, denominator));  // throws for 0
-  return Mended(computed, WrittenValue(numerator) / WrittenValue(denominator));
+  return Answer(computed, WrittenValue(numerator) / WrittenValue(denominator));
 }
 
 ExactEquation Exact(double a, double b, double c) {
@@ -66,10 +65,10 @@ std::string YFromFirstText(const Coefficients& equations) {
   const double yTerm = equations.b2 * y;
   const double x = Quotient(equations.c2 - yTerm, equations.a2);
   const Rational exactY = WrittenValue(equations.c1) / WrittenValue(equations.b1);
-  const std::string shownY = Mended(Rounded(y), exactY);
+  const std::string shownY = Answer(Rounded(y), exactY);
   const auto [product, minusProduct, xTerm, shownX] = MendedSubstitution(
       {Rounded(yTerm), Rounded(-yTerm), Rounded(equations.c2 - yTerm), Rounded(x)},
-      kDoubleDigits, Exact(equations.a2, equations.b2, equations.c2), exactY, true);
+      kDoubleDigits, Exact(equations.a2, equations.b2, equations.c2), exactY, shownY, true);
   const std::string a2 = Written(equations.a2), c2 = Written(equations.c2);
   return output::JoinLines(
       {std::string(kHeading),
@@ -94,10 +93,10 @@ std::string YFromSecondText(const Coefficients& equations) {
   const float xTerm = entry::StoreSingle(equations.c1 - heldTerm);
   const float x = entry::StoreSingle(Quotient(equations.c1 - heldTerm, equations.a1));
   const Rational exactY = WrittenValue(equations.c2) / WrittenValue(equations.b2);
-  const std::string shownY = Mended(Rounded(y), exactY);
+  const std::string shownY = Answer(Rounded(y), exactY);
   const auto [shownTerm, minusTerm, shownXTerm, shownX] = MendedSubstitution(
       {Rounded(yTerm), Rounded(-yTerm), Rounded(xTerm), Rounded(x)}, kSingleDigits,
-      Exact(equations.a1, equations.b1, equations.c1), exactY, true);
+      Exact(equations.a1, equations.b1, equations.c1), exactY, shownY, true);
   const std::string a1 = Written(equations.a1), c1 = Written(equations.c1);
   return output::JoinLines(
       {std::string(kHeading), FirstEquation(equations),

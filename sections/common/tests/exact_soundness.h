@@ -90,12 +90,13 @@ inline Exact LastDigits(const Exact& value, int digits) {
 }
 
 // The values a printed number stands for: within half a unit of the decimals it was rounded to
-// (or shows, when more), and within its last digits.
+// (or shows, when more), and beyond that its last digits, which the value it was rounded from
+// carried.
 inline Span Within(std::string_view text, int roundedTo, int digits = kDouble) {
   const Printed printed(text);
   Exact spread = LastDigits(printed.value, digits);
   if (roundedTo != kUnrounded)
-    spread = std::max(spread, Exact(Exact(1, 2) * TenTo(-std::max<long>(roundedTo, printed.decimals))));
+    spread += Exact(1, 2) * TenTo(-std::max<long>(roundedTo, printed.decimals));
   return {printed.value - spread, printed.value + spread};
 }
 

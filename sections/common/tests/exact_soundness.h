@@ -40,7 +40,8 @@ struct Printed {
       digits += mantissa.substr(point + 1);
       decimals = static_cast<long>(mantissa.size() - point - 1);
     }
-    if (letter != std::string_view::npos) decimals -= std::stol(std::string(text.substr(letter + 1)));
+    if (letter != std::string_view::npos)
+      decimals -= std::stol(std::string(text.substr(letter + 1)));
     value = Exact(mpz_class(digits.empty() ? "0" : digits, 10)) * TenTo(-decimals);
     if (negative) value = -value;
     decimals = std::max(decimals, 0L);
@@ -114,7 +115,8 @@ inline std::vector<std::string> NumbersIn(std::string_view line) {
 // The part of a line after the last occurrence of a marker (empty when it has none).
 inline std::string After(std::string_view line, std::string_view marker) {
   const auto at = line.rfind(marker);
-  return at == std::string_view::npos ? std::string() : std::string(line.substr(at + marker.size()));
+  return at == std::string_view::npos ? std::string()
+                                      : std::string(line.substr(at + marker.size()));
 }
 
 // The first number after the last occurrence of a marker.

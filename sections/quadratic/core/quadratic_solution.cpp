@@ -118,8 +118,8 @@ std::string SquareEqualsConstant(const Coefficients& coefficients) {
   return output::JoinLines(
       {kHeading, "   " + equation, kStars, kSince + equation,
        "   اذا" + NumberText(coefficients.a) + "س2=" + NumberText(-coefficients.c),
-       "   بالقسمة على " + NumberText(coefficients.a), "   اذا  س2=" + quotient,
-       kSquareRoot, "   اذا  س=" + positiveRoot + "    أوس=" + negativeRoot,
+       "   بالقسمة على " + NumberText(coefficients.a), "   اذا  س2=" + quotient, kSquareRoot,
+       "   اذا  س=" + positiveRoot + "    أوس=" + negativeRoot,
        SetOfTwo(positiveRoot, negativeRoot)});
 }
 
@@ -128,10 +128,10 @@ std::string SquareEqualsConstant(const Coefficients& coefficients) {
 std::string MonicSquareEqualsConstant(const Coefficients& coefficients) {
   const auto [quotient, positiveRoot, negativeRoot] = RootsOfConstant(coefficients);
   const std::string equation = "س2" + NumberText(coefficients.c) + "=0";
-  return output::JoinLines(
-      {kHeading, "   " + equation, kStars, kSince + equation, "   اذا  س2=" + quotient,
-       kSquareRoot, "   اذا  س=" + positiveRoot + "    أو  س=" + negativeRoot,
-       SetOfTwo(positiveRoot, negativeRoot)});
+  return output::JoinLines({kHeading, "   " + equation, kStars, kSince + equation,
+                            "   اذا  س2=" + quotient, kSquareRoot,
+                            "   اذا  س=" + positiveRoot + "    أو  س=" + negativeRoot,
+                            SetOfTwo(positiveRoot, negativeRoot)});
 }
 
 std::string CommonFactorX(const Coefficients& coefficients) {

@@ -67,8 +67,8 @@ WrittenTail Tail(const Coefficients& equations, const Eliminated& eliminated,
   const double x = XFromShownValue(equations, xTerm);
   tail.substituted = MendedSubstitution(
       {Rounded(yTerm), Rounded(-yTerm), Rounded(xTerm), Rounded(x)}, kDoubleDigits,
-      {WrittenValue(equations.a1), WrittenValue(equations.b1), WrittenValue(equations.c1)},
-      exact.y, tail.y, dividesByA1);
+      {WrittenValue(equations.a1), WrittenValue(equations.b1), WrittenValue(equations.c1)}, exact.y,
+      tail.y, dividesByA1);
   return tail;
 }
 
@@ -93,7 +93,8 @@ void AppendBackSubstitution(std::vector<std::string>& lines, const Coefficients&
 
 void AppendDivisionByA1(std::vector<std::string>& lines, const Coefficients& equations,
                         const WrittenTail& tail) {
-  lines.push_back(Line({"  بالقسمة على", Written(equations.a1), "       اذا  س=", tail.substituted.x}));
+  lines.push_back(
+      Line({"  بالقسمة على", Written(equations.a1), "       اذا  س=", tail.substituted.x}));
 }
 
 }  // namespace
@@ -119,9 +120,8 @@ std::string FirstTimesMinusA2Text(const Coefficients& equations) {
                               multiplier * equations.c1 + equations.c2,
                               Quotient(equations.a2 * equations.c1 - equations.c2,
                                        equations.a2 * equations.b1 - equations.b2)};
-  const WrittenTail tail =
-      Tail(equations, eliminated, Exactly(equations, -WrittenValue(equations.a2), Rational(1)),
-           false);
+  const WrittenTail tail = Tail(
+      equations, eliminated, Exactly(equations, -WrittenValue(equations.a2), Rational(1)), false);
   std::vector<std::string> lines = {
       std::string(kHeading),
       FirstEquation(equations),
@@ -142,9 +142,9 @@ std::string BothMultipliedText(const Coefficients& equations) {
   const double yCoefficient = equations.a2 * equations.b1 + minusA1 * equations.b2;
   const double rightSide = equations.a2 * equations.c1 + minusA1 * equations.c2;
   const Eliminated eliminated{yCoefficient, rightSide, Quotient(rightSide, yCoefficient)};
-  const WrittenTail tail = Tail(
-      equations, eliminated,
-      Exactly(equations, WrittenValue(equations.a2), -WrittenValue(equations.a1)), true);
+  const WrittenTail tail =
+      Tail(equations, eliminated,
+           Exactly(equations, WrittenValue(equations.a2), -WrittenValue(equations.a1)), true);
   std::vector<std::string> lines = {
       std::string(kHeading),
       FirstEquation(equations),

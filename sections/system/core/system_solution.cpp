@@ -41,9 +41,9 @@ std::string FirstGivesYText(const Coefficients& equations) {
       {std::string(kHeading),
        Line({"  ", Written(equations.b1), "ص=", Written(equations.c1), "-------(1)"}),
        Line({"  ", Written(equations.a2), "س=", Written(equations.c2), "-------(2)"}),
-       std::string(kInFirst),
-       Line({kDividingBy, Written(equations.b1), "      اذا ص=", y}), std::string(kInSecond),
-       Line({kDividingBy, Written(equations.a2), "      اذا س=", x}), SolutionSet(x, y)});
+       std::string(kInFirst), Line({kDividingBy, Written(equations.b1), "      اذا ص=", y}),
+       std::string(kInSecond), Line({kDividingBy, Written(equations.a2), "      اذا س=", x}),
+       SolutionSet(x, y)});
 }
 
 // b1 = 0 and a2 = 0: the first equation gives x, the second y.
@@ -54,9 +54,9 @@ std::string FirstGivesXText(const Coefficients& equations) {
       {std::string(kHeading),
        Line({"  ", Written(equations.a1), "س=", Written(equations.c1), "-------(1)"}),
        Line({Written(equations.b2), "ص=", Written(equations.c2), "-------(2)"}),
-       std::string(kInFirst),
-       Line({kDividingBy, Written(equations.a1), "      اذا  س=", x}), std::string(kInSecond),
-       Line({kDividingBy, Written(equations.b2), "      اذا ص=", y}), SolutionSet(x, y)});
+       std::string(kInFirst), Line({kDividingBy, Written(equations.a1), "      اذا  س=", x}),
+       std::string(kInSecond), Line({kDividingBy, Written(equations.b2), "      اذا ص=", y}),
+       SolutionSet(x, y)});
 }
 
 // a1 = 0: y from the first equation, substituted into the second.
@@ -67,8 +67,8 @@ std::string YFromFirstText(const Coefficients& equations) {
   const Rational exactY = WrittenValue(equations.c1) / WrittenValue(equations.b1);
   const std::string shownY = Answer(Rounded(y), exactY);
   const auto [product, minusProduct, xTerm, shownX] = MendedSubstitution(
-      {Rounded(yTerm), Rounded(-yTerm), Rounded(equations.c2 - yTerm), Rounded(x)},
-      kDoubleDigits, Exact(equations.a2, equations.b2, equations.c2), exactY, shownY, true);
+      {Rounded(yTerm), Rounded(-yTerm), Rounded(equations.c2 - yTerm), Rounded(x)}, kDoubleDigits,
+      Exact(equations.a2, equations.b2, equations.c2), exactY, shownY, true);
   const std::string a2 = Written(equations.a2), c2 = Written(equations.c2);
   return output::JoinLines(
       {std::string(kHeading),

@@ -36,7 +36,8 @@ bool Overlap(const Range& one, const Range& other) {
 // rounding of both: b·y from y, its negative, and c plus that negative.
 bool TermsFollow(const SubstitutionNumbers& numbers, const std::string& shownY,
                  const ExactEquation& equation, int digits) {
-  const Range yTerm = Around(numbers.yTerm, digits), minusYTerm = Around(numbers.minusYTerm, digits);
+  const Range yTerm = Around(numbers.yTerm, digits),
+              minusYTerm = Around(numbers.minusYTerm, digits);
   return Overlap(yTerm, Times(Around(shownY, kDoubleDigits), equation.b)) &&
          Overlap(minusYTerm, Times(yTerm, Rational(-1)));
 }
@@ -107,8 +108,8 @@ SubstitutionNumbers MendedSubstitution(const SubstitutionNumbers& computed, int 
         return mended;
       continue;
     }
-    if (auto leading = XTermLeadingTo(computed.xTerm, xTerm, mended.minusYTerm, equation,
-                                      mended.x, digits)) {
+    if (auto leading =
+            XTermLeadingTo(computed.xTerm, xTerm, mended.minusYTerm, equation, mended.x, digits)) {
       mended.xTerm = *leading;
       return mended;
     }

@@ -10,8 +10,7 @@ namespace zanbar::sections::system {
 // A number as the text computed it, where that is within its rounding (one decimal) of the
 // exact value; otherwise the exact value rounded. Most texts so keep the numbers they always
 // had, and only where the double or single arithmetic cancelled does the exact one show.
-std::string Mended(const std::string& computed, const Rational& exact,
-                   int digits = kDoubleDigits);
+std::string Mended(const std::string& computed, const Rational& exact, int digits = kDoubleDigits);
 
 // An answer: the rounding of the exact value to one decimal, halves to even, written as the
 // text writes it; the computed text where it is that. Where the text keeps fewer digits than

@@ -72,8 +72,8 @@ std::string Substitution(Steps& steps, size_t from, const Exact& b, const Exact&
   const std::string minusYTerm = NumberAfter(lines.at(from + 2), "+(");
   steps.Expect(Within(minusYTerm, 1, digits).Meets(-Within(yTerm, 1, digits)), from + 2, "−b·y");
   const std::string xTerm = NumberAfter(lines.at(from + 3), "س=");
-  steps.Expect(Within(xTerm, 1, digits).Meets(Within(minusYTerm, 1, digits) + Point(c)),
-               from + 3, "c − b·y");
+  steps.Expect(Within(xTerm, 1, digits).Meets(Within(minusYTerm, 1, digits) + Point(c)), from + 3,
+               "c − b·y");
   return xTerm;
 }
 
@@ -89,8 +89,8 @@ void DividedFrom(Steps& steps, size_t line, const std::string& x, const std::str
 // substitution into the first equation.
 void EliminationSteps(Steps& steps, const System& s) {
   const auto& lines = steps.lines;
-  const size_t adding = static_cast<size_t>(
-      std::find(lines.begin(), lines.end(), kAdding) - lines.begin());
+  const size_t adding =
+      static_cast<size_t>(std::find(lines.begin(), lines.end(), kAdding) - lines.begin());
   ASSERT_LT(adding + 8, lines.size());
   const auto sum = NumbersIn(lines[adding + 1]);
   const std::string yCoefficient = sum.at(1), rightSide = sum.at(2);
@@ -185,7 +185,8 @@ void ExpectSound(const std::vector<std::string>& boxes, Tally& tally) {
     EliminationSteps(steps, s);
   else
     SubstitutionSteps(steps, s);
-  for (const auto& failure : steps.failures) ADD_FAILURE() << failure << ": " << output::JoinLines(lines);
+  for (const auto& failure : steps.failures)
+    ADD_FAILURE() << failure << ": " << output::JoinLines(lines);
   // The graph's box states the same point, in single precision.
   if (answers.graphSet.rfind("{(", 0) == 0) {
     ++tally.graphsCompared;

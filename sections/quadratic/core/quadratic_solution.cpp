@@ -59,13 +59,13 @@ bool RootLeads(const std::string& square, const std::string& root) {
 // x² = 0.01, not 0, before x = 0.1).
 std::string QuotientLeadingTo(const Coefficients& coefficients, double quotient,
                               const std::string& root) {
-  const std::string written = NumberText(RoundTo(quotient, 1));
+  std::string written = NumberText(RoundTo(quotient, 1));
   if (RootLeads(written, root)) return written;
   const Rational exact = -WrittenValue(coefficients.c) / WrittenValue(coefficients.a);
   // Past a double's smallest decimals more of them change nothing that can be written.
   constexpr int kMostDecimals = 330;
   for (int decimals = 2; decimals <= kMostDecimals; ++decimals) {
-    const std::string candidate = WrittenRounded(exact, decimals);
+    std::string candidate = WrittenRounded(exact, decimals);
     if (RootLeads(candidate, root)) return candidate;
   }
   return NumberText(NearestDouble(exact));

@@ -46,12 +46,12 @@ std::string SetOfTwo(const std::string& first, const std::string& second) {
 double Rounded(double value) { return RoundTo(CheckedDouble(value), 1); }
 
 // Whether the square root of a written square lies within the rounding of the written root,
-// which is not negative.
+// which is not negative; the square is known to its last digit only.
 bool RootLeads(const std::string& square, const std::string& root) {
   const Rational k = WrittenValue(square), s = WrittenValue(root);
-  const Rational rounding = RoundingOf(root, 1);
+  const Rational digit = LastDigitUnit(square), rounding = RoundingOf(root, 1);
   const Rational low = s - rounding, high = s + rounding;
-  return k <= high * high && (low <= 0 || k >= low * low);
+  return k - digit <= high * high && (low <= 0 || k + digit >= low * low);
 }
 
 // −c/a as the line before the square root writes it: one decimal where its root rounds to the

@@ -83,14 +83,15 @@ std::vector<std::string> StepFailures(const Equation& e, const std::vector<std::
       }
       expect((first + second).Meets(p) && (first * second).Meets(q), i, "factors");
     }
-    // x² = k, then x = ±√k: the root of that very k within the roots' rounding.
+    // x² = k, then x = ±√k: the root of that very k (known to its last digit) within the
+    // roots' rounding.
     if (line.find("اذا  س2=") != std::string::npos) {
       const std::string k = NumberAfter(line, "س2=");
       expect(Within(k, 1).Holds(-e.c / e.a), i, "x² alone");
       const std::string& roots = lines.at(i + 2);  // "x = s1 or x = s2": s1
       const Span root = Within(NumbersIn(roots.substr(roots.find("س="))).at(0), 1);
       const Exact low = root.low > 0 ? root.low : Exact(0);
-      expect(low * low <= ValueOf(k) && ValueOf(k) <= root.high * root.high, i + 2,
+      expect(Within(k, testing::kUnrounded).Meets({low * low, root.high * root.high}), i + 2,
              "the root of the line before");
     }
     // x(x + p) = 0, then x = 0 or x = −p.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/system/core/system_elimination_texts.h"
 
-#include <cmath>
 #include <vector>
 
 #include "entry/core/number_text.h"
@@ -35,14 +34,6 @@ ExactElimination Exactly(const Coefficients& equations, const Rational& firstMul
   return {yCoefficient, rightSide, rightSide / yCoefficient};
 }
 
-// x as the double-precision steps find it: from the rounded c1 − b1·y that the line before
-// shows, but from the unrounded one where a small a1 would magnify that rounding.
-double XFromShownValue(const Coefficients& equations, double xTerm) {
-  const double shown = entry::RoundTo(xTerm, 1);
-  if (std::abs(shown - xTerm) <= 0.1 * std::abs(equations.a1)) return Quotient(shown, equations.a1);
-  return Quotient(xTerm, equations.a1);
-}
-
 // The numbers of the adding block and of the substitution into the first equation, as written.
 struct WrittenTail {
   std::string yCoefficient, rightSide, y;
@@ -64,9 +55,9 @@ WrittenTail Tail(const Coefficients& equations, const Eliminated& eliminated,
   }
   const double yTerm = equations.b1 * eliminated.y;
   const double xTerm = entry::CheckedDouble(equations.c1 - yTerm);
-  const double x = XFromShownValue(equations, xTerm);
   tail.substituted = MendedSubstitution(
-      {Rounded(yTerm), Rounded(-yTerm), Rounded(xTerm), Rounded(x)}, kDoubleDigits,
+      {Rounded(yTerm), Rounded(-yTerm), Rounded(xTerm), Rounded(Quotient(xTerm, equations.a1))},
+      kDoubleDigits,
       {WrittenValue(equations.a1), WrittenValue(equations.b1), WrittenValue(equations.c1)}, exact.y,
       tail.y, dividesByA1);
   return tail;

@@ -219,5 +219,30 @@ TEST(SystemSoundness, AnswersAndStepsHoldExactly) {
   EXPECT_GT(tally.graphsCompared, 1200);
 }
 
+// A coordinate halfway between two tenths goes to the even one in both answers, however the
+// typed decimals round in binary: each point worked out by hand.
+TEST(SystemSoundness, HalvesGoToEvenInTheGraphAndTheWorkedSolutionAlike) {
+  struct Case {
+    std::vector<std::string> boxes;
+    std::string x, y;
+  };
+  const Case cases[] = {
+      {{"2", "0", "0.7", "0", "1", "1"}, "0.4", "1"},           // x = 0.35
+      {{"5", "-12", "-0.1", "-2", "6", "4.3"}, "8.5", "3.6"},   // y = 21.3 / 6 = 3.55
+      {{"-9", "-2", "-6", "3", "-0", "7.9"}, "2.6", "-8.8"},    // y = −17.7 / 2 = −8.85
+      {{"6", "-6", "7.5", "0", "7", "-2.1"}, "1", "-0.3"},      // x = 5.7 / 6 = 0.95
+      {{"0.4", "0", "-0.5", "9.4", "-5", "-12"}, "-1.2", "0"},  // y = 0.25 / 5 = 0.05
+      {{"1e-17", "1", "1", "1", "1", "3"}, "2", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.boxes[0] + " " + c.boxes[1] + " " + c.boxes[2] + " | " + c.boxes[3] + " " +
+                 c.boxes[4] + " " + c.boxes[5]);
+    const Answers answers = SolveAndDraw(c.boxes);
+    ASSERT_FALSE(answers.lines.empty());
+    EXPECT_EQ(answers.lines.back(), " اذا  مجموعة الحل = {(" + c.x + "،  " + c.y + ")}");
+    EXPECT_EQ(answers.graphSet, "{(" + c.x + "،  " + c.y + ")}");
+  }
+}
+
 }  // namespace
 }  // namespace zanbar::sections::system

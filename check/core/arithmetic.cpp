@@ -72,11 +72,12 @@ Verdict ArithmeticWrong(const ParsedLine& line, const Equation& equation) {
   const bool leftWorked = !IsLoneNumber(equation.left), rightWorked = !IsLoneNumber(equation.right);
   auto slip = [&](bool leftSide, const std::string& written, const Surd& value,
                   const std::string& claimed) {
-    return WrongBySlip(SlipId::ArithmeticSlip, {{"written", written},
-                                                {"value", ValueText(value)},
-                                                {"claimed", claimed},
-                                                {"side", leftSide ? "الطرف الأيمن" : "الطرف الأيسر"},
-                                                {"line", written + "=" + ValueText(value)}});
+    return WrongBySlip(SlipId::ArithmeticSlip,
+                       {{"written", written},
+                        {"value", ValueText(value)},
+                        {"claimed", claimed},
+                        {"side", leftSide ? "الطرف الأيمن" : "الطرف الأيسر"},
+                        {"line", written + "=" + ValueText(value)}});
   };
   if (leftWorked && left) return slip(true, equation.leftText, *left, equation.rightText);
   if (rightWorked && right) return slip(false, equation.rightText, *right, equation.leftText);

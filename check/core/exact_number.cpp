@@ -69,8 +69,9 @@ namespace {
 constexpr size_t kMostDigits = 15;
 
 size_t DigitsIn(const std::string& text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(),
-                                           [](char character) { return character >= '0' && character <= '9'; }));
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char character) {
+    return character >= '0' && character <= '9';
+  }));
 }
 
 std::string WithinFifteenDigits(std::string text, double value) {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "check/core/clause_parser.h"
-#include "check/core/line_tokenizer.h"
 #include "check/core/line_shapes.h"
+#include "check/core/line_tokenizer.h"
 #include "check/core/line_words.h"
 #include "check/core/plus_minus_split.h"
 #include "check/core/reasons.h"
@@ -89,9 +89,9 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
     if (clause.StartsWithEquals() && nameStart < next && !afterSolutionSet) {
       statement = clause.Named(WrittenText(text, tokens, nameStart, next));
       statement.quantity = QuantityNamed(nameWords);
-      const bool rooted = std::any_of(tokens.begin() + static_cast<long>(nameStart),
-                                      tokens.begin() + static_cast<long>(next),
-                                      [](const Token& token) { return token.kind == TokenKind::Root; });
+      const bool rooted = std::any_of(
+          tokens.begin() + static_cast<long>(nameStart), tokens.begin() + static_cast<long>(next),
+          [](const Token& token) { return token.kind == TokenKind::Root; });
       if (rooted && statement.quantity == Statement::Quantity::Discriminant)
         statement.quantity = Statement::Quantity::DiscriminantRoot;
     } else {

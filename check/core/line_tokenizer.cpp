@@ -289,9 +289,11 @@ class Tokenizer {
       return std::nullopt;
     size_t at = cursor_ + 1;
     int sign = 1;
-    if (at < text_.size() && (text_[at] == U'+' || IsMinus(text_[at]))) sign = text_[at++] == U'+' ? 1 : -1;
+    if (at < text_.size() && (text_[at] == U'+' || IsMinus(text_[at])))
+      sign = text_[at++] == U'+' ? 1 : -1;
     int exponent = 0, digits = 0;
-    for (; DigitAt(at) && digits < 3; ++at, ++digits) exponent = exponent * 10 + DigitValue(text_[at]);
+    for (; DigitAt(at) && digits < 3; ++at, ++digits)
+      exponent = exponent * 10 + DigitValue(text_[at]);
     if (digits == 0 || digits > 2 || DigitAt(at)) return std::nullopt;
     cursor_ = at;
     return sign * exponent;
@@ -300,7 +302,8 @@ class Tokenizer {
   void ReadWord() {
     std::u32string word;
     std::vector<int> positions;
-    for (; cursor_ < text_.size() && (IsArabicLetter(text_[cursor_]) || IsVowelMark(text_[cursor_]));
+    for (;
+         cursor_ < text_.size() && (IsArabicLetter(text_[cursor_]) || IsVowelMark(text_[cursor_]));
          ++cursor_) {
       if (IsVowelMark(text_[cursor_])) continue;
       word += CommonSpelling(text_[cursor_]);

@@ -35,22 +35,42 @@ bool IsNameLetter(const std::u32string& word) {
 // "المستقيمان متوازيان", "المعادلتان متطابقتان", "عدد لا نهائي من الحلول", "pas de solution".
 const std::vector<Phrase>& NoSolutionPhrases() {
   static const std::vector<Phrase> phrases = {
-    {U"مجموعه", U"خاليه"}, {U"لا", U"يوجد", U"حل"},    {U"لا", U"يوجد", U"حلول"},
-    {U"لا", U"توجد", U"حلول"}, {U"ليس", U"لها", U"حل"},  {U"ليس", U"لها", U"حلول"},
-    {U"ليس", U"لهما", U"حل"},  {U"الحل", U"خاليه"},      {U"متوازيان"},
-    {U"متوازيين"},             {U"متوازيتان"},           {U"no", U"solution"},
-    {U"no", U"solutions"},     {U"pas", U"de", U"solution"}, {U"aucune", U"solution"},
+      {U"مجموعه", U"خاليه"},
+      {U"لا", U"يوجد", U"حل"},
+      {U"لا", U"يوجد", U"حلول"},
+      {U"لا", U"توجد", U"حلول"},
+      {U"ليس", U"لها", U"حل"},
+      {U"ليس", U"لها", U"حلول"},
+      {U"ليس", U"لهما", U"حل"},
+      {U"الحل", U"خاليه"},
+      {U"متوازيان"},
+      {U"متوازيين"},
+      {U"متوازيتان"},
+      {U"no", U"solution"},
+      {U"no", U"solutions"},
+      {U"pas", U"de", U"solution"},
+      {U"aucune", U"solution"},
   };
   return phrases;
 }
 const std::vector<Phrase>& EndlessPhrases() {
   static const std::vector<Phrase> phrases = {
-    {U"مجموعه", U"غير", U"منتهيه"}, {U"لا", U"نهائي", U"من", U"الحلول"},
-    {U"غير", U"منته", U"من", U"الحلول"}, {U"غير", U"منتهي", U"من", U"الحلول"},
-    {U"لا", U"نهايه", U"من", U"الحلول"}, {U"لانهائي", U"من", U"الحلول"},
-    {U"لانهائي", U"من", U"حلول"}, {U"لا", U"نهائي", U"من", U"حلول"}, {U"متطابقتان"}, {U"متطابقان"}, {U"منطبقان"},
-    {U"منطبقتان"}, {U"منطبقين"}, {U"infinite"}, {U"infinitely", U"many"},
-    {U"infinite", U"de", U"solutions"},
+      {U"مجموعه", U"غير", U"منتهيه"},
+      {U"لا", U"نهائي", U"من", U"الحلول"},
+      {U"غير", U"منته", U"من", U"الحلول"},
+      {U"غير", U"منتهي", U"من", U"الحلول"},
+      {U"لا", U"نهايه", U"من", U"الحلول"},
+      {U"لانهائي", U"من", U"الحلول"},
+      {U"لانهائي", U"من", U"حلول"},
+      {U"لا", U"نهائي", U"من", U"حلول"},
+      {U"متطابقتان"},
+      {U"متطابقان"},
+      {U"منطبقان"},
+      {U"منطبقتان"},
+      {U"منطبقين"},
+      {U"infinite"},
+      {U"infinitely", U"many"},
+      {U"infinite", U"de", U"solutions"},
   };
   return phrases;
 }

@@ -63,10 +63,10 @@ char32_t SignVariant(char32_t character) {
       return 0x0394;  // Δ
     case 0x02C6:
       return U'^';
-    case 0x00D8:  // Ø
-    case 0x00F8:  // ø
-    case 0x03C6:  // φ
-    case 0x03D5:  // ϕ
+    case 0x00D8:      // Ø
+    case 0x00F8:      // ø
+    case 0x03C6:      // φ
+    case 0x03D5:      // ϕ
       return 0x2205;  // ∅, the empty set
     default:
       break;
@@ -100,8 +100,8 @@ bool IsConnectiveSign(char32_t character) {
 
 // Marks a pupil adds beside a line that say nothing of it: a tick after a check, an ellipsis.
 bool IsDecoration(char32_t character) {
-  return character == 0x2713 || character == 0x2714 || character == 0x2611 ||
-         character == 0x2026 || character == 0x2025 || character == 0x2022;
+  return character == 0x2713 || character == 0x2714 || character == 0x2611 || character == 0x2026 ||
+         character == 0x2025 || character == 0x2022;
 }
 
 // "Δ < 0": a comparison is said in words, which the reader takes for a remark.
@@ -126,9 +126,8 @@ std::u32string_view ComparisonWords(char32_t character) {
 size_t LabelLetters(const std::u32string& line, size_t at) {
   if (line[at] != U'(') return 0;
   size_t letters = at + 1;
-  while (letters < line.size() && IsLatinLetter(line[letters]) &&
-         line[letters] != U'x' && line[letters] != U'y' && line[letters] != U'X' &&
-         line[letters] != U'Y')
+  while (letters < line.size() && IsLatinLetter(line[letters]) && line[letters] != U'x' &&
+         line[letters] != U'y' && line[letters] != U'X' && line[letters] != U'Y')
     ++letters;
   if (letters == at + 1 || letters - at > 3 || !IsDigitAt(line, letters)) return 0;
   size_t digits = letters;
@@ -440,7 +439,8 @@ std::optional<std::u32string_view> Replacement(const std::u32string& text, const
       if (after != U'=' && after != U':') return std::nullopt;
       // "ح" and "S" alone name the set only before one: "S = {2}", not "L.H.S = 7".
       const size_t set = SkipSpaces(text, next + 1);
-      if (row.words.size() == 1 && (set >= text.size() || (text[set] != U'{' && text[set] != 0x2205)))
+      if (row.words.size() == 1 &&
+          (set >= text.size() || (text[set] != U'{' && text[set] != 0x2205)))
         return std::nullopt;
       return end = next + 1, kSolutionSet;
     }
@@ -454,7 +454,8 @@ std::optional<std::u32string_view> Replacement(const std::u32string& text, const
       return kAssume;
     case Family::PutIn: {
       size_t unknownEnd = next;
-      if (next >= text.size() || !IsUnknownWord(WordAt(text, next, unknownEnd))) return std::nullopt;
+      if (next >= text.size() || !IsUnknownWord(WordAt(text, next, unknownEnd)))
+        return std::nullopt;
       if (SkipSpaces(text, unknownEnd) >= text.size() || text[SkipSpaces(text, unknownEnd)] != U'=')
         return std::nullopt;
       return kPutIn;
@@ -530,7 +531,8 @@ Text Words(const Text& text) {
       at = *end;
       continue;
     }
-    const bool wordStart = IsWordCharacter(chars[at]) && (at == 0 || !IsWordCharacter(chars[at - 1]));
+    const bool wordStart =
+        IsWordCharacter(chars[at]) && (at == 0 || !IsWordCharacter(chars[at - 1]));
     if (!wordStart) {
       // A Latin letter with an accent is read without it; an apostrophe inside a word is dropped.
       if (!IsApostrophe(chars[at])) out.Put(WithoutAccent(chars[at]), text.origin[at]);
@@ -669,7 +671,8 @@ NormalisedLine Normalise(const std::u32string& line, const WorkingHabits& habits
 bool SeparatesWithComma(const std::u32string& line) {
   for (size_t at = 0; at < line.size(); ++at) {
     if (line[at] != U',') continue;
-    const bool spaced = (at > 0 && IsSpace(line[at - 1])) || (at + 1 < line.size() && IsSpace(line[at + 1]));
+    const bool spaced =
+        (at > 0 && IsSpace(line[at - 1])) || (at + 1 < line.size() && IsSpace(line[at + 1]));
     if (!spaced && (!IsTightComma(line, at) || !BracketsSeparateElsewhere(line, at))) return true;
   }
   return false;

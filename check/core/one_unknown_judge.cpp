@@ -188,9 +188,9 @@ Verdict OneUnknownJudge::JudgeRoots(const ParsedLine& line, const Statement& sta
       const double approximate = root.Approximate();
       if (auto slip = FormulaSlip({Rational(approximate), Rational(approximate)}, true))
         return *slip;
-      return Wrong(reasons::ValueSlip(LetterOf(unknown_), lastCorrectLine_,
-                                      ApproximateText(approximate)),
-                   reasons::kRuleSameSolution);
+      return Wrong(
+          reasons::ValueSlip(LetterOf(unknown_), lastCorrectLine_, ApproximateText(approximate)),
+          reasons::kRuleSameSolution);
     }
     indices.insert(RootIndex(root.Approximate()));
     if (std::none_of(distinct.begin(), distinct.end(), [&](const Surd& other) {

@@ -74,15 +74,15 @@ class OneUnknownJudge : public Judge {
 
   Unknown unknown_;
   KnownValues known_;
-  Sides equation_;           // the section's equation, the known values put in
-  OneUnknownPoly target_;    // its left side less its right side: the roots to reach
-  Sides lastCorrect_;        // the last correct line
-  int lastCorrectLine_ = 0;  // its number; 0 for the equation itself
+  Sides equation_;                    // the section's equation, the known values put in
+  OneUnknownPoly target_;             // its left side less its right side: the roots to reach
+  Sides lastCorrect_;                 // the last correct line
+  int lastCorrectLine_ = 0;           // its number; 0 for the equation itself
   bool lastCorrectFactored_ = false;  // it was written as a product equal to zero
-  std::set<size_t> branch_;  // the roots the lines of an open branch gave
+  std::set<size_t> branch_;           // the roots the lines of an open branch gave
   bool branchOpen_ = false;
-  bool dividedByTheUnknown_ = false;  // a line divided by the unknown and lost the root 0
-  bool discriminantGiven_ = false;    // a line gave the discriminant right
+  bool dividedByTheUnknown_ = false;           // a line divided by the unknown and lost the root 0
+  bool discriminantGiven_ = false;             // a line gave the discriminant right
   std::optional<Rational> wrongDiscriminant_;  // the wrong discriminant a line gave, and its line
   int wrongDiscriminantLine_ = 0;
 };

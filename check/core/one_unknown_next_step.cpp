@@ -44,7 +44,8 @@ Hint OneUnknownJudge::NextStep() const {
       return {std::string(reasons::kRuleGather), reasons::StartFrom(from),
               TermText(a, letter) + "=" + SumText(coefficient(right, 0), -coefficient(left, 0))};
     if (a != 1)
-      return {std::string(reasons::kRuleDivide), reasons::CoefficientIn(letter, NumberText(a), from),
+      return {std::string(reasons::kRuleDivide),
+              reasons::CoefficientIn(letter, NumberText(a), from),
               TermText(a, letter) + "÷" + Bracketed(a) + "=" + Bracketed(constant) + "÷" +
                   Bracketed(a)};
     return {std::string(reasons::kRuleWriteSet), {}, {}};

@@ -44,12 +44,11 @@ std::string OneUnknownJudge::AnswerText() const {
 }
 
 Verdict OneUnknownJudge::Wrong(std::string reason, std::string_view rule) const {
-  return {
-      Mark::Wrong,
-      std::move(reason),
-      false,
-      0,
-      {std::string(rule), reasons::CompareWith(lastCorrectLine_), Corrected(NextStep())}};
+  return {Mark::Wrong,
+          std::move(reason),
+          false,
+          0,
+          {std::string(rule), reasons::CompareWith(lastCorrectLine_), Corrected(NextStep())}};
 }
 
 Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
@@ -117,9 +116,9 @@ std::optional<Verdict> OneUnknownJudge::FormulaSlip(const Range& value, bool for
   }
   if (!formulaUsed || RealRootCount(target_) == 0) return std::nullopt;
   const Rational discriminant = b * b - 4 * a * c;
-  const std::string formula = std::string(LetterOf(unknown_)) + "=(-ب±√المميز)÷2أ، حيث أ=" +
-                              NumberText(a) + " و ب=" + NumberText(b) + " و المميز=" +
-                              NumberText(discriminant);
+  const std::string formula = std::string(LetterOf(unknown_)) +
+                              "=(-ب±√المميز)÷2أ، حيث أ=" + NumberText(a) + " و ب=" + NumberText(b) +
+                              " و المميز=" + NumberText(discriminant);
   for (const double root : ApproximateRoots(target_)) {
     if (b != 0 && near(-root)) return WrongBySlip(SlipId::FormulaMinusB, {{"formula", formula}});
     if (root != 0 && near(2 * root))

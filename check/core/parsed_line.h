@@ -89,7 +89,7 @@ struct ParsedLine {
   std::string_view beyondReading{};   // with unreadableAt: why the line is more than can be read
   std::string unreadableHint{};       // with unreadableAt: what to write instead, when plain
   Branch branch = Branch::None;
-  bool namesRoots = false;  // "س1" or "س₁" names the first of two roots
+  bool namesRoots = false;          // "س1" or "س₁" names the first of two roots
   bool separatesWithComma = false;  // the comma separates here: "(2, 1)", "س=2, ص=1"
 };
 

@@ -140,5 +140,4 @@ std::string NoPointThere(std::string_view unknown, const std::string& value) {
   return "لا توجد نقطة على المستقيم عندها " + std::string(unknown) + "=" + value;
 }
 
-
 }  // namespace zanbar::check::reasons

@@ -76,7 +76,8 @@ inline constexpr std::string_view kRuleAssume =
     "ابدأ بقيمة س التي يعطيها التمرين، ثم عوض بها في المعادلة لتجد ص";
 inline constexpr std::string_view kRuleWritePair = "اكتب الحل زوجا مرتبا: (قيمة س، قيمة ص)";
 inline constexpr std::string_view kRuleEliminate =
-    "تخلص من أحد المجهولين: اضرب المعادلتين في عددين يجعلان معاملي ص متساويين، ثم اطرح إحداهما من الأخرى";
+    "تخلص من أحد المجهولين: اضرب المعادلتين في عددين يجعلان معاملي ص متساويين، ثم اطرح إحداهما من "
+    "الأخرى";
 inline constexpr std::string_view kRuleSubstituteFound =
     "عوض بالقيمة التي وجدتها في إحدى المعادلتين لتجد المجهول الآخر";
 inline constexpr std::string_view kRuleCompareCoefficients =
@@ -123,6 +124,5 @@ std::string WrongFactors(const std::string& expanded);
 std::string AnyValue(std::string_view unknown);
 std::string OtherUnknown(std::string_view unknown, std::string_view other);
 std::string NoPointThere(std::string_view unknown, const std::string& value);
-
 
 }  // namespace zanbar::check::reasons

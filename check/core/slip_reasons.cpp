@@ -72,7 +72,8 @@ std::optional<Slip> SubtractedCoefficient(const Sides& before, const Sides& now)
     const Poly& nowOther = leftSide ? now.right : now.left;
     if (was.Terms().size() != 1 || was.TotalDegree() != 1 || !other.IsConstant()) continue;
     const auto& [powers, coefficient] = *was.Terms().begin();
-    if (coefficient == 1 || !IsLoneUnknownSide(nowUnknown) || !(nowUnknown == was.Scaled(1 / coefficient)))
+    if (coefficient == 1 || !IsLoneUnknownSide(nowUnknown) ||
+        !(nowUnknown == was.Scaled(1 / coefficient)))
       continue;
     if (!nowOther.IsConstant() || nowOther.Constant() != other.Constant() - coefficient) continue;
     const std::string unknown = nowUnknown.Text();
@@ -125,9 +126,8 @@ std::optional<Slip> AddedToOneSide(const Sides& before, const Sides& now) {
     const Poly& grown = leftSide ? before.left : before.right;
     if (!otherKept || added.IsZero() || !added.IsConstant() || grown.TotalDegree() != 2) continue;
     const Sides both{before.left + added, before.right + added};
-    return Named(SlipId::SquareCompletedOneSide, {{"term", added.Text()},
-                                                  {"side", SideName(leftSide)},
-                                                  {"line", both.Text()}});
+    return Named(SlipId::SquareCompletedOneSide,
+                 {{"term", added.Text()}, {"side", SideName(leftSide)}, {"line", both.Text()}});
   }
   return std::nullopt;
 }

@@ -15,7 +15,6 @@
 // what is learnt from the marks (the skills a pupil practises next) is stored under it.
 namespace zanbar::check {
 
-
 struct SlipRow {
   SlipId id;
   std::string_view key;        // stable, for what is stored under it

@@ -93,23 +93,27 @@ Hint SystemJudge::NextStep() const {
         // Its value found: put it in the first equation.
         const Rational value = unknown == Unknown::X ? solution_->first : solution_->second;
         const Rational a = first_.Coefficient(1, 0), b = first_.Coefficient(0, 1);
-        const std::string put = unknown == Unknown::X
-                                    ? NumberText(a) + "×(" + NumberText(value) + ")+" + NumberText(b) + "ص"
-                                    : NumberText(a) + "س+" + NumberText(b) + "×(" + NumberText(value) + ")";
+        const std::string put =
+            unknown == Unknown::X
+                ? NumberText(a) + "×(" + NumberText(value) + ")+" + NumberText(b) + "ص"
+                : NumberText(a) + "س+" + NumberText(b) + "×(" + NumberText(value) + ")";
         return {std::string(reasons::kRuleSubstituteFound), reasons::LineName(0),
                 put + "=" + NumberText(-first_.Constant())};
       }
   }
   // Eliminate y: the first equation times b2, the second times b1, one less the other.
-  const Rational a1 = first_.Coefficient(1, 0), b1 = first_.Coefficient(0, 1), c1 = -first_.Constant();
-  const Rational a2 = second_.Coefficient(1, 0), b2 = second_.Coefficient(0, 1), c2 = -second_.Constant();
+  const Rational a1 = first_.Coefficient(1, 0), b1 = first_.Coefficient(0, 1),
+                 c1 = -first_.Constant();
+  const Rational a2 = second_.Coefficient(1, 0), b2 = second_.Coefficient(0, 1),
+                 c2 = -second_.Constant();
   if (b1 == 0 || b2 == 0) {
     const bool firstAlone = b1 == 0;
     const std::string a = NumberText(firstAlone ? a1 : a2);
     return {std::string(reasons::kRuleDivide), reasons::LineName(0),
             a + "س÷" + a + "=" + NumberText(firstAlone ? c1 : c2) + "÷" + a};
   }
-  return {std::string(reasons::kRuleEliminate), reasons::Multipliers(NumberText(b2), NumberText(b1)),
+  return {std::string(reasons::kRuleEliminate),
+          reasons::Multipliers(NumberText(b2), NumberText(b1)),
           NumberText(a1 * b2 - a2 * b1) + "س=" + NumberText(c1 * b2) + (c2 * b1 < 0 ? "+" : "-") +
               NumberText(abs(c2 * b1))};
 }
@@ -121,12 +125,11 @@ std::string SystemJudge::AnswerText() const {
 }
 
 Verdict SystemJudge::Wrong(std::string reason, std::string_view rule) const {
-  return {
-      Mark::Wrong,
-      std::move(reason),
-      false,
-      0,
-      {std::string(rule), reasons::CompareWith(lastCorrectLine_), Corrected(NextStep())}};
+  return {Mark::Wrong,
+          std::move(reason),
+          false,
+          0,
+          {std::string(rule), reasons::CompareWith(lastCorrectLine_), Corrected(NextStep())}};
 }
 
 Verdict SystemJudge::JudgeStatement(const ParsedLine& line, const Statement& statement) {
@@ -297,11 +300,12 @@ Verdict SystemJudge::Wrong(const ParsedLine& line, const Statement& statement) c
       const auto& [powers, value] = *was.Terms().begin();
       const Rational factor = is.Coefficient(powers.first, powers.second) / value;
       const Sides both{earlier->left.Scaled(factor), earlier->right.Scaled(factor)};
-      return SlipVerdict(Named(SlipId::SecondEquationOneSide,
-                               {{"side", now.left == earlier->left ? "الطرف الأيسر" : "الطرف الأيمن"},
-                                {"equation", second ? "المعادلة الثانية" : "المعادلة الأولى"},
-                                {"factor", NumberText(factor)},
-                                {"line", both.Text()}}));
+      return SlipVerdict(
+          Named(SlipId::SecondEquationOneSide,
+                {{"side", now.left == earlier->left ? "الطرف الأيسر" : "الطرف الأيمن"},
+                 {"equation", second ? "المعادلة الثانية" : "المعادلة الأولى"},
+                 {"factor", NumberText(factor)},
+                 {"line", both.Text()}}));
     }
     return SlipVerdict(*slip);
   }

@@ -97,9 +97,9 @@ Verdict TwoUnknownJudge::Assume(const ParsedLine& line, const Statement& stateme
   // The exercise fixes x: another x, or a y that does not go with it, is another point.
   if (const auto fixed = FixedX()) {
     const bool otherX = unknown == Unknown::X && value != *fixed;
-    const bool otherY = unknown == Unknown::Y && known_.count(Unknown::X) == 0 &&
-                        !WithKnownValues(EquationPoly(), {{Unknown::X, *fixed}, {Unknown::Y, value}})
-                             .IsZero();
+    const bool otherY =
+        unknown == Unknown::Y && known_.count(Unknown::X) == 0 &&
+        !WithKnownValues(EquationPoly(), {{Unknown::X, *fixed}, {Unknown::Y, value}}).IsZero();
     if (otherX || otherY) return NotTheFixedX();
   }
   if (known_.count(unknown) && known_.at(unknown) == value) return {mark};
@@ -121,7 +121,8 @@ Hint TwoUnknownJudge::NextStep() const {
             "بفرض أن س=" + value};
   }
   Hint next = assumed_->NextStep();
-  if (next.rule.empty() || next.rule == reasons::kRuleWriteSet) return {std::string(reasons::kRuleWritePair), {}, {}};
+  if (next.rule.empty() || next.rule == reasons::kRuleWriteSet)
+    return {std::string(reasons::kRuleWritePair), {}, {}};
   return next;
 }
 
@@ -160,8 +161,10 @@ std::optional<Verdict> TwoUnknownJudge::OtherValuePutIn(const ParsedLine& line,
     // p·y + q ∝ a·v + b·y − c: v = (b·q/p + c)/a.
     const Rational used = (b * q / p + c) / a;
     if (used == x->second || Rational(used * 100).get_den() != 1) return std::nullopt;
-    const std::string put = NumberText(a) + "×" + (x->second < 0 ? "(" + NumberText(x->second) + ")" : NumberText(x->second)) +
-                            (b < 0 ? "" : "+") + NumberText(b) + "ص=" + NumberText(c);
+    const std::string put =
+        NumberText(a) + "×" +
+        (x->second < 0 ? "(" + NumberText(x->second) + ")" : NumberText(x->second)) +
+        (b < 0 ? "" : "+") + NumberText(b) + "ص=" + NumberText(c);
     return WrongBySlip(SlipId::WrongSubstitution, {{"unknown", "س"},
                                                    {"used", NumberText(used)},
                                                    {"value", NumberText(x->second)},
@@ -281,8 +284,7 @@ bool TwoUnknownJudge::RoundedProportional(const ParsedLine& line, const Equation
 }
 
 Verdict TwoUnknownJudge::WholeLineWrong(const Sides& now) const {
-  if (auto slip = SlipReason(lastCorrect_, now))
-    return SlipVerdict(*slip);
+  if (auto slip = SlipReason(lastCorrect_, now)) return SlipVerdict(*slip);
   const Poly poly = now.left - now.right;
   if (poly.IsConstant())
     return Wrong(poly.IsZero() ? reasons::AnyValue("س") : std::string(reasons::kNoSolution));

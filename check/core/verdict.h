@@ -31,7 +31,7 @@ struct Verdict {
   bool finalAnswer = false;  // the line gives the solution itself
   int position = 0;          // Unreadable: the 1-based character that could not be read
   Hint hint{};               // Wrong: help the pupil may ask for
-  std::string note{};        // Correct: what a true line still lost, "لا يجوز القسمة على س ..."
+  std::string note{};  // Correct: what a true line still lost, "لا يجوز القسمة على س ..."
   std::optional<SlipId> slip{};  // Wrong: the named slip, when the line makes one
 };
 

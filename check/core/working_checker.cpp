@@ -116,11 +116,12 @@ void CollectRoles(const Expression& expression, std::map<int, Role>& roles) {
 
 // The roundings the program's own texts make, for a line that fails as written: a number may
 // be a value rounded to one or two places and written without its zeros ("س=0" for 0.0011,
-// the pair (1، 1) for y = 1.033, "ص=-3" for -3.04), or a value held in single precision and written with seven significant
-// digits, its last ones dropped when they are zeros ("9.700001", "134558" for 134557.95); a
-// double written with fifteen is within that too ("-7.68000000000001"). The question's own
-// numbers stay exact where they stand in their own role, the coefficient of the same term; but
-// where one stands alone as a value ("ص=-6.1", "(2، 6.1)"), or as the coefficient of another term
+// the pair (1، 1) for y = 1.033, "ص=-3" for -3.04), or a value held in single precision and written
+// with seven significant digits, its last ones dropped when they are zeros ("9.700001", "134558"
+// for 134557.95); a double written with fifteen is within that too ("-7.68000000000001"). The
+// question's own numbers stay exact where they stand in their own role, the coefficient of the same
+// term; but where one stands alone as a value ("ص=-6.1", "(2، 6.1)"), or as the coefficient of
+// another term
 // ("س2+(0.2)س=0" for 0.2س2+0.043س=0), the text may have rounded to it, and once an earlier line
 // rounded (`carried`), a rounded value carried on may give one of them again ("4.8س=14" after
 // "ص=0" for -0.018). Whether any number is read anew.
@@ -212,8 +213,7 @@ Hint WorkingChecker::NextStep() const {
 }
 
 std::string WorkingChecker::Closing() const {
-  if (finished_)
-    return std::string(anyFlagged_ ? reasons::kFinishedWithSlips : reasons::kFinished);
+  if (finished_) return std::string(anyFlagged_ ? reasons::kFinishedWithSlips : reasons::kFinished);
   const std::string missing = judge_->MissingAtEnd();
   return std::string(reasons::kNotYet) + (missing.empty() ? "" : ": " + missing);
 }
@@ -236,11 +236,9 @@ Verdict WorkingChecker::CheckLine(std::string_view text) {
   rootsNamed_ = rootsNamed_ || line.namesRoots;
   lastLineChecks_ =
       !line.statements.empty() &&
-      std::all_of(line.statements.begin(), line.statements.end(),
-                  [](const Statement& statement) {
-                    return detail::IsArithmetic(statement) ||
-                           statement.kind == Statement::Kind::Assumption;
-                  });
+      std::all_of(line.statements.begin(), line.statements.end(), [](const Statement& statement) {
+        return detail::IsArithmetic(statement) || statement.kind == Statement::Kind::Assumption;
+      });
   MarkExactNumbers(line, exactNumbers_);
   const int number = static_cast<int>(linesChecked_);
   judge_->StartLine(number);
@@ -268,11 +266,12 @@ Verdict WorkingChecker::CheckLine(std::string_view text) {
 
 // Whether a line gives an answer: a value of an unknown, a set, a pair.
 bool GivesAnAnswer(const ParsedLine& line) {
-  return std::any_of(line.statements.begin(), line.statements.end(), [&](const Statement& statement) {
-    return statement.kind == Statement::Kind::Set ||
-           detail::IsSolvedForm(statement, Unknown::X, line) ||
-           detail::IsSolvedForm(statement, Unknown::Y, line);
-  });
+  return std::any_of(line.statements.begin(), line.statements.end(),
+                     [&](const Statement& statement) {
+                       return statement.kind == Statement::Kind::Set ||
+                              detail::IsSolvedForm(statement, Unknown::X, line) ||
+                              detail::IsSolvedForm(statement, Unknown::Y, line);
+                     });
 }
 
 // The last stage of a hint is a line to write, never the answer: for a line that gives an answer,
@@ -333,7 +332,8 @@ void WorkingChecker::NoteStatedValues(const ParsedLine& line, Mark mark) {
   for (const auto& statement : line.statements) {
     if (statement.kind != Statement::Kind::Equations || statement.groups.size() != 1) continue;
     try {
-      const auto sides = detail::OneUnknownJudge::ChainSides(statement, detail::WrittenValues(line));
+      const auto sides =
+          detail::OneUnknownJudge::ChainSides(statement, detail::WrittenValues(line));
       if (!sides) continue;
       const Poly poly = sides->left - sides->right;
       for (const Unknown unknown : {Unknown::X, Unknown::Y}) {

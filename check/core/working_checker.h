@@ -64,8 +64,8 @@ class WorkingChecker {
   std::vector<std::pair<int, int>> exactRoles_;
   size_t linesChecked_ = 0;
   bool finished_ = false;
-  bool rootsNamed_ = false;      // a line named the roots "س1" and "س2"
-  bool lastLineChecks_ = false;  // the last line only checks arithmetic, "2×2+3=7"
+  bool rootsNamed_ = false;       // a line named the roots "س1" and "س2"
+  bool lastLineChecks_ = false;   // the last line only checks arithmetic, "2×2+3=7"
   detail::WorkingHabits habits_;  // the notation the lines so far used
   bool anyFlagged_ = false;       // a line so far was marked wrong or unreadable
   bool roundedBefore_ = false;    // a line so far was right once read as rounded

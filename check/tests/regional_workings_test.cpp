@@ -56,8 +56,8 @@ std::vector<RegionalWorking> ReadWorkings(const char* path) {
       const auto fields = Fields(line.substr(2), '|');
       if (fields.size() != 4) ADD_FAILURE() << "bad header at line " << number;
       if (fields.size() != 4) continue;
-      workings.push_back({number, fields[0], fields[1], Fields(fields[2], ' '),
-                          fields[3] == "reached", {}});
+      workings.push_back(
+          {number, fields[0], fields[1], Fields(fields[2], ' '), fields[3] == "reached", {}});
       continue;
     }
     const size_t space = line.find(' ');
@@ -141,8 +141,9 @@ TEST(RegionalWorkings, ReasonsAndHintsKeepTheirPromises) {
           << corrected;
     }
     const auto report = testing::CheckSectionWorking(working.section, working.boxes, lines);
-    const bool anyFlagged = std::any_of(report.verdicts.begin(), report.verdicts.end(),
-                                        [](const Verdict& verdict) { return Flagged(verdict.mark); });
+    const bool anyFlagged =
+        std::any_of(report.verdicts.begin(), report.verdicts.end(),
+                    [](const Verdict& verdict) { return Flagged(verdict.mark); });
     EXPECT_EQ(report.closing == "أحسنت! وصلت إلى الحل الصحيح", report.finished && !anyFlagged);
   }
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The named slips: the table itself, each slip told where it happens, and its hint's stages.
+#include "check/core/slip_table.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "check/core/slip_table.h"
 #include "check/tests/section_working.h"
 
 namespace zanbar::check {
@@ -16,12 +17,23 @@ using Lines = std::vector<std::string>;
 
 // Its keys are what is stored under them: they stay as they are.
 TEST(SlipTable, EveryRowIsNamedOnceAndSaysEverything) {
-  const std::vector<std::string_view> keys = {
-      "sign-not-changed", "one-side-only",     "subtracted-coefficient",
-      "denominator-not-distributed", "formula-minus-b", "formula-two-a",
-      "discriminant-sign", "square-completed-one-side", "equation-one-side",
-      "pair-order", "lost-root", "plus-minus-forgotten", "divided-by-unknown",
-      "wrong-substitution", "other-fixed-value", "arithmetic", "carried-error"};
+  const std::vector<std::string_view> keys = {"sign-not-changed",
+                                              "one-side-only",
+                                              "subtracted-coefficient",
+                                              "denominator-not-distributed",
+                                              "formula-minus-b",
+                                              "formula-two-a",
+                                              "discriminant-sign",
+                                              "square-completed-one-side",
+                                              "equation-one-side",
+                                              "pair-order",
+                                              "lost-root",
+                                              "plus-minus-forgotten",
+                                              "divided-by-unknown",
+                                              "wrong-substitution",
+                                              "other-fixed-value",
+                                              "arithmetic",
+                                              "carried-error"};
   std::set<SlipId> ids;
   std::vector<std::string_view> found;
   for (const SlipRow& row : SlipTable()) {
@@ -51,36 +63,78 @@ struct SlipCase {
 TEST(SlipTable, EachSlipIsToldWhereItHappens) {
   using testing::kLinear, testing::kLinear2, testing::kQuadratic, testing::kSystem;
   const SlipCase cases[] = {
-      {"a term moved without its sign", kLinear, {"3", "1", "7"}, {"3س = 7 + 1"},
+      {"a term moved without its sign",
+       kLinear,
+       {"3", "1", "7"},
+       {"3س = 7 + 1"},
        SlipId::SignNotChanged},
       {"one side divided", kLinear, {"3", "1", "7"}, {"3س = 6", "س = 6"}, SlipId::OneSideOnly},
-      {"the coefficient subtracted", kLinear, {"3", "0", "12"}, {"3س = 12", "س = 9"},
+      {"the coefficient subtracted",
+       kLinear,
+       {"3", "0", "12"},
+       {"3س = 12", "س = 9"},
        SlipId::SubtractedCoefficient},
-      {"a denominator cleared on some terms", kLinear, {"0.5", "14", "11"},
-       {"س/2 + 14 = 11", "س + 14 = 22"}, SlipId::DenominatorNotDistributed},
-      {"b for -b in the formula", kQuadratic, {"1", "-5", "6"}, {"المميز = 1", "س = (-5 + 1)/2"},
+      {"a denominator cleared on some terms",
+       kLinear,
+       {"0.5", "14", "11"},
+       {"س/2 + 14 = 11", "س + 14 = 22"},
+       SlipId::DenominatorNotDistributed},
+      {"b for -b in the formula",
+       kQuadratic,
+       {"1", "-5", "6"},
+       {"المميز = 1", "س = (-5 + 1)/2"},
        SlipId::FormulaMinusB},
-      {"a for 2a in the formula", kQuadratic, {"1", "-5", "6"}, {"المميز = 1", "س = (5 + 1)/1"},
+      {"a for 2a in the formula",
+       kQuadratic,
+       {"1", "-5", "6"},
+       {"المميز = 1", "س = (5 + 1)/1"},
        SlipId::FormulaTwoA},
-      {"the discriminant's sign", kQuadratic, {"1", "-5", "6"}, {"المميز = 25 + 24 = 49"},
+      {"the discriminant's sign",
+       kQuadratic,
+       {"1", "-5", "6"},
+       {"المميز = 25 + 24 = 49"},
        SlipId::DiscriminantSign},
-      {"a square completed on one side", kQuadratic, {"1", "6", "-7"},
-       {"س² + 6س = 7", "س² + 6س + 9 = 7"}, SlipId::SquareCompletedOneSide},
-      {"the second equation multiplied on one side", kSystem, {"1", "1", "4", "2", "-1", "2"},
-       {"4س - 2ص = 2"}, SlipId::SecondEquationOneSide},
-      {"a pair in the wrong order", kSystem, {"2", "3", "13", "-2", "1", "-1"}, {"(3، 2)"},
+      {"a square completed on one side",
+       kQuadratic,
+       {"1", "6", "-7"},
+       {"س² + 6س = 7", "س² + 6س + 9 = 7"},
+       SlipId::SquareCompletedOneSide},
+      {"the second equation multiplied on one side",
+       kSystem,
+       {"1", "1", "4", "2", "-1", "2"},
+       {"4س - 2ص = 2"},
+       SlipId::SecondEquationOneSide},
+      {"a pair in the wrong order",
+       kSystem,
+       {"2", "3", "13", "-2", "1", "-1"},
+       {"(3، 2)"},
        SlipId::PairOrder},
-      {"another x put in", kLinear2, {"2", "2", "10", "3"}, {"بفرض أن س = 3", "2×2 + 2ص = 10"},
+      {"another x put in",
+       kLinear2,
+       {"2", "2", "10", "3"},
+       {"بفرض أن س = 3", "2×2 + 2ص = 10"},
        SlipId::WrongSubstitution},
-      {"an x the exercise does not fix", kLinear2, {"2", "2", "10", "3"}, {"بفرض أن س = 1"},
+      {"an x the exercise does not fix",
+       kLinear2,
+       {"2", "2", "10", "3"},
+       {"بفرض أن س = 1"},
        SlipId::OtherFixedValue},
       {"arithmetic", kLinear, {"2", "3", "7"}, {"2س = 7 - 3 = 5"}, SlipId::ArithmeticSlip},
-      {"an error carried forward", kLinear, {"2", "3", "7"}, {"2س = 7 + 3", "2س = 10"},
+      {"an error carried forward",
+       kLinear,
+       {"2", "3", "7"},
+       {"2س = 7 + 3", "2س = 10"},
        SlipId::CarriedError},
-      {"the roots of a wrong discriminant", kQuadratic, {"1", "-5", "6"},
-       {"المميز = 49", "س = (5 + 7)/2"}, SlipId::CarriedError},
+      {"the roots of a wrong discriminant",
+       kQuadratic,
+       {"1", "-5", "6"},
+       {"المميز = 49", "س = (5 + 7)/2"},
+       SlipId::CarriedError},
       {"a set missing a root", kQuadratic, {"1", "-5", "6"}, {"{3}"}, SlipId::LostRoot},
-      {"a set missing the negative root", kQuadratic, {"1", "0", "-9"}, {"{3}"},
+      {"a set missing the negative root",
+       kQuadratic,
+       {"1", "0", "-9"},
+       {"{3}"},
        SlipId::PlusMinusForgotten},
   };
   for (const auto& c : cases) {
@@ -106,8 +160,8 @@ TEST(SlipTable, EachSlipIsToldWhereItHappens) {
 // A line that divided by the unknown is true; the note says what it lost, and so does the
 // closing line when the working ends without it.
 TEST(SlipTable, DividingByTheUnknownIsNamedBesideATrueLine) {
-  const auto report = testing::CheckSectionWorking(testing::kQuadratic, {"1", "-4", "0"},
-                                                   {"س² = 4س", "س = 4"});
+  const auto report =
+      testing::CheckSectionWorking(testing::kQuadratic, {"1", "-4", "0"}, {"س² = 4س", "س = 4"});
   ASSERT_EQ(report.verdicts.size(), 2u);
   EXPECT_EQ(report.verdicts[1].mark, Mark::Correct);
   ASSERT_TRUE(report.verdicts[1].slip.has_value());

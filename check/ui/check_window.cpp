@@ -211,11 +211,11 @@ void CheckWindow::Recheck() {
   const bool usable = report_.problem.empty();
   input_->setEnabled(usable);
   QPalette palette = status_->palette();
-  palette.setColor(QPalette::WindowText,
-                   usable && report_.closing == reasons::kFinished ? QColor(0, 128, 0)
-                                                                   : QColor(192, 0, 0));
+  palette.setColor(QPalette::WindowText, usable && report_.closing == reasons::kFinished
+                                             ? QColor(0, 128, 0)
+                                             : QColor(192, 0, 0));
   status_->setPalette(palette);
-  status_->setText(!usable            ? ToQt(report_.problem)
+  status_->setText(!usable          ? ToQt(report_.problem)
                    : lines_.empty() ? QString()
                                     : ToQt(report_.closing));
   hintStage_ = 0;

@@ -37,7 +37,8 @@ Hint OneUnknownJudge::NextStep() const {
     return power < poly.size() ? poly[power] : Rational(0);
   };
   if (Degree(both) == 1) {
-    const Rational a = both[1], constant = coefficient(right, 0) - coefficient(left, 0);
+    const Rational& a = both[1];
+    const Rational constant = coefficient(right, 0) - coefficient(left, 0);
     const bool gathered = (coefficient(right, 1) == 0 && coefficient(left, 0) == 0) ||
                           (coefficient(left, 1) == 0 && coefficient(right, 0) == 0);
     if (!gathered)
@@ -52,7 +53,7 @@ Hint OneUnknownJudge::NextStep() const {
   }
   if (Degree(both) != 2) return {};
   if (branchOpen_) return {std::string(reasons::kRuleBothRoots), {}, {}};
-  const Rational a = both[2], b = both[1], c = both[0];
+  const Rational &a = both[2], &b = both[1], &c = both[0];
   const bool standard = coefficient(right, 0) == 0 && Degree(right) <= 0;
   if (!standard)
     return {std::string(reasons::kRuleZeroSide), reasons::StartFrom(from),

@@ -148,12 +148,13 @@ ParsedLine ParseLine(std::string_view line, bool rootsNamed, const detail::Worki
     if (line.size() > kLongestLine)
       throw Unreadable{CharactersIn(line.substr(0, kLongestLine)) + 1, reasons::kLineTooLong};
     const std::u32string written = detail::DecodeUtf8(line);
-    separates = detail::SeparatesWithComma(written);
+    separates = detail::SeparatesWithComma(written, habits);
     normalised = detail::Normalise(written, habits);
     const std::u32string& text = normalised.text;
     ParsedLine parsed = Parse(text, rootsNamed);
     MarkRoundedNumbers(text, parsed);
     parsed.separatesWithComma = separates;
+    parsed.decimalComma = normalised.decimalComma;
     return parsed;
   } catch (const Unreadable& unreadable) {
     ParsedLine parsed;

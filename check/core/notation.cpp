@@ -267,13 +267,15 @@ bool IsClosing(char32_t character) {
 
 // Whether the brackets around the comma hold another separator at their own level: "(2,5 ; 1)"
 // does, so its comma is a decimal one; in "(2,1)" or "{2,3}" the comma is what separates.
-bool BracketsSeparateElsewhere(const std::u32string& text, size_t comma) {
+bool BracketsSeparateElsewhere(const std::u32string& text, size_t comma, bool decimalsBefore) {
   size_t open = comma;
   for (int depth = 0; open-- > 0;) {
     if (IsClosing(text[open])) ++depth;
     if (IsOpening(text[open]) && depth-- == 0) break;
   }
   if (open == static_cast<size_t>(-1)) return true;  // no bracket around it
+  // A set of one value in a working that writes decimal commas: "{8,6}" after "x = 8,6".
+  if (text[open] == U'{' && decimalsBefore) return true;
   for (size_t at = open + 1, depth = 0; at < text.size(); ++at) {
     if (IsOpening(text[at])) ++depth;
     if (IsClosing(text[at]) && depth-- == 0) break;
@@ -287,11 +289,14 @@ bool BracketsSeparateElsewhere(const std::u32string& text, size_t comma) {
 // space: "(2,1)", "x=2,y=1"; a comma set apart by a space, "a = 1 , b = 3", is a separator
 // no one confuses with a decimal comma), and not the only thing that separates inside its
 // brackets ("{2,3}" lists two values; "{−0,38 , −2,62}" two decimals).
-Text DecimalCommas(Text text, const WorkingHabits& habits) {
+Text DecimalCommas(Text text, const WorkingHabits& habits, bool& read) {
   if (habits.commaSeparates) return text;
   const std::u32string written = text.chars;
   for (size_t at = 0; at < written.size(); ++at)
-    if (IsTightComma(written, at) && BracketsSeparateElsewhere(written, at)) text.chars[at] = U'.';
+    if (IsTightComma(written, at) && BracketsSeparateElsewhere(written, at, habits.decimalComma)) {
+      text.chars[at] = U'.';
+      read = true;
+    }
   return text;
 }
 
@@ -664,16 +669,19 @@ int NormalisedLine::OriginOf(int position) const {
 }
 
 NormalisedLine Normalise(const std::u32string& line, const WorkingHabits& habits) {
-  const Text text = FormulaSides(Colons(Words(DecimalCommas(Signs(line), habits))));
-  return {text.chars, text.origin};
+  bool decimalComma = false;
+  const Text text = FormulaSides(Colons(Words(DecimalCommas(Signs(line), habits, decimalComma))));
+  return {text.chars, text.origin, decimalComma};
 }
 
-bool SeparatesWithComma(const std::u32string& line) {
+bool SeparatesWithComma(const std::u32string& line, const WorkingHabits& habits) {
   for (size_t at = 0; at < line.size(); ++at) {
     if (line[at] != U',') continue;
     const bool spaced =
         (at > 0 && IsSpace(line[at - 1])) || (at + 1 < line.size() && IsSpace(line[at + 1]));
-    if (!spaced && (!IsTightComma(line, at) || !BracketsSeparateElsewhere(line, at))) return true;
+    if (!spaced &&
+        (!IsTightComma(line, at) || !BracketsSeparateElsewhere(line, at, habits.decimalComma)))
+      return true;
   }
   return false;
 }

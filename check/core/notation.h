@@ -17,11 +17,15 @@ struct WorkingHabits {
   // An earlier line separated with a comma written without a space ("(2,1)", "س=2,ص=3"): from
   // then on such a comma is never a decimal comma.
   bool commaSeparates = false;
+  // An earlier line wrote a decimal comma ("x = 8,6"): a lone comma in braces is one too,
+  // "{8,6}".
+  bool decimalComma = false;
 };
 
 struct NormalisedLine {
   std::u32string text;
   std::vector<int> origin;  // for each character of text, its 1-based place in the pupil's line
+  bool decimalComma = false;  // a comma of the line was read as a decimal comma
   int OriginOf(int position) const;  // a 1-based place in text, as a place in the pupil's line
 };
 
@@ -29,6 +33,6 @@ NormalisedLine Normalise(const std::u32string& line, const WorkingHabits& habits
 
 // Whether the line separates with a comma written without a space, as WorkingHabits records it
 // for the next lines.
-bool SeparatesWithComma(const std::u32string& line);
+bool SeparatesWithComma(const std::u32string& line, const WorkingHabits& habits);
 
 }  // namespace zanbar::check::detail

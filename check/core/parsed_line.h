@@ -91,6 +91,7 @@ struct ParsedLine {
   Branch branch = Branch::None;
   bool namesRoots = false;          // "س1" or "س₁" names the first of two roots
   bool separatesWithComma = false;  // the comma separates here: "(2, 1)", "س=2, ص=1"
+  bool decimalComma = false;        // a comma here is a decimal one: "س = 2,5"
 };
 
 // Whether an expression holds an unknown.

@@ -231,6 +231,7 @@ Verdict WorkingChecker::Unreadable(const ParsedLine& line) const {
 Verdict WorkingChecker::CheckLine(std::string_view text) {
   ParsedLine line = ParseLine(text, rootsNamed_, habits_);
   habits_.commaSeparates = habits_.commaSeparates || line.separatesWithComma;
+  habits_.decimalComma = habits_.decimalComma || line.decimalComma;
   lastLineChecks_ = false;
   if (line.unreadableAt) return Unreadable(line);
   rootsNamed_ = rootsNamed_ || line.namesRoots;

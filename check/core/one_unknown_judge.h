@@ -63,7 +63,6 @@ class OneUnknownJudge : public Judge {
   // Which of the real roots a value is near, in increasing order.
   size_t RootIndex(double value) const;
   std::set<size_t> RootIndices(const OneUnknownPoly& claimed) const;
-  std::string AnswerText() const;
   Verdict Wrong(std::string reason, std::string_view rule) const;
   Verdict AnswerWrong(const ParsedLine& line, const std::vector<const Expression*>& values) const;
   Verdict MissingRoot(const std::function<bool(const Rational&)>& isKept) const;

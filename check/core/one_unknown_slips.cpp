@@ -27,22 +27,6 @@ std::string RootsText(const OneUnknownPoly& poly) {
 
 }  // namespace
 
-std::string OneUnknownJudge::AnswerText() const {
-  const std::string letter(LetterOf(unknown_));
-  if (RealRootCount(target_) == 0) return "مجموعة الحل خالية";
-  std::vector<std::string> texts;
-  const auto exact = RationalRoots(target_);
-  if (!exact.empty() || Degree(target_) == 1) {
-    for (const auto& root : exact) texts.push_back(letter + "=" + NumberText(root));
-  } else {
-    for (double root : ApproximateRoots(target_))
-      texts.push_back(letter + "≈" + ApproximateText(root));
-  }
-  std::string text;
-  for (const auto& root : texts) text += (text.empty() ? "" : " أو ") + root;
-  return text;
-}
-
 Verdict OneUnknownJudge::Wrong(std::string reason, std::string_view rule) const {
   return {Mark::Wrong,
           std::move(reason),

@@ -42,10 +42,6 @@ std::string StrayLetter(int position, const std::string& letter, std::string_vie
 
 std::string LineName(int line) { return line == 0 ? "المعادلة" : "السطر " + std::to_string(line); }
 
-std::string CarriedForward(int line) { return "هذا السطر يتبع خطأ " + LineName(line); }
-
-std::string CarriedRule(int line) { return "صحح " + LineName(line) + " أولا ثم أكمل منه"; }
-
 std::string ArithmeticSlip(const std::string& written, const std::string& value,
                            const std::string& claimed) {
   return "ناتج " + written + " هو " + value + " وليس " + claimed;
@@ -70,26 +66,10 @@ std::string WrongCoefficient(std::string_view name, const std::string& value) {
 
 std::string CompareWith(int line) { return "قارن هذا السطر ب" + LineName(line); }
 
-std::string TermIn(const std::string& term, bool leftSide) {
-  return "انظر إلى " + term + " في " + (leftSide ? "الطرف الأيمن" : "الطرف الأيسر");
-}
-
 std::string CorrectedLine(const std::string& line) { return std::string(kCorrectedLine) + line; }
 
 std::string NextLine(const std::string& line) {
   return line.empty() ? line : "السطر التالي: " + line;
-}
-
-std::string Answer(const std::string& answer) { return "الحل: " + answer; }
-
-std::string SignSlip(const std::string& term, const std::string& negated) {
-  return "عند نقل " + term + " إلى الطرف الآخر من = تتغير إشارته فيصبح " + negated;
-}
-
-std::string OneSide(bool leftSide, bool divided, const std::string& factor) {
-  const std::string side = leftSide ? "الطرف الأيمن" : "الطرف الأيسر";
-  if (divided) return "قسمت " + side + " فقط على " + factor + ": يجب قسمة الطرفين على العدد نفسه";
-  return "ضربت " + side + " فقط في " + factor + ": يجب ضرب الطرفين في العدد نفسه";
 }
 
 std::string ValueSlip(std::string_view unknown, int reference, const std::string& now) {
@@ -103,11 +83,6 @@ std::string ValueSlip(std::string_view unknown, int reference, const std::string
 std::string SystemValueSlip(std::string_view unknown, const std::string& now) {
   return "هذا السطر يعطي " + std::string(unknown) + "=" + now +
          "، وهذه القيمة لا تحقق المعادلتين: راجع الحساب";
-}
-
-std::string LostRootByDividing(std::string_view unknown) {
-  const std::string letter(unknown);
-  return "لا يجوز القسمة على " + letter + " لأنها قد تساوي صفرا: ضاع الحل " + letter + "=0";
 }
 
 std::string AnswerFails(std::string_view unknown, const std::string& value, const std::string& left,

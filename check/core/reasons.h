@@ -38,25 +38,17 @@ inline constexpr std::string_view kFinished = "أحسنت! وصلت إلى ال�
 inline constexpr std::string_view kNotYet = "لم تصل إلى الحل بعد";
 inline constexpr std::string_view kFinishedWithSlips =
     "وصلت إلى الحل، ولكن في حلك سطر خاطئ أو غير مقروء: راجعه";
-inline constexpr std::string_view kLostAnotherRoot = "ضاع حل آخر للمعادلة: للمعادلة حلان";
 inline constexpr std::string_view kNegativeRoot = "لا يوجد جذر تربيعي حقيقي لعدد سالب";
 inline constexpr std::string_view kRootOfUnknown = "اكتب الجذر التربيعي لعدد، لا لمقدار فيه مجهول";
-inline constexpr std::string_view kLostNegativeRoot = "للجذر التربيعي إشارتان (±): ضاع الحل الآخر";
-inline constexpr std::string_view kLostRoot = "هذه القيمة حل، ولكن ضاع حل آخر للمعادلة يحققها أيضا";
 
 // The rules a hint starts with.
-inline constexpr std::string_view kRuleSign =
-    "عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته";
 inline constexpr std::string_view kRuleBothSides = "ما تفعله بأحد طرفي المعادلة افعله بالطرف الآخر";
-inline constexpr std::string_view kRuleArithmetic = "احسب العملية مرة أخرى خطوة خطوة";
 inline constexpr std::string_view kRuleSubstitute =
     "عوض بالقيمة في المعادلة: الحل يجعل الطرفين متساويين";
 inline constexpr std::string_view kRuleSameSolution =
     "كل سطر من الحل يجب أن يتحقق عند حل المعادلة نفسه";
 inline constexpr std::string_view kRuleBothRoots =
     "للمعادلة التربيعية حلان إذا كان المميز موجبا: اكتب كل الحلول";
-inline constexpr std::string_view kRuleSquareRoot = "إذا كان س2 = ك فإن س = ±√ك";
-inline constexpr std::string_view kRuleDividing = "لا تقسم على س: أخرج س عاملا مشتركا";
 inline constexpr std::string_view kRuleDiscriminant =
     "المميز = ب2 - 4أج، حيث أ معامل س2 و ب معامل س و ج الحد المطلق";
 inline constexpr std::string_view kRuleNoRealRoot =
@@ -97,8 +89,6 @@ std::string Multipliers(const std::string& first, const std::string& second);
 std::string StrayLetter(int position, const std::string& letter, std::string_view unknowns);
 // "المعادلة" for the section's equation (line 0), "السطر 2" for a line of the working.
 std::string LineName(int line);
-std::string CarriedForward(int line);
-std::string CarriedRule(int line);
 std::string ArithmeticSlip(const std::string& written, const std::string& value,
                            const std::string& claimed);
 std::string NotEqual(const std::string& left, const std::string& right);
@@ -106,16 +96,11 @@ std::string WrongDiscriminant(const std::string& value);
 std::string WrongDiscriminantRoot(const std::string& value);
 std::string WrongCoefficient(std::string_view name, const std::string& value);
 std::string CompareWith(int line);
-std::string TermIn(const std::string& term, bool leftSide);
 std::string CorrectedLine(const std::string& line);
 // The next line of a working with no wrong line, as its hint's last stage shows it.
 std::string NextLine(const std::string& line);
-std::string Answer(const std::string& answer);
-std::string SignSlip(const std::string& term, const std::string& negated);
-std::string OneSide(bool leftSide, bool divided, const std::string& factor);
 std::string ValueSlip(std::string_view unknown, int reference, const std::string& now);
 std::string SystemValueSlip(std::string_view unknown, const std::string& now);
-std::string LostRootByDividing(std::string_view unknown);
 std::string AnswerFails(std::string_view unknown, const std::string& value, const std::string& left,
                         const std::string& right);
 std::string PairFails(const std::string& pair, std::string_view which, const std::string& left,

@@ -118,12 +118,6 @@ Hint SystemJudge::NextStep() const {
               NumberText(abs(c2 * b1))};
 }
 
-std::string SystemJudge::AnswerText() const {
-  if (solution_)
-    return "س=" + NumberText(solution_->first) + "، ص=" + NumberText(solution_->second);
-  return coincident_ ? "مجموعة غير منتهية" : "مجموعة الحل خالية";
-}
-
 Verdict SystemJudge::Wrong(std::string reason, std::string_view rule) const {
   return {Mark::Wrong,
           std::move(reason),

@@ -40,7 +40,6 @@ class SystemJudge : public Judge {
   bool RoundedHolds(const ParsedLine& line, const Equation& equation) const;
   Verdict Wrong(const ParsedLine& line, const Statement& statement) const;
   Verdict Wrong(std::string reason, std::string_view rule) const;
-  std::string AnswerText() const;
   // A right line giving one unknown's value: the answer once both are given.
   bool Answers(const ParsedLine& line, const Statement& statement);
 

@@ -50,6 +50,20 @@ const std::vector<Phrase>& NoSolutionPhrases() {
       {U"no", U"solutions"},
       {U"pas", U"de", U"solution"},
       {U"aucune", U"solution"},
+      {U"لا", U"توجد", U"جذور"},
+      {U"لا", U"يوجد", U"جذور"},
+      {U"ليس", U"لها", U"جذور"},
+      {U"لا", U"جذور"},
+      {U"لا", U"حل"},
+      {U"مستحيل"},
+      {U"مستحيله"},
+      {U"impossible"},
+      {U"no", U"real", U"roots"},
+      {U"no", U"real", U"solution"},
+      {U"no", U"real", U"solutions"},
+      {U"pas", U"de", U"racine"},
+      {U"pas", U"de", U"racines"},
+      {U"aucune", U"racine"},
   };
   return phrases;
 }

@@ -66,6 +66,8 @@ inline constexpr std::string_view kRuleZeroSide =
 inline constexpr std::string_view kRuleFormula = "صيغة الحل: س = (-ب ± √المميز) ÷ 2أ";
 inline constexpr std::string_view kRuleAssume =
     "ابدأ بقيمة س التي يعطيها التمرين، ثم عوض بها في المعادلة لتجد ص";
+inline constexpr std::string_view kRuleSubstituteAssumed =
+    "عوض بقيمة س التي فرضتها في المعادلة، ثم أوجد ص";
 inline constexpr std::string_view kRuleWritePair = "اكتب الحل زوجا مرتبا: (قيمة س، قيمة ص)";
 inline constexpr std::string_view kRuleEliminate =
     "تخلص من أحد المجهولين: اضرب المعادلتين في عددين يجعلان معاملي ص متساويين، ثم اطرح إحداهما من "

@@ -68,6 +68,8 @@ Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement&
   if (assumed_) {
     assumed_->StartLine(CurrentLine());
     Verdict verdict = assumed_->JudgeStatement(line, statement);
+    stepsAfterAssumption_ =
+        stepsAfterAssumption_ || verdict.mark == Mark::Correct || verdict.mark == Mark::Rounded;
     if (verdict.mark == Mark::Wrong && !verdict.slip)
       if (auto slip = OtherValuePutIn(line, statement)) return *slip;
     return verdict;
@@ -112,6 +114,7 @@ void TwoUnknownJudge::AssumeValue(Unknown unknown, const Rational& value) {
   const Unknown left = known_.count(Unknown::X) ? Unknown::Y : Unknown::X;
   assumed_ = std::make_unique<OneUnknownJudge>(left, equation_.left, equation_.right, known_);
   lastCorrectLine_ = CurrentLine();
+  stepsAfterAssumption_ = false;
 }
 
 Hint TwoUnknownJudge::NextStep() const {
@@ -119,6 +122,17 @@ Hint TwoUnknownJudge::NextStep() const {
     const std::string value = FixedX() ? NumberText(*FixedX()) : "3";
     return {std::string(reasons::kRuleAssume), reasons::FixedValueWhere(FixedX().has_value()),
             "بفرض أن س=" + value};
+  }
+  const auto x = known_.find(Unknown::X);
+  if (!stepsAfterAssumption_ && x != known_.end()) {
+    // The value assumed, put into the equation: "2×3+2ص=10".
+    const Poly equation = EquationPoly();
+    const Rational a = equation.Coefficient(1, 0), b = equation.Coefficient(0, 1);
+    const std::string value =
+        x->second < 0 ? "(" + NumberText(x->second) + ")" : NumberText(x->second);
+    return {std::string(reasons::kRuleSubstituteAssumed), "س=" + NumberText(x->second),
+            NumberText(a) + "×" + value + (b < 0 ? "" : "+") + NumberText(b) +
+                "ص=" + NumberText(-equation.Constant())};
   }
   Hint next = assumed_->NextStep();
   if (next.rule.empty() || next.rule == reasons::kRuleWriteSet)

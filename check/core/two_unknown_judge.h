@@ -51,6 +51,7 @@ class TwoUnknownJudge : public Judge {
   std::optional<Rational> assumedX_;
   KnownValues known_;                         // the values the assumptions gave
   std::unique_ptr<OneUnknownJudge> assumed_;  // the judge once an unknown is assumed
+  bool stepsAfterAssumption_ = false;         // a right line followed the assumption
   Sides lastCorrect_;                         // the last correct line
   int lastCorrectLine_ = 0;                   // its number; 0 for the equation itself
 };

@@ -17,6 +17,7 @@ struct Problem;
 namespace zanbar::sections {
 
 struct ExerciseSet;
+struct SkillSet;
 
 // Where the chooser shows a section's button.
 enum class ChooserGroup { Main, Fundamentals };
@@ -77,6 +78,10 @@ struct Section {
   // --- the worksheet --------------------------------------------------------------------------
   // How its exercises are made and shown on a worksheet; null for a section without.
   const ExerciseSet& (*exercises)() = nullptr;
+
+  // --- practice -------------------------------------------------------------------------------
+  // The skills its exercises practise and what is evidence of each; null for a section without.
+  const SkillSet& (*skills)() = nullptr;
 };
 
 template <class Form>

@@ -26,8 +26,9 @@ std::string Joined(const std::vector<std::string_view>& words) {
 
 }  // namespace
 
-PracticeSession::PracticeSession(progress::ProgressStore* store, std::string pupil)
-    : store_(store), pupil_(std::move(pupil)) {
+PracticeSession::PracticeSession(progress::ProgressStore* store, std::string pupil,
+                                 std::string notSaving)
+    : store_(store), pupil_(std::move(pupil)), notSaving_(std::move(notSaving)) {
   if (!store_) return;
   try {
     store_->AddPupil(pupil_);
@@ -99,7 +100,9 @@ void PracticeSession::Store(progress::ProgressEvent event,
   // Kept in memory first: practice goes on the same whether or not the store keeps it.
   for (const auto& change : changes) record_.mastery[{command, change.skill}] = change.mastery;
   record_.done.insert(progress::ExerciseKey(command, event.exercise));
-  if (!event.slip.empty() && !skills.empty()) {
+  const bool slipped =
+      event.kind == progress::EventKind::Line || event.kind == progress::EventKind::Click;
+  if (slipped && !event.slip.empty() && !skills.empty()) {
     auto& slips = record_.recentSlips[command];
     slips.push_back(event.skills);
     if (slips.size() > progress::kRecentSlips) slips.erase(slips.begin());
@@ -176,10 +179,15 @@ bool PracticeSession::Click(double x, double y) {
 }
 
 std::vector<SkillBar> PracticeSession::Bars(const sections::Section& section) const {
+  return BarsOf(record_, section);
+}
+
+std::vector<SkillBar> BarsOf(const progress::PupilRecord& record,
+                             const sections::Section& section) {
   std::vector<SkillBar> bars;
   if (!section.skills) return bars;
   for (const auto& skill : section.skills().skills) {
-    const double mastery = MasteryOf(record_, section, skill);
+    const double mastery = MasteryOf(record, section, skill);
     bars.push_back({skill.id, skill.name, mastery, IsMastered(mastery)});
   }
   return bars;

@@ -24,13 +24,17 @@ struct SkillBar {
   bool mastered = false;
 };
 
+// The section's skills and the pupil's mastery of each, in the table's order.
+std::vector<SkillBar> BarsOf(const progress::PupilRecord& record, const sections::Section& section);
+
 // Half a square either way: a click that near the point places it.
 inline constexpr double kClickTolerance = 0.5;
 
 class PracticeSession {
  public:
-  // A null store, or one that fails, leaves the practice going without saving.
-  PracticeSession(progress::ProgressStore* store, std::string pupil);
+  // A null store, or one that fails, leaves the practice going without saving; `notSaving`
+  // says why a store could not be opened.
+  PracticeSession(progress::ProgressStore* store, std::string pupil, std::string notSaving = {});
 
   const std::string& Pupil() const { return pupil_; }
   const progress::PupilRecord& Record() const { return record_; }

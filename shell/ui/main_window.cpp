@@ -27,6 +27,8 @@
 #include "shell/ui/browser.h"
 #include "shell/ui/help_page_window.h"
 #include "shell/ui/picture_window.h"
+#include "practice/ui/practice_window.h"
+#include "progress/sql/open_store.h"
 #include "worksheet/ui/worksheet_window.h"
 
 namespace zanbar::shell::ui {
@@ -91,7 +93,8 @@ MainWindow::MainWindow(entry::Messages* messages)
                            [this](const sections::Section& section) { Choose(section, false); },
                        .openMakerPage = [this] { OpenMakerPage(); },
                        .makerPage = web_.maker,
-                       .openHelpPage = [this] { OpenHelp(); }}) {
+                       .openHelpPage = [this] { OpenHelp(); },
+                       .openPractice = [this] { OpenPractice(); }}) {
   setObjectName("MDIForm1");
   setWindowTitle(ToQt(entry::ApplicationTitle));
   setLayoutDirection(Qt::RightToLeft);
@@ -148,6 +151,9 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::CheckSolution:
       ShowCheckWindow();
       break;
+    case MenuCommand::Practice:
+      OpenPractice();
+      break;
     case MenuCommand::Worksheet: {
       auto* window = new worksheet::ui::WorksheetWindow(*messages_, this);
       window->setAttribute(Qt::WA_DeleteOnClose);
@@ -169,6 +175,14 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::None:
       break;
   }
+}
+
+void MainWindow::OpenPractice() {
+  auto opened = progress::sql::OpenProgressStore();
+  auto* window = new practice::ui::PracticeWindow(std::move(opened.store),
+                                                   std::move(opened.notSaving), *messages_, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
 }
 
 void MainWindow::OpenHelp() {

@@ -10,10 +10,18 @@ namespace zanbar::practice {
 // A skill counts as mastered from this chance on, as cognitive tutors count it.
 inline constexpr double kMastered = 0.95;
 
+enum class Step {
+  Right,
+  Wrong,
+  // A hint or the program's solution: evidence that the skill is not yet known, and no
+  // chance of learning it, since the pupil did not take the step.
+  Helped,
+};
+
 // The chance the pupil knows the skill after one more step: the step's evidence weighed by
-// the guess and slip chances, then the chance of having learnt it at this step. A hint or a
-// shown solution is a step not known (right = false).
-double Traced(double known, bool right, const sections::TracingParameters& tracing);
+// the guess and slip chances, then, for a step the pupil took, the chance of having learnt
+// the skill at it.
+double Traced(double known, Step step, const sections::TracingParameters& tracing);
 
 inline bool IsMastered(double known) { return known >= kMastered; }
 

@@ -79,7 +79,7 @@ std::vector<std::string_view> PracticeSession::SkillsOf(std::string_view evidenc
 }
 
 void PracticeSession::Store(progress::ProgressEvent event,
-                            const std::vector<std::string_view>& skills, bool right) {
+                            const std::vector<std::string_view>& skills, Step step) {
   const auto& section = *exercise_.section;
   const std::string command(section.command);
   newlyMastered_.clear();
@@ -88,7 +88,7 @@ void PracticeSession::Store(progress::ProgressEvent event,
     const auto* skill = sections::FindSkill(section.skills(), id);
     if (!skill) continue;
     const double before = MasteryOf(record_, section, *skill);
-    const double after = Traced(before, right, skill->tracing);
+    const double after = Traced(before, step, skill->tracing);
     if (!IsMastered(before) && IsMastered(after)) newlyMastered_.push_back(skill->id);
     changes.push_back({command, std::string(id), after});
   }
@@ -131,7 +131,7 @@ check::Verdict PracticeSession::Line(std::string_view text) {
                                 .mark = std::string(check::MarkSymbol(verdict.mark)),
                                 .slip = slip};
   const bool right = verdict.mark == check::Mark::Correct || verdict.mark == check::Mark::Rounded;
-  Store(std::move(event), skills, right);
+  Store(std::move(event), skills, right ? Step::Right : Step::Wrong);
   return verdict;
 }
 
@@ -140,7 +140,7 @@ std::string PracticeSession::Hint(int stage) {
   auto skills = wrongSkills_;
   if (skills.empty() && !exercise_.aim.empty()) skills.push_back(exercise_.aim);
   Store({.kind = progress::EventKind::Hint, .lineNumber = lines_, .text = hint, .slip = wrongSlip_},
-        skills, false);
+        skills, Step::Helped);
   return hint;
 }
 
@@ -157,7 +157,7 @@ std::string PracticeSession::ShowSolution() {
                    .solutionText;
   }
   Store({.kind = progress::EventKind::Solution, .lineNumber = lines_, .text = solution},
-        Practised(), false);
+        Practised(), Step::Helped);
   return solution;
 }
 
@@ -174,7 +174,7 @@ bool PracticeSession::Click(double x, double y) {
          .text = point,
          .mark = std::string(check::MarkSymbol(right ? check::Mark::Correct : check::Mark::Wrong)),
          .slip = right ? "" : "click"},
-        SkillsOf("click"), right);
+        SkillsOf("click"), right ? Step::Right : Step::Wrong);
   return right;
 }
 

@@ -10,6 +10,7 @@
 
 #include "check/core/verdict.h"
 #include "check/core/working_checker.h"
+#include "practice/core/knowledge_tracing.h"
 #include "practice/core/next_exercise.h"
 #include "progress/core/progress_store.h"
 
@@ -47,8 +48,8 @@ class PracticeSession {
 
   // The next line of the working, judged and stored.
   check::Verdict Line(std::string_view text);
-  // The hint for the latest wrong line at stage 1, 2 or 3 (verdict.h); counts as a step
-  // not known of its slip's skills, or of the exercise's aim when no line is wrong.
+  // The hint for the latest wrong line at stage 1, 2 or 3 (verdict.h); evidence that its
+  // slip's skills are not yet known, or the exercise's aim when no line is wrong.
   std::string Hint(int stage);
   // The program's own worked solution of the exercise: every skill it practises is not yet
   // known.
@@ -69,8 +70,7 @@ class PracticeSession {
   // The exercise's skills that evidence of this kind shows, per the section's table.
   std::vector<std::string_view> SkillsOf(std::string_view evidence) const;
   std::vector<std::string_view> Practised() const;
-  void Store(progress::ProgressEvent event, const std::vector<std::string_view>& skills,
-             bool right);
+  void Store(progress::ProgressEvent event, const std::vector<std::string_view>& skills, Step step);
 
   progress::ProgressStore* store_;
   std::string pupil_;

@@ -60,11 +60,11 @@ TEST_F(ScriptedPupil, BarsMoveAsKnowledgeTracingSays) {
     EXPECT_NEAR(Bar(session, "divide"), 0.466667, 1e-5);
   }
 
-  // A hint counts as not known, of the skill its slip is evidence of.
+  // A hint is evidence the skill its slip shows is not known, and nothing is learnt by it.
   EXPECT_EQ(session.Hint(1), check::reasons::kRuleSign);
-  EXPECT_NEAR(Bar(session, "move-term"), 0.230297, 1e-5);
+  EXPECT_NEAR(Bar(session, "move-term"), 0.037871, 1e-5);
   session.Hint(2);
-  EXPECT_LT(Bar(session, "move-term"), 0.230297);
+  EXPECT_LT(Bar(session, "move-term"), 0.037871);
   EXPECT_NEAR(Bar(session, "divide"), 0.466667, 1e-5);
 
   // What comes next aims at the slipped skill, and is new.

@@ -125,7 +125,8 @@ void PracticeWindow::BuildControls() {
   section_->setObjectName("SectionChoice");
   section_->addItem(ToQt(kAllSections));
   for (const auto& section : sections::AllSections())
-    if (section.skills) section_->addItem(ToQt(section.menuCaption).trimmed(), ToQt(section.command));
+    if (section.skills)
+      section_->addItem(ToQt(section.menuCaption).trimmed(), ToQt(section.command));
   auto* start = Button("ابدأ", "StartButton", this);
   auto* progress = Button("صفحة التقدم...", "ProgressButton", this);
   connect(start, &QPushButton::clicked, this, &PracticeWindow::Start);
@@ -336,11 +337,10 @@ void PracticeWindow::AfterEvent() {
     for (const auto& bar : session_->Bars(section)) {
       auto* value = Bar(bar.id);
       value->setValue(static_cast<int>(std::lround(bar.mastery * 100)));
-      value->setStyleSheet(bar.mastered
-                               ? "QProgressBar { text-align: center; }"
-                                 " QProgressBar::chunk { background: #6fcf6f; }"
-                               : "QProgressBar { text-align: center; }"
-                                 " QProgressBar::chunk { background: #8fb4ea; }");
+      value->setStyleSheet(bar.mastered ? "QProgressBar { text-align: center; }"
+                                          " QProgressBar::chunk { background: #6fcf6f; }"
+                                        : "QProgressBar { text-align: center; }"
+                                          " QProgressBar::chunk { background: #8fb4ea; }");
     }
     QStringList sentences;
     for (const auto id : session_->NewlyMastered())

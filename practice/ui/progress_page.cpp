@@ -39,9 +39,7 @@ QString TextBar(double mastery) {
   return QString(filled, QChar(0x2588)) + QString(kBarBlocks - filled, QChar(0x2591));
 }
 
-QString Percent(double mastery) {
-  return Shown(std::to_string(std::lround(mastery * 100)) + "%");
-}
+QString Percent(double mastery) { return Shown(std::to_string(std::lround(mastery * 100)) + "%"); }
 
 // What an event is, in the working's mark column.
 QString EventMark(const progress::ProgressEvent& event) {
@@ -61,7 +59,8 @@ QString ExerciseTitle(const progress::StoredExercise& exercise) {
   QStringList boxes = ToQt(exercise.exercise).split(' ');
   std::vector<std::string> values;
   for (const auto& box : boxes) values.push_back(entry::ui::FromQt(box));
-  if (values.size() != section->boxes.size()) return ToQt(exercise.section + " " + exercise.exercise);
+  if (values.size() != section->boxes.size())
+    return ToQt(exercise.section + " " + exercise.exercise);
   QStringList shown;
   for (const auto& line : section->exercises().preview(values))
     shown << ToQt(entry::ForDisplay(line, entry::Digits::Western)).trimmed();
@@ -69,13 +68,15 @@ QString ExerciseTitle(const progress::StoredExercise& exercise) {
 }
 
 QString WorkingHtml(const progress::StoredExercise& exercise) {
-  QString html = "<h3>" + ExerciseTitle(exercise).toHtmlEscaped() + "</h3><table border='1' cellpadding='3'>";
+  QString html =
+      "<h3>" + ExerciseTitle(exercise).toHtmlEscaped() + "</h3><table border='1' cellpadding='3'>";
   for (const auto& event : exercise.events) {
     // A shown solution is many lines: the first of them stands for it.
-    const std::string text =
-        event.kind == progress::EventKind::Solution ? event.text.substr(0, event.text.find('\r'))
-                                                     : event.text;
-    html += "<tr><td>" + Shown(text) + "</td><td>" + EventMark(event).toHtmlEscaped() + "</td></tr>";
+    const std::string text = event.kind == progress::EventKind::Solution
+                                 ? event.text.substr(0, event.text.find('\r'))
+                                 : event.text;
+    html +=
+        "<tr><td>" + Shown(text) + "</td><td>" + EventMark(event).toHtmlEscaped() + "</td></tr>";
   }
   return html + "</table>";
 }
@@ -105,9 +106,10 @@ ProgressPage::ProgressPage(progress::ProgressStore* store, std::string pupil,
   summary_->setHtml(Html().section("<!--workings-->", 0, 0));
   exercises_->setObjectName("Exercises");
   for (const auto& exercise : workings_)
-    exercises_->addItem(ExerciseTitle(exercise) + QStringLiteral("  ✓ ") +
-                        QString::number(std::count_if(exercise.events.begin(), exercise.events.end(),
-                                                      [](const auto& event) { return event.mark == "✓"; })));
+    exercises_->addItem(
+        ExerciseTitle(exercise) + QStringLiteral("  ✓ ") +
+        QString::number(std::count_if(exercise.events.begin(), exercise.events.end(),
+                                      [](const auto& event) { return event.mark == "✓"; })));
   replay_->setObjectName("Replay");
   replay_->setHorizontalHeaderLabels({QString::fromUtf8("السطر"), QString()});
   replay_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -151,12 +153,13 @@ QString ProgressPage::Html() const {
           Shown(std::to_string(workings_.size())) + "</p>";
   for (const auto& section : sections::AllSections()) {
     if (!section.skills) continue;
-    html += "<h3>" + ToQt(section.menuCaption).trimmed().toHtmlEscaped() + "</h3><table cellpadding='2'>";
+    html += "<h3>" + ToQt(section.menuCaption).trimmed().toHtmlEscaped() +
+            "</h3><table cellpadding='2'>";
     for (const auto& bar : BarsOf(record_, section))
-      html += "<tr><td>" + ToQt(bar.name).toHtmlEscaped() + "</td><td style='color:" +
-              (bar.mastered ? "#2e9e2e" : "#3a6fc4") + "'>" + TextBar(bar.mastery) + "</td><td>" +
-              Percent(bar.mastery) + (bar.mastered ? QString::fromUtf8(" ✓ أتقنتها") : QString()) +
-              "</td></tr>";
+      html += "<tr><td>" + ToQt(bar.name).toHtmlEscaped() +
+              "</td><td style='color:" + (bar.mastered ? "#2e9e2e" : "#3a6fc4") + "'>" +
+              TextBar(bar.mastery) + "</td><td>" + Percent(bar.mastery) +
+              (bar.mastered ? QString::fromUtf8(" ✓ أتقنتها") : QString()) + "</td></tr>";
     html += "</table>";
   }
   html += "<!--workings-->";
@@ -179,7 +182,7 @@ void ProgressPage::ShowReplay() {
                                  : event.text;
     auto* line = new QTableWidgetItem(ToQt(entry::ForDisplay(text, entry::Digits::Western)));
     auto* mark = new QTableWidgetItem(EventMark(event));
-    const QColor colour = event.mark == "✓" ? QColor(0, 128, 0)
+    const QColor colour = event.mark == "✓"   ? QColor(0, 128, 0)
                           : event.mark == "✗" ? QColor(192, 0, 0)
                                               : QColor(96, 96, 96);
     line->setForeground(colour);

@@ -104,6 +104,7 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
       {"ملف",
        {{"mnunew", "جديد...", "Ctrl+N"},
         {"mnuworksheet", "ورقة عمل...", ""},
+        {"mnupractice", "تمرّن...", ""},
         {"mnuexit", "خروج", ""}}},
       {"تحرير",
        {{"mnuimage", "حفظ الحل البيانى...", "Ctrl+S"},

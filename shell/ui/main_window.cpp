@@ -21,14 +21,14 @@
 #include "output/ui/report.h"
 #include "output/ui/solution_text_export.h"
 #include "output/ui/solution_window.h"
+#include "practice/ui/practice_window.h"
+#include "progress/sql/open_store.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/common/ui/entry_window.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/browser.h"
 #include "shell/ui/help_page_window.h"
 #include "shell/ui/picture_window.h"
-#include "practice/ui/practice_window.h"
-#include "progress/sql/open_store.h"
 #include "worksheet/ui/worksheet_window.h"
 
 namespace zanbar::shell::ui {
@@ -180,7 +180,7 @@ void MainWindow::Run(const MenuRow& row) {
 void MainWindow::OpenPractice() {
   auto opened = progress::sql::OpenProgressStore();
   auto* window = new practice::ui::PracticeWindow(std::move(opened.store),
-                                                   std::move(opened.notSaving), *messages_, this);
+                                                  std::move(opened.notSaving), *messages_, this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
 }

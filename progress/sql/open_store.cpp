@@ -9,7 +9,7 @@
 namespace zanbar::progress::sql {
 
 QString DataFolder() {
-  const QString chosen = qEnvironmentVariable("ZANBAR_DATA_DIR");
+  QString chosen = qEnvironmentVariable("ZANBAR_DATA_DIR");
   if (!chosen.isEmpty()) return chosen;
   // GenericDataLocation follows $XDG_DATA_HOME, else ~/.local/share.
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

@@ -68,15 +68,15 @@ QString ExerciseTitle(const progress::StoredExercise& exercise) {
 }
 
 QString WorkingHtml(const progress::StoredExercise& exercise) {
-  QString html =
-      "<h3>" + ExerciseTitle(exercise).toHtmlEscaped() + "</h3><table border='1' cellpadding='3'>";
+  QString html = "<h3>" + ExerciseTitle(exercise).toHtmlEscaped() +
+                 "</h3><table dir='rtl' width='100%' border='1' cellpadding='3'>";
   for (const auto& event : exercise.events) {
     // A shown solution is many lines: the first of them stands for it.
     const std::string text = event.kind == progress::EventKind::Solution
                                  ? event.text.substr(0, event.text.find('\r'))
                                  : event.text;
-    html +=
-        "<tr><td>" + Shown(text) + "</td><td>" + EventMark(event).toHtmlEscaped() + "</td></tr>";
+    html += "<tr><td>" + Shown(text) + "</td><td width='12%'>" + EventMark(event).toHtmlEscaped() +
+            "</td></tr>";
   }
   return html + "</table>";
 }
@@ -154,7 +154,7 @@ QString ProgressPage::Html() const {
   for (const auto& section : sections::AllSections()) {
     if (!section.skills) continue;
     html += "<h3>" + ToQt(section.menuCaption).trimmed().toHtmlEscaped() +
-            "</h3><table cellpadding='2'>";
+            "</h3><table dir='rtl' cellpadding='2'>";
     for (const auto& bar : BarsOf(record_, section))
       html += "<tr><td>" + ToQt(bar.name).toHtmlEscaped() +
               "</td><td style='color:" + (bar.mastered ? "#2e9e2e" : "#3a6fc4") + "'>" +

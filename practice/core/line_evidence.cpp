@@ -28,14 +28,18 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kSlipsBy
     {reasons::kRuleTwoUnknowns, "pair-fails"},
 }};
 
-constexpr std::array<std::string_view, 24> kEvidenceIds = {
-    "sign-not-changed", "one-side-only",      "arithmetic",           "value-fails",
-    "not-following",    "lost-root",          "plus-minus-forgotten", "divided-by-unknown",
-    "discriminant",     "no-real-root",       "pair-fails",           "right.assumption",
-    "right.step",       "right.two-unknowns", "right.isolated",       "right.answer",
-    "right.rounded",    "right.named",        "right.factored",       "right.plus-minus",
-    "right.empty-set",  "right.endless-set",  "right.check",          "click",
-};
+// The slips by their stable keys: those named by their hint's rule above, and those the
+// checker's table of named slips gives by key (a verdict that names its slip).
+constexpr std::array<std::string_view, 35> kEvidenceIds = {
+    "sign-not-changed", "one-side-only", "arithmetic", "value-fails", "not-following", "lost-root",
+    "plus-minus-forgotten", "divided-by-unknown", "discriminant", "no-real-root", "pair-fails",
+    "subtracted-coefficient", "denominator-not-distributed", "formula-minus-b", "formula-two-a",
+    "discriminant-sign", "square-completed-one-side", "equation-one-side", "pair-order",
+    "wrong-substitution", "other-fixed-value",
+    // The kinds of right line, and a click on the sheet.
+    "right.assumption", "right.step", "right.two-unknowns", "right.isolated", "right.answer",
+    "right.rounded", "right.named", "right.factored", "right.plus-minus", "right.empty-set",
+    "right.endless-set", "right.check", "click"};
 
 using Kind = check::Expression::Kind;
 

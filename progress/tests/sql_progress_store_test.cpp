@@ -240,36 +240,46 @@ TEST_F(SqlStore, AFullOrReadOnlyDatabaseRefusesAnEventWhole) {
   }
 }
 
-// The scripted pupil of the practice, through this store: after a restart (a new store on the
-// same file) the bars are where they were and the next exercise is the same.
+// The scripted pupil, through this store: right, then the same slip in three exercises, then
+// two hints. After a restart (a new store on the same file) the bars stand where knowledge
+// tracing put them (worked out by hand from the defaults), the next exercise is the same and
+// is aimed at the slipped skill.
 TEST_F(SqlStore, APupilFindsTheSameMasteryAfterARestart) {
   const auto& linear = *sections::FindSection("linear");
-  std::vector<practice::SkillBar> before;
   std::optional<practice::Exercise> nextBefore;
   {
     SqlProgressStore store(File());
     practice::PracticeSession session(&store, "يوسف");
     session.Begin({&linear, 1, {"2", "3", "7"}, "move-term"});
     for (const auto* line : {"2س=7-3", "2س=4", "س=2"}) session.Line(line);
-    session.Begin({&linear, 1, {"3", "5", "11"}, "move-term"});
-    session.Line("3س=11+5");
+    const std::vector<std::string> exercises[] = {
+        {"3", "5", "11"}, {"4", "1", "9"}, {"5", "2", "12"}};
+    const char* slips[] = {"3س=11+5", "4س=9+1", "5س=12+2"};
+    for (int index = 0; index < 3; ++index) {
+      session.Begin({&linear, 1, exercises[index], "move-term"});
+      session.Line(slips[index]);
+    }
     session.Hint(1);
-    before = session.Bars(linear);
+    session.Hint(2);
     nextBefore = session.Next(&linear);
     EXPECT_TRUE(session.NotSaving().empty()) << session.NotSaving();
   }
   SqlProgressStore store(File());
   practice::PracticeSession session(&store, "يوسف");
-  const auto after = session.Bars(linear);
-  ASSERT_EQ(after.size(), before.size());
-  for (size_t index = 0; index < after.size(); ++index) {
-    SCOPED_TRACE(std::string(after[index].id));
-    EXPECT_DOUBLE_EQ(after[index].mastery, before[index].mastery);
-  }
-  EXPECT_GT(after[0].mastery, 0.1);
+  const auto bars = session.Bars(linear);
+  ASSERT_EQ(bars.size(), 4u);
+  // 0.1 → 0.467 → 0.838 (two right steps); three slips → 0.514, 0.293, 0.239; two hints
+  // (evidence only) → 0.0379, 0.0049.
+  EXPECT_NEAR(bars[0].mastery, 0.004896, 1e-6);
+  EXPECT_NEAR(bars[1].mastery, 0.466667, 1e-6);  // one right answer: divided by 2
+  EXPECT_NEAR(bars[2].mastery, 0.1, 1e-12);
+  EXPECT_NEAR(bars[3].mastery, 0.1, 1e-12);
+  EXPECT_EQ(session.Record().recentSlips.at("linear"), std::vector<std::string>(3, "move-term"));
   const auto nextAfter = session.Next(&linear);
   ASSERT_TRUE(nextBefore && nextAfter);
   EXPECT_EQ(nextAfter->boxes, nextBefore->boxes);
+  EXPECT_EQ(nextAfter->aim, "move-term");
+  EXPECT_EQ(nextAfter->level, 1);
 }
 
 }  // namespace

@@ -16,13 +16,21 @@ constexpr Skill kSkills[] = {
 };
 
 constexpr EvidenceSkill kEvidence[] = {
-    {"right.step", "move-term"},   {"sign-not-changed", "move-term"},
-    {"arithmetic", "move-term"},   {"not-following", "move-term"},
-    {"right.answer", "divide"},    {"one-side-only", "divide"},
-    {"value-fails", "divide"},     {"right.answer", "decimals"},
-    {"right.rounded", "decimals"}, {"value-fails", "decimals"},
-    {"right.answer", "negatives"}, {"one-side-only", "negatives"},
+    {"right.step", "move-term"},
+    {"sign-not-changed", "move-term"},
+    {"arithmetic", "move-term"},
+    {"not-following", "move-term"},
+    {"right.answer", "divide"},
+    {"one-side-only", "divide"},
+    {"value-fails", "divide"},
+    {"right.answer", "decimals"},
+    {"right.rounded", "decimals"},
+    {"value-fails", "decimals"},
+    {"right.answer", "negatives"},
+    {"one-side-only", "negatives"},
     {"value-fails", "negatives"},
+    {"subtracted-coefficient", "divide"},
+    {"denominator-not-distributed", "decimals"},
 };
 
 // a·x + b = c: a term to move when b is not 0, a coefficient to divide by when a is not 1.

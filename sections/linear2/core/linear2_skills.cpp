@@ -24,6 +24,10 @@ constexpr EvidenceSkill kEvidence[] = {
     {"right.answer", "pair"},
     {"value-fails", "pair"},
     {"pair-fails", "pair"},
+    {"other-fixed-value", "substitute-x"},
+    {"wrong-substitution", "substitute-x"},
+    {"subtracted-coefficient", "solve-y"},
+    {"pair-order", "pair"},
     {"right.rounded", "decimals"},
     {"right.answer", "decimals"},
 };

@@ -17,14 +17,26 @@ constexpr Skill kSkills[] = {
 };
 
 constexpr EvidenceSkill kEvidence[] = {
-    {"right.step", "eliminate"},        {"sign-not-changed", "eliminate"},
-    {"arithmetic", "eliminate"},        {"not-following", "eliminate"},
-    {"right.isolated", "substitute"},   {"right.answer", "substitute"},
-    {"value-fails", "substitute"},      {"pair-fails", "substitute"},
-    {"right.two-unknowns", "multiply"}, {"one-side-only", "multiply"},
-    {"right.answer", "decimals"},       {"right.rounded", "decimals"},
-    {"right.empty-set", "verdicts"},    {"right.endless-set", "verdicts"},
-    {"pair-fails", "verdicts"},         {"value-fails", "verdicts"},
+    {"right.step", "eliminate"},
+    {"sign-not-changed", "eliminate"},
+    {"arithmetic", "eliminate"},
+    {"not-following", "eliminate"},
+    {"right.isolated", "substitute"},
+    {"right.answer", "substitute"},
+    {"value-fails", "substitute"},
+    {"pair-fails", "substitute"},
+    {"wrong-substitution", "substitute"},
+    {"pair-order", "substitute"},
+    {"subtracted-coefficient", "eliminate"},
+    {"equation-one-side", "multiply"},
+    {"right.two-unknowns", "multiply"},
+    {"one-side-only", "multiply"},
+    {"right.answer", "decimals"},
+    {"right.rounded", "decimals"},
+    {"right.empty-set", "verdicts"},
+    {"right.endless-set", "verdicts"},
+    {"pair-fails", "verdicts"},
+    {"value-fails", "verdicts"},
 };
 
 // Lines that never meet or coincide practise the verdicts alone; crossing lines practise

@@ -71,32 +71,48 @@ int LevelFor(const progress::PupilRecord& record, const Section& section) {
   return level->number;
 }
 
-std::optional<Exercise> NextExercise(const progress::PupilRecord& record, const Section& section,
-                                     std::uint64_t seed) {
-  if (!section.skills || !section.exercises) return std::nullopt;
-  const int levelNumber = LevelFor(record, section);
-  const auto* level = sections::FindLevel(section.exercises(), levelNumber);
-  const Skill* slipped = RepeatedSlip(record, section);
-  const Skill* aim = slipped && slipped->level <= levelNumber
-                         ? slipped
-                         : LeastMastered(record, section, levelNumber);
+// A new exercise of the level, one that practises the aim when the draws find one.
+std::optional<Exercise> DrawAtLevel(const progress::PupilRecord& record, const Section& section,
+                                    const sections::ExerciseLevel& level, const Skill* aim,
+                                    std::uint64_t seed) {
   // The history moves the draws on, so a long one need not draw past every exercise done.
   sections::Random random(seed + record.done.size() * 0x9E3779B97F4A7C15ULL);
   std::optional<Exercise> firstNew;
   for (int draw = 0; draw < kDraws; ++draw) {
-    auto boxes = level->make(random);
+    auto boxes = level.make(random);
     if (record.done.count(
             progress::ExerciseKey(std::string(section.command), progress::JoinBoxes(boxes))))
       continue;
     if (aim && Practises(section, boxes, aim->id))
-      return Exercise{&section, levelNumber, std::move(boxes), aim->id};
+      return Exercise{&section, level.number, std::move(boxes), aim->id};
     if (!firstNew) {
       const auto practised = section.skills().practised(boxes);
-      firstNew = Exercise{&section, levelNumber, std::move(boxes),
+      firstNew = Exercise{&section, level.number, std::move(boxes),
                           practised.empty() ? std::string_view{} : practised.front()};
     }
   }
   return firstNew;
+}
+
+std::optional<Exercise> NextExercise(const progress::PupilRecord& record, const Section& section,
+                                     std::uint64_t seed) {
+  if (!section.skills || !section.exercises) return std::nullopt;
+  const int levelNumber = LevelFor(record, section);
+  const Skill* slipped = RepeatedSlip(record, section);
+  const Skill* aim = slipped && slipped->level <= levelNumber
+                         ? slipped
+                         : LeastMastered(record, section, levelNumber);
+  if (auto next = DrawAtLevel(record, section,
+                              *sections::FindLevel(section.exercises(), levelNumber), aim, seed))
+    return next;
+  // A level whose every exercise the pupil has done gives way to the nearest other, the
+  // harder first.
+  const auto levels = section.exercises().levels;
+  for (int distance = 1; distance < static_cast<int>(levels.size()); ++distance)
+    for (const int other : {levelNumber + distance, levelNumber - distance})
+      if (const auto* level = sections::FindLevel(section.exercises(), other))
+        if (auto next = DrawAtLevel(record, section, *level, aim, seed)) return next;
+  return std::nullopt;
 }
 
 std::optional<Exercise> NextExerciseOfAny(const progress::PupilRecord& record, std::uint64_t seed) {

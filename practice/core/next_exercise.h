@@ -36,8 +36,9 @@ double MasteryOf(const progress::PupilRecord& record, const sections::Section& s
 int LevelFor(const progress::PupilRecord& record, const sections::Section& section);
 
 // The section's next exercise for the pupil: at LevelFor, aimed at the least-mastered of the
-// level's skills (or at the repeatedly slipped one), never one the pupil has done. The same
-// for the same record and seed. Nullopt when the section has no skills or no new exercise.
+// level's skills (or at the repeatedly slipped one), never one the pupil has done; at the
+// nearest other level once that level has none left. The same for the same record and seed.
+// Nullopt when the section has no skills or no new exercise at all.
 std::optional<Exercise> NextExercise(const progress::PupilRecord& record,
                                      const sections::Section& section, std::uint64_t seed);
 

@@ -54,6 +54,19 @@ TEST(NextExercise, NeverRepeatsAnExerciseDone) {
   }
 }
 
+// The basic ordered pairs are the 169 whole points from -6 to 6: with all of them done, the
+// next is the nearest level's.
+TEST(NextExercise, ALevelWithNothingNewGivesWayToTheNextLevel) {
+  PupilRecord record;
+  for (int x = -6; x <= 6; ++x)
+    for (int y = -6; y <= 6; ++y)
+      record.done.insert("pair " + std::to_string(x) + " " + std::to_string(y));
+  const auto next = NextExercise(record, *sections::FindSection("pair"), 9);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->level, 2);
+  EXPECT_FALSE(record.done.count("pair " + progress::JoinBoxes(next->boxes)));
+}
+
 struct LevelCase {
   std::string_view name;
   std::vector<std::string_view> mastered;

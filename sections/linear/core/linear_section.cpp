@@ -42,6 +42,7 @@ Section LinearSection() {
       .menuWritesFirst = true,
       .checkProblem = CheckProblem,
       .exercises = Exercises,
+      .listWord = "خطية",
       .skills = Skills,
   };
 }

@@ -50,6 +50,7 @@ Section Linear2Section() {
       .chooserDisables = kProjectionsButton,
       .checkProblem = CheckProblem,
       .exercises = Exercises,
+      .listWord = "خطية2",
       .skills = Skills,
   };
 }

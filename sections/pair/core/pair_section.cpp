@@ -58,6 +58,7 @@ Section PairSection() {
       .menuWrites = MenuCommandWrites,
       .clearAfterCaptions = true,
       .exercises = Exercises,
+      .listWord = "زوج",
       .skills = Skills,
   };
 }

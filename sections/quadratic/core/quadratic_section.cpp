@@ -45,6 +45,7 @@ Section QuadraticSection() {
       .menuWrites = GraphSectionCommands,
       .checkProblem = CheckProblem,
       .exercises = Exercises,
+      .listWord = "تربيعية",
       .skills = Skills,
   };
 }

@@ -49,6 +49,7 @@ Section SystemSection() {
       .menuWrites = GraphSectionCommands,
       .checkProblem = CheckProblem,
       .exercises = Exercises,
+      .listWord = "معادلتان",
       .skills = Skills,
   };
 }

@@ -115,11 +115,14 @@ void PracticeWindow::BuildControls() {
   pupil_->setObjectName("PupilChoice");
   pupil_->setEditable(true);
   pupil_->setMinimumWidth(180);
-  if (store_) try {
+  try {
+    if (store_)
       for (const auto& name : store_->Pupils()) pupil_->addItem(ToQt(name));
-    } catch (const progress::StoreFailure& failure) {
-      storeMessage_ = failure.what();
-    }
+  } catch (const progress::StoreFailure& failure) {
+    // The names cannot be read: the store is left, and practice goes on without saving.
+    storeMessage_ = failure.what();
+    store_.reset();
+  }
   pupil_->setCurrentText(QString());
   section_ = new QComboBox(this);
   section_->setObjectName("SectionChoice");

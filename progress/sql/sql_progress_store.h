@@ -15,6 +15,10 @@ class QSqlQuery;
 // The progress store in a database through Qt SQL: SQLite in the user's data folder (WAL, one
 // transaction per event, a schema version with its migrations). Every name and line reaches
 // SQL as a bound value, never inside a statement's text.
+// What is SQLite's own here, for a server's engine to give its own way: the driver and its busy
+// timeout, the quick check and the pragmas at opening, BEGIN IMMEDIATE, INTEGER PRIMARY KEY
+// for the ids, and the result codes FailureMessage reads. The rest of the SQL (ON CONFLICT,
+// partial indexes, LIMIT with a bound value) PostgreSQL reads as it is.
 namespace zanbar::progress::sql {
 
 class SqlProgressStore : public ProgressStore {

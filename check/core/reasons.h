@@ -42,6 +42,8 @@ inline constexpr std::string_view kNegativeRoot = "لا يوجد جذر تربي
 inline constexpr std::string_view kRootOfUnknown = "اكتب الجذر التربيعي لعدد، لا لمقدار فيه مجهول";
 
 // The rules a hint starts with.
+inline constexpr std::string_view kRuleSign =
+    "عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته";
 inline constexpr std::string_view kRuleBothSides = "ما تفعله بأحد طرفي المعادلة افعله بالطرف الآخر";
 inline constexpr std::string_view kRuleSubstitute =
     "عوض بالقيمة في المعادلة: الحل يجعل الطرفين متساويين";

@@ -17,9 +17,8 @@ constexpr std::array<SlipRow, 17> kSlips = {{
     {SlipId::SignNotChanged, "sign-not-changed",
      "this line less the one before is the same term added to both sides: a term moved across "
      "\"=\" kept its sign",
-     "عند نقل {term} إلى الطرف الآخر من = تتغير إشارته فيصبح {negated}",
-     "عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته", "انظر إلى {term} في {side}",
-     "السطر الصحيح: {line}"},
+     "عند نقل {term} إلى الطرف الآخر من = تتغير إشارته فيصبح {negated}", reasons::kRuleSign,
+     "انظر إلى {term} في {side}", "السطر الصحيح: {line}"},
     {SlipId::OneSideOnly, "one-side-only",
      "one side of the line before is multiplied or divided by one of its numbers, the other kept",
      "{did} {side} فقط {by} {factor}: يجب {doing} الطرفين {by} العدد نفسه", kRuleBothSides,

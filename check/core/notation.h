@@ -24,7 +24,7 @@ struct WorkingHabits {
 
 struct NormalisedLine {
   std::u32string text;
-  std::vector<int> origin;  // for each character of text, its 1-based place in the pupil's line
+  std::vector<int> origin;    // for each character of text, its 1-based place in the pupil's line
   bool decimalComma = false;  // a comma of the line was read as a decimal comma
   int OriginOf(int position) const;  // a 1-based place in text, as a place in the pupil's line
 };

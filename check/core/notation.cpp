@@ -16,6 +16,10 @@ struct Text {
   std::u32string chars;
   std::vector<int> origin;
 
+  explicit Text(size_t room = 0) {
+    chars.reserve(room);
+    origin.reserve(room);
+  }
   size_t size() const { return chars.size(); }
   void Put(char32_t character, int from) {
     chars += character;
@@ -203,7 +207,7 @@ bool IsTimesLetter(const std::u32string& line, size_t at) {
 }
 
 Text Signs(const std::u32string& line) {
-  Text out;
+  Text out(line.size() + 16);
   for (size_t at = 0; at < line.size();) {
     const int from = static_cast<int>(at) + 1;
     if (const size_t label = BareLabelLength(line, at)) {
@@ -524,7 +528,7 @@ std::optional<size_t> Comment(const std::u32string& text, size_t at) {
 
 Text Words(const Text& text) {
   const std::u32string& chars = text.chars;
-  Text out;
+  Text out(chars.size() + 16);
   for (size_t at = 0; at < chars.size();) {
     if (const auto end = PairOfUnknowns(chars, at)) {
       out.Put(kSolutionSet, text.origin[at]);
@@ -574,8 +578,9 @@ Text Words(const Text& text) {
 
 // ":" between two steps joins them as a word does: "عند س = 2: 2×2+3 = 7"; between two numbers
 // it may divide, but not after the value a check puts in ("pour x = 3 : 3² ...").
-Text Colons(const Text& text) {
-  Text out;
+Text Colons(Text text) {
+  if (text.chars.find(U':') == std::u32string::npos) return text;
+  Text out(text.size() + 16);
   const auto putIn = std::min(text.chars.find(kPutIn.substr(1, kPutIn.size() - 2)),
                               text.chars.find(kAssume.substr(1, kAssume.size() - 2)));
   for (size_t at = 0; at < text.size(); ++at) {
@@ -627,7 +632,11 @@ bool IsFormulaSide(std::u32string_view side, bool& discriminant) {
   return b && (letters >= 2 || powerOrRoot);
 }
 
-Text FormulaSides(const Text& text) {
+Text FormulaSides(Text text) {
+  // Both formulas hold ب.
+  if (text.chars.find(U'ب') == std::u32string::npos &&
+      text.chars.find(U'b') == std::u32string::npos)
+    return text;
   std::vector<size_t> equals;
   for (size_t at = 0; at < text.size(); ++at)
     if (text.chars[at] == U'=') equals.push_back(at);
@@ -651,7 +660,8 @@ Text FormulaSides(const Text& text) {
     for (size_t at = dropFrom; at < dropTo; ++at) dropped[at] = true;
     if (first && discriminant) nameAt = from;
   }
-  Text out;
+  if (!nameAt && std::find(dropped.begin(), dropped.end(), true) == dropped.end()) return text;
+  Text out(text.size() + 8);
   for (size_t at = 0; at < text.size(); ++at) {
     if (nameAt && at == *nameAt) out.Put(U"المميز =", text.origin[at]);
     if (!dropped[at]) out.Put(text.chars[at], text.origin[at]);

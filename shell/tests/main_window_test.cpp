@@ -20,6 +20,7 @@
 
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "graph/ui/sheet_window.h"
 #include "graph/ui/strip_window.h"
 #include "output/tests/scripted_dialogs.h"
@@ -48,6 +49,7 @@ using test::SystemWindow;
 
 using entry::CommandItem;
 using entry::ui::FromQt;
+using entry::ui::Shown;
 using entry::ui::ToQt;
 namespace linear = sections::linear;
 namespace linear2 = sections::linear2;
@@ -192,8 +194,8 @@ TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
   QTest::keyClicks(Box(SystemWindow(), system::kCoefficientA1), "2");
   QTest::keyClicks(Box(SystemWindow(), system::kCoefficientB1), "1");
   QTest::keyClicks(Box(SystemWindow(), system::kCoefficientC1), "5");
-  EXPECT_EQ(FromQt(Box(SystemWindow(), system::kFirstPreviewBox)->text()), "2س+(1)ص=5");
-  EXPECT_EQ(FromQt(Box(SystemWindow(), system::kSecondPreviewBox)->text()), "س+()ص=");
+  EXPECT_EQ(Box(SystemWindow(), system::kFirstPreviewBox)->text(), Shown("2س+(1)ص=5"));
+  EXPECT_EQ(Box(SystemWindow(), system::kSecondPreviewBox)->text(), Shown("س+()ص="));
 }
 
 TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
@@ -380,7 +382,7 @@ TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
   auto* yBox = Box(PairWindow(), pair::kCoordinateY);
   yBox->clear();
   QTest::keyClicks(yBox, "-2");
-  EXPECT_EQ(FromQt(Box(PairWindow(), pair::kPreviewBox)->text()), "\n(3،-2)");
+  EXPECT_EQ(Box(PairWindow(), pair::kPreviewBox)->text(), Shown("\n(3،-2)"));
   auto* plot = window.Entry(PairWindow())->Control(pair::kPlotButton);
   QTest::mouseClick(qobject_cast<QPushButton*>(plot), Qt::LeftButton);
   EXPECT_TRUE(messages.shown.empty());
@@ -393,7 +395,7 @@ TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
   QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientA), "2");
   QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientB), "0");
   QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientC), "6");
-  EXPECT_EQ(FromQt(Box(LinearWindow(), linear::kPreviewBox)->text()), "2س=6");
+  EXPECT_EQ(Box(LinearWindow(), linear::kPreviewBox)->text(), Shown("2س=6"));
   QTest::mouseClick(
       qobject_cast<QPushButton*>(window.Entry(LinearWindow())->Control(linear::kSolveButton)),
       Qt::LeftButton);

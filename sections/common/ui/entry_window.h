@@ -46,10 +46,13 @@ class EntryWindow : public QWidget, public entry::FormPort {
   void NameForScreenReaders();
   QWidget* MakeControl(const entry::ControlDesign& design);
   QLineEdit* Box(std::string_view name) const;
+  void ShowDigitsAgain();
 
   std::unique_ptr<EntryForm> form_;
   Ports& ports_;
   std::map<std::string, QWidget*, std::less<>> controls_;
+  // The texts of the preview and result boxes as the handlers wrote them.
+  std::map<std::string, std::string, std::less<>> lockedTexts_;
 };
 
 }  // namespace zanbar::sections::ui

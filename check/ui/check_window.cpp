@@ -13,6 +13,7 @@
 #include "check/core/working_checker.h"
 #include "entry/core/form_design.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 
 namespace zanbar::check::ui {
 namespace {
@@ -53,9 +54,12 @@ QColor MarkColour(Mark mark) {
   }
 }
 
+// Every text of the window is shown with its numbers in reading order, in the chosen digits.
+using entry::ui::Shown;
+
 QString ReasonText(const Verdict& verdict) {
-  if (verdict.mark == Mark::Rounded) return ToQt(reasons::kRounded);
-  return ToQt(verdict.reason);
+  if (verdict.mark == Mark::Rounded) return Shown(reasons::kRounded);
+  return Shown(verdict.reason);
 }
 
 QTableWidgetItem* Cell(const QString& text, const QColor& colour) {
@@ -152,6 +156,8 @@ CheckWindow::CheckWindow(Problem problem, QWidget* parent)
   connect(removeLast_, &QPushButton::clicked, this, &CheckWindow::RemoveLastLine);
   connect(clear_, &QPushButton::clicked, this, &CheckWindow::ClearLines);
   connect(showSolution_, &QPushButton::clicked, this, &CheckWindow::ShowSolutionRequested);
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this,
+          &CheckWindow::Recheck);
   Recheck();
 }
 
@@ -182,7 +188,7 @@ void CheckWindow::ShowNextHint() {
   const std::string next = HintFor(report_, ++hintStage_);
   if (next.empty()) return;
   const QString shown = hintText_->text();
-  hintText_->setText((shown.isEmpty() ? QString() : shown + "\n") + ToQt(next));
+  hintText_->setText((shown.isEmpty() ? QString() : shown + "\n") + Shown(next));
 }
 
 void CheckWindow::AddLine(std::string_view line) {
@@ -204,7 +210,7 @@ void CheckWindow::ClearLines() {
 void CheckWindow::Recheck() {
   report_ = CheckWorking(problem_, lines_);
   QStringList equations;
-  for (const auto& equation : report_.equations) equations << ToQt(equation).trimmed();
+  for (const auto& equation : report_.equations) equations << Shown(equation).trimmed();
   equation_->setText(equations.join('\n'));
   ShowVerdicts();
   const bool usable = report_.problem.empty();
@@ -213,10 +219,10 @@ void CheckWindow::Recheck() {
   palette.setColor(QPalette::WindowText,
                    usable && report_.finished ? QColor(0, 128, 0) : QColor(192, 0, 0));
   status_->setPalette(palette);
-  status_->setText(!usable            ? ToQt(report_.problem)
-                   : report_.finished ? ToQt(reasons::kFinished)
+  status_->setText(!usable            ? Shown(report_.problem)
+                   : report_.finished ? Shown(reasons::kFinished)
                    : lines_.empty()   ? QString()
-                                      : ToQt(reasons::kNotYet));
+                                      : Shown(reasons::kNotYet));
   hintStage_ = 0;
   hintText_->clear();
   hint_->setEnabled(usable && !HintFor(report_, 1).empty());
@@ -231,7 +237,7 @@ void CheckWindow::ShowVerdicts() {
     const Verdict& verdict = report_.verdicts[i];
     const QColor colour = MarkColour(verdict.mark);
     const int row = static_cast<int>(i);
-    linesView_->setItem(row, kLineColumnIndex, Cell(ToQt(lines_[i]).trimmed(), colour));
+    linesView_->setItem(row, kLineColumnIndex, Cell(Shown(lines_[i]).trimmed(), colour));
     linesView_->setItem(row, kMarkColumnIndex, Cell(ToQt(MarkSymbol(verdict.mark)), colour));
     linesView_->setItem(row, kReasonColumnIndex, Cell(ReasonText(verdict), colour));
   }

@@ -9,6 +9,7 @@
 
 #include "entry/core/number_text.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/core/solution_lines.h"
 
 namespace zanbar::output::ui {
@@ -66,11 +67,13 @@ SolutionWindow::SolutionWindow(QWidget* parent)
   setLayoutDirection(Qt::RightToLeft);
   setFixedSize(Px(Design().width), Px(Design().height));
   SetText(entry::BlankMark);
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this,
+          [this] { SetText(std::string(text_)); });
 }
 
 void SolutionWindow::SetText(std::string_view text) {
   text_ = text;
-  solutionBox_->setPlainText(entry::ui::ToQt(LineFeedText(text)));
+  solutionBox_->setPlainText(entry::ui::Shown(LineFeedText(text)));
   FormatLines(*solutionBox_);
   ShowCommasPlainly(*solutionBox_);
 }

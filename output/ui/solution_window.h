@@ -15,6 +15,8 @@ namespace zanbar::output::ui {
 // is kept exactly as given (lines separated by CR LF) and shown with each line centred.
 class SolutionWindow : public QWidget {
  public:
+  // Shown with its numbers in reading order, in the chosen digits; the text kept is the one
+  // given, which the exports write.
   explicit SolutionWindow(QWidget* parent = nullptr);
 
   // Replaces the whole text.

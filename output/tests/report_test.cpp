@@ -20,6 +20,7 @@
 
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/tests/solution_sample.h"
 
 namespace zanbar::output::ui {
@@ -64,7 +65,8 @@ TEST(ReportDocument, HoldsTextHeadingAndPictureInOrder) {
   ASSERT_TRUE(path.has_value());
 
   const QString content = QString::fromUtf8(Unzip(*path, "content.xml"));
-  QStringList pieces = QString::fromUtf8(testing::SampleSolution).split("\r\n");
+  // The lines as the solution window shows them, numbers in reading order.
+  QStringList pieces = entry::ui::Shown(testing::SampleSolution).split("\r\n");
   // Each paragraph embedded right to left, so a word processor orders its numbers as the
   // program does.
   const QString embedStart(QChar(0x202B)), embedEnd(QChar(0x202C));

@@ -14,6 +14,7 @@
 
 #include "entry/ui/desktop_opener.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/core/solution_lines.h"
 #include "output/ui/open_document_direction.h"
 
@@ -25,8 +26,9 @@ using entry::ui::ToQt;
 
 const QString SheetPictureName = QStringLiteral("sheet.png");
 
+// The lines as the solution window shows them, each number in reading order.
 void InsertLines(QTextCursor& cursor, std::string_view text) {
-  cursor.insertText(ToQt(LineFeedText(text)));  // each line feed starts a paragraph
+  cursor.insertText(entry::ui::Shown(LineFeedText(text)));  // each line feed starts a paragraph
 }
 
 // The row of asterisks goes on a paragraph of its own: the OpenDocument writer puts a

@@ -56,6 +56,50 @@ QString WithShownDigits(const QString& typed) {
   return shown;
 }
 
+namespace {
+
+// A run of a page's text: its character references kept whole, the rest shown.
+QString ShownHtmlText(const QString& text) {
+  static const QRegularExpression reference(QStringLiteral("&#?[A-Za-z0-9]+;"));
+  QString shown;
+  qsizetype done = 0;
+  for (auto match = reference.globalMatch(text); match.hasNext();) {
+    const auto found = match.next();
+    shown += Shown(FromQt(text.mid(done, found.capturedStart() - done))) + found.captured();
+    done = found.capturedEnd();
+  }
+  return shown + Shown(FromQt(text.mid(done)));
+}
+
+}  // namespace
+
+QString ShownHtml(const QString& html) {
+  QString shown;
+  bool styleOrScript = false;
+  for (qsizetype at = 0; at < html.size();) {
+    if (html[at] != u'<') {
+      const qsizetype next = html.indexOf(u'<', at);
+      const QString text = html.mid(at, next < 0 ? -1 : next - at);
+      shown += styleOrScript ? text : ShownHtmlText(text);
+      at += text.size();
+      continue;
+    }
+    const bool comment = html.mid(at, 4) == QLatin1String("<!--");
+    const qsizetype close =
+        comment ? html.indexOf(QLatin1String("-->"), at) : html.indexOf(u'>', at);
+    const qsizetype end = close < 0 ? html.size() : close + (comment ? 3 : 1);
+    const QString tag = html.mid(at, end - at);
+    const QString name = tag.toLower();
+    if (name.startsWith(QLatin1String("<style")) || name.startsWith(QLatin1String("<script")))
+      styleOrScript = true;
+    if (name.startsWith(QLatin1String("</style")) || name.startsWith(QLatin1String("</script")))
+      styleOrScript = false;
+    shown += tag;
+    at = end;
+  }
+  return shown;
+}
+
 QString Unshown(const QString& shown) {
   QString text = ToQt(WesternDigits(FromQt(shown)));
   text.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));

@@ -37,6 +37,10 @@ QString Shown(std::string_view text);
 // each character stays in its place.
 QString WithShownDigits(const QString& typed);
 
+// An HTML page with the numbers of its text shown as Shown shows them; tags, comments,
+// character references and style sheets stay as they are.
+QString ShownHtml(const QString& html);
+
 // A shown text back as it is stored: the isolate marks taken out, Western digits and point.
 QString Unshown(const QString& shown);
 

@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -38,6 +40,12 @@ using entry::ui::FromQt;
 using entry::ui::Px;
 using entry::ui::ToQt;
 
+// The copy of the help page the browser is given, its numbers shown as the program shows them.
+QUrl ShownHelpPage() {
+  return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                             "/index.htm");
+}
+
 // Takes the desktop's requests to open web pages and local files while it lives, so no
 // browser is started.
 class PageRecorder : public QObject {
@@ -53,10 +61,16 @@ class PageRecorder : public QObject {
     qputenv("PATH", QFile::encodeName(desktop_.path()) + ":" + savedPath_);
     for (const char* scheme : {"http", "https", "file"})
       QDesktopServices::setUrlHandler(scheme, this, "open");
+    // The help page's opener watches the browser it starts; here the recorder is that too.
+    HelpPageOpener() = [this](const QUrl& url, const std::function<void()>&) {
+      open(url);
+      return true;
+    };
   }
   ~PageRecorder() override {
     for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
     qputenv("PATH", savedPath_);
+    HelpPageOpener() = savedOpener_;
   }
 
   std::vector<QUrl> opened;
@@ -64,6 +78,7 @@ class PageRecorder : public QObject {
  private:
   QTemporaryDir desktop_;
   QByteArray savedPath_;
+  WatchedOpener savedOpener_ = HelpPageOpener();
 
  public slots:
   void open(const QUrl& url) { opened.push_back(url); }
@@ -231,7 +246,7 @@ TEST_F(HelpWindowsTest, HelpAndWebCommandsOpenTheirPages) {
   window.Choose(sections::AllSections().front(), false);
   ShowPicture(Kind::Exercises, "one2.gif");
   window.RunMenuItem("mnuinfo");
-  const QUrl helpPage = QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile));
+  const QUrl helpPage = ShownHelpPage();
   const QUrl product(kProductPage);
   const QUrl maker(kMakerPage);
   struct Command {
@@ -278,12 +293,12 @@ TEST_F(HelpWindowsTest, F1OpensTheHelpPage) {
       ->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   ASSERT_EQ(pages.opened.size(), 1u);
-  EXPECT_EQ(pages.opened[0], QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile)));
+  EXPECT_EQ(pages.opened[0], ShownHelpPage());
 }
 
 // A pupil who has chosen nothing yet reaches the help from the chooser: F1, or its button.
 TEST_F(HelpWindowsTest, ChooserOpensTheHelpPageBeforeAnySection) {
-  const QUrl helpPage = QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile));
+  const QUrl helpPage = ShownHelpPage();
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QWidget* chooser = window.Frame(WindowId::ChooserWindow)->widget();
@@ -341,27 +356,64 @@ TEST(OpenInBrowser, SaysSoWhenNoBrowserStarts) {
   }
 }
 
-// The local page goes to the browser; when none takes it, the page is shown inside the program
-// and nothing is said.
+// The local page goes to the browser, as a copy showing its numbers as the program does; when
+// none takes it, or the one that took it fails to show it, the page is shown inside the
+// program and nothing is said.
 TEST(OpenHelpPage, OpensTheLocalPageOrShowsItInTheProgram) {
-  for (const bool browserStarts : {true, false}) {
-    SCOPED_TRACE(browserStarts ? "browser" : "no browser");
+  enum class Browser { Shows, Fails, None };
+  for (const Browser browser : {Browser::Shows, Browser::Fails, Browser::None}) {
+    SCOPED_TRACE(static_cast<int>(browser));
     entry::testing::RecordingMessages messages;
     std::vector<QUrl> tried;
     std::vector<QString> shownInProgram;
     OpenHelpPage(
         messages, [&](const QString& page) { shownInProgram.push_back(page); },
-        [&](const QUrl& url) {
+        [&](const QUrl& url, const std::function<void()>& failed) {
           tried.push_back(url);
-          return browserStarts;
+          if (browser == Browser::Fails) failed();
+          return browser != Browser::None;
         });
     ASSERT_EQ(tried.size(), 1u);
-    EXPECT_TRUE(tried[0].isLocalFile());
+    ASSERT_TRUE(tried[0].isLocalFile());
     EXPECT_TRUE(tried[0].toLocalFile().endsWith("/index.htm"));
-    EXPECT_EQ(shownInProgram, browserStarts ? std::vector<QString>{}
-                                            : std::vector<QString>{tried[0].toLocalFile()});
+    QFile copy(tried[0].toLocalFile());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(copy.readAll());
+    EXPECT_TRUE(html.contains(QString::fromUtf8("{(\u20663\u2069،  \u20661\u2069)}")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<base href=\"file://")));
+    const QString program = entry::ui::ProgramFile(kHelpPageFile);
+    EXPECT_EQ(shownInProgram,
+              browser == Browser::Shows ? std::vector<QString>{} : std::vector<QString>{program});
     EXPECT_TRUE(messages.shown.empty());
   }
+}
+
+// A browser that cannot show the page ends its opener with an error: that is told.
+TEST(OpenWithBrowserWatched, ToldWhenTheOpenerEndsWithAnError) {
+  QTemporaryDir folder;
+  const auto script = [&](const char* name, const char* text) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  script("xdg-mime", "#!/bin/sh\necho chromium.desktop\n");
+  script("xdg-open", "#!/bin/sh\nexit 4\n");
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(folder.path()) + ":/usr/bin:/bin");
+  QEventLoop waiting;
+  bool failed = false;
+  const bool started =
+      OpenWithBrowserWatched(QUrl::fromLocalFile(folder.filePath("index.htm")), [&] {
+        failed = true;
+        waiting.quit();
+      });
+  qputenv("PATH", savedPath);
+  ASSERT_TRUE(started);
+  // Until the opener has ended, however long it takes.
+  waiting.exec();
+  EXPECT_TRUE(failed);
 }
 
 // A desktop without a browser: the desktop names no application for web pages, and its

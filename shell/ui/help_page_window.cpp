@@ -9,10 +9,29 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "entry/ui/shown_numbers.h"
+
 namespace zanbar::shell::ui {
+namespace {
+
+// The page read with its numbers shown as the program's windows show them.
+class ShownPageBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QVariant loaded = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource) return loaded;
+    return entry::ui::ShownHtml(loaded.typeId() == QMetaType::QByteArray
+                                    ? QString::fromUtf8(loaded.toByteArray())
+                                    : loaded.toString());
+  }
+};
+
+}  // namespace
 
 HelpPageWindow::HelpPageWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), page_(new QTextBrowser(this)) {
+    : QWidget(parent, Qt::Window), page_(new ShownPageBrowser(this)) {
   setObjectName("helpPage");
   setWindowTitle(QString::fromUtf8("مساعدة"));
   setLayoutDirection(Qt::RightToLeft);
@@ -25,6 +44,8 @@ HelpPageWindow::HelpPageWindow(QWidget* parent)
   resize(std::min(820, screen.width() - 40), std::min(900, screen.height() - 60));
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, page_,
+          &QTextBrowser::reload);
 }
 
 void HelpPageWindow::ShowPage(const QString& path) {

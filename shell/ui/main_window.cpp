@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -172,10 +173,15 @@ void MainWindow::Run(const MenuRow& row) {
 }
 
 void MainWindow::OpenHelp() {
-  OpenHelpPage(*messages_, [this](const QString& page) { ShowHelpInProgram(page); });
+  // The browser may fail to show the page well after this returns.
+  const QPointer<MainWindow> window(this);
+  OpenHelpPage(*messages_, [window](const QString& page) {
+    if (window) window->ShowHelpInProgram(page);
+  });
 }
 
-// The help page in a window of the program's own, for a desktop without a browser for it.
+// The help page in a window of the program's own, for a desktop without a browser for it, or
+// whose browser did not show it.
 void MainWindow::ShowHelpInProgram(const QString& page) {
   if (!helpPage_) helpPage_ = new HelpPageWindow(this);
   helpPage_->ShowPage(page);

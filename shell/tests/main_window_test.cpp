@@ -11,18 +11,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "entry/core/number_text.h"
+#include "entry/core/reading_order.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
 #include "entry/ui/shown_numbers.h"
 #include "graph/ui/sheet_window.h"
 #include "graph/ui/strip_window.h"
+#include "output/core/solution_lines.h"
 #include "output/tests/scripted_dialogs.h"
 #include "sections/common/ui/entry_window.h"
 #include "sections/linear/core/linear_design.h"
@@ -37,6 +43,7 @@
 #include "sections/system/core/system_section.h"
 #include "shell/tests/section_windows.h"
 #include "shell/ui/chooser_window.h"
+#include "shell/ui/display_settings_window.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -106,6 +113,7 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
       {"ملف",
        {{"mnunew", "جديد...", "Ctrl+N"},
         {"mnuworksheet", "ورقة عمل...", ""},
+        {"mnusettings", "الإعدادات...", ""},
         {"mnuexit", "خروج", ""}}},
       {"تحرير",
        {{"mnuimage", "حفظ الحل البيانى...", "Ctrl+S"},
@@ -406,6 +414,67 @@ TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
   // A switch closes the solution window.
   window.RunMenuItem("mnuone");
   EXPECT_FALSE(window.IsLoaded(WindowId::SolutionWindow));
+}
+
+// The digits chosen in the settings window are what every window shows, at once, while the
+// handlers and the exports keep reading the texts as they were; typing either kind is taken.
+TEST_F(MainWindowTest, TheChosenDigitsAreShownEverywhere) {
+  // Typed as a keyboard of any language types: the character as the key's text.
+  const auto type = [](QWidget* box, const char* typed) {
+    for (const QChar c : QString::fromUtf8(typed))
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  };
+  ClickChooser(linear::kCommand);
+  auto* a = Box(LinearWindow(), linear::kCoefficientA);
+  a->clear();
+  type(a, "٢");
+  EXPECT_EQ(a->text(), "2");
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientB), "0");
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientC), "6");
+  QTest::mouseClick(
+      qobject_cast<QPushButton*>(window.Entry(LinearWindow())->Control(linear::kSolveButton)),
+      Qt::LeftButton);
+  const std::string solution = window.SectionPorts().solution.Text();
+  auto* solutionBox = window.Frame(WindowId::SolutionWindow)->widget()->findChild<QTextEdit*>();
+  ASSERT_NE(solutionBox, nullptr);
+
+  window.RunMenuItem("mnusettings");
+  ASSERT_TRUE(window.IsLoaded(WindowId::DisplaySettingsWindow));
+  QWidget* settings = window.Frame(WindowId::DisplaySettingsWindow)->widget();
+  const auto choose = [&](const char* name) {
+    auto* choice = settings->findChild<QRadioButton*>(name);
+    ASSERT_NE(choice, nullptr);
+    QTest::mouseClick(choice, Qt::LeftButton);
+  };
+  struct Case {
+    const char* choice;
+    entry::Digits digits;
+    const char* stored;
+    const char* typed;
+  } cases[] = {
+      {DisplaySettingsWindow::kArabicIndicDigits, entry::Digits::ArabicIndic, "arabic-indic", "8"},
+      {DisplaySettingsWindow::kWesternDigits, entry::Digits::Western, "western", "٨"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    choose(c.choice);
+    EXPECT_EQ(QSettings(QSettings::UserScope, "zanbar", "zanbar").value("display/digits"),
+              c.stored);
+    EXPECT_EQ(FromQt(a->text()), c.digits == entry::Digits::Western ? "2" : "٢");
+    EXPECT_EQ(window.Entry(LinearWindow())->Text(linear::kCoefficientA), "2");
+    EXPECT_EQ(FromQt(Box(LinearWindow(), linear::kPreviewBox)->text()),
+              entry::ForDisplay("2س=6", c.digits));
+    EXPECT_EQ(FromQt(solutionBox->toPlainText()),
+              entry::ForDisplay(output::LineFeedText(solution), c.digits));
+    EXPECT_EQ(window.SectionPorts().solution.Text(), solution);
+    // Typed in the other digits, shown in the chosen ones, read as typed.
+    auto* cBox = Box(LinearWindow(), linear::kCoefficientC);
+    cBox->clear();
+    type(cBox, c.typed);
+    EXPECT_EQ(FromQt(cBox->text()), c.digits == entry::Digits::Western ? "8" : "٨");
+    EXPECT_EQ(window.Entry(LinearWindow())->Text(linear::kCoefficientC), "8");
+    cBox->setText("6");
+  }
 }
 
 // Escape or Ctrl+F4 closes the window a pupil opened to look at; an entry window stays.

@@ -146,6 +146,9 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::GraphSettings:
       placer_.ShowGraphSettings();
       break;
+    case MenuCommand::DisplaySettings:
+      placer_.ShowDisplaySettings();
+      break;
     case MenuCommand::CheckSolution:
       ShowCheckWindow();
       break;

@@ -18,6 +18,7 @@
 #include "shell/core/clear_place.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/chooser_window.h"
+#include "shell/ui/display_settings_window.h"
 #include "shell/ui/picture_window.h"
 
 namespace zanbar::shell::ui {
@@ -126,6 +127,15 @@ void WindowPlacer::ShowGraphSettings() {
         [this]() -> graph::SheetPort& { return Sheet().Canvas(); });
     QObject::connect(window, &graph::ui::GraphSettingsWindow::CloseRequested, &area_,
                      [this] { Unload(WindowId::GraphSettingsWindow); });
+    return window;
+  });
+}
+
+void WindowPlacer::ShowDisplaySettings() {
+  Touch<DisplaySettingsWindow>(WindowId::DisplaySettingsWindow, [this] {
+    auto* window = new DisplaySettingsWindow;
+    QObject::connect(window, &DisplaySettingsWindow::CloseRequested, &area_,
+                     [this] { Unload(WindowId::DisplaySettingsWindow); });
     return window;
   });
 }

@@ -76,6 +76,7 @@ class WindowPlacer {
   void ShowChooser();
   void ShowSolution();
   void ShowGraphSettings();
+  void ShowDisplaySettings();
   void ShowAbout();
   // The section's entry window to the front; a new one runs its load handler.
   void ShowEntry(const sections::Section& section, sections::Ports& ports);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ui/picture_window.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "entry/ui/label_fit.h"
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/picture_box.h"
 
@@ -37,6 +39,23 @@ const entry::ui::WindowDesign kExercisesDesign{.name = "frmtd",
                                                .clientSize = true,
                                                .top = 3300,
                                                .left = 1700};
+// Without the maker's page the exercise window is the picture alone, as the quick help is.
+const entry::ui::WindowDesign kExercisesAloneDesign{.name = "frmtd",
+                                                    .caption = " تدريبات",
+                                                    .width = 4455,
+                                                    .height = 2265,
+                                                    .clientSize = true,
+                                                    .top = 3300,
+                                                    .left = 1700};
+
+// The picture with Arabic-Indic digits, in its own folder, when those are the digits chosen.
+QString PictureInShownDigits(std::string_view pictureFile) {
+  if (entry::ui::ShownDigits::Setting().Current() == entry::Digits::ArabicIndic) {
+    const QString arabicIndic = entry::ui::ProgramFile("arabic-indic/" + std::string(pictureFile));
+    if (QFileInfo(arabicIndic).isFile()) return arabicIndic;
+  }
+  return entry::ui::ProgramFile(pictureFile);
+}
 
 void AddMakerInvitation(QWidget& window, const std::function<void()>& openMakerPage) {
   // "For more exercises visit the site of"
@@ -59,20 +78,28 @@ void AddMakerInvitation(QWidget& window, const std::function<void()>& openMakerP
 
 PictureWindow::PictureWindow(entry::PictureWindow kind, const std::function<void()>& openMakerPage,
                              QWidget* parent)
-    : QWidget(parent), kind_(kind), picture_(new PictureBox(this)) {
+    : QWidget(parent),
+      kind_(kind),
+      invitation_(kind == entry::PictureWindow::Exercises && openMakerPage),
+      picture_(new PictureBox(this)) {
   setObjectName(ToQt(Design().name));
   setLayoutDirection(Qt::RightToLeft);
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
   picture_->setObjectName("Picture1");
   picture_->setGeometry(0, 0, Px(4455), Px(2295));
-  if (kind == entry::PictureWindow::Exercises && openMakerPage)
-    AddMakerInvitation(*this, openMakerPage);
+  if (invitation_) AddMakerInvitation(*this, openMakerPage);
+  // The same picture again in the digits just chosen.
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this, [this] {
+    if (!pictureFile_.isEmpty())
+      picture_->SetPicture(
+          QImageReader(PictureInShownDigits(entry::ui::FromQt(pictureFile_))).read());
+  });
 }
 
 void PictureWindow::ShowFile(std::string_view pictureFile, entry::Messages& messages) {
   pictureFile_ = ToQt(pictureFile);
-  QImageReader reader(entry::ui::ProgramFile(pictureFile));
+  QImageReader reader(PictureInShownDigits(pictureFile));
   const QImage picture = reader.read();
   picture_->SetPicture(picture);
   if (picture.isNull())
@@ -80,7 +107,8 @@ void PictureWindow::ShowFile(std::string_view pictureFile, entry::Messages& mess
 }
 
 const entry::ui::WindowDesign& PictureWindow::Design() const {
-  return kind_ == entry::PictureWindow::Exercises ? kExercisesDesign : kQuickHelpDesign;
+  if (kind_ == entry::PictureWindow::QuickHelp) return kQuickHelpDesign;
+  return invitation_ ? kExercisesDesign : kExercisesAloneDesign;
 }
 
 }  // namespace zanbar::shell::ui

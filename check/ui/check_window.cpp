@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "check/core/reasons.h"
 #include "check/core/working_checker.h"
@@ -31,6 +32,7 @@ constexpr std::string_view kReasonColumn = "الحكم";
 
 // The columns: the pupil's line, its mark, and why.
 constexpr int kLineColumnIndex = 0, kMarkColumnIndex = 1, kReasonColumnIndex = 2;
+constexpr int kLineColumnWidth = Px(2100);
 
 QFont Font(const char* family, double points) {
   QFont font(family);
@@ -120,7 +122,7 @@ CheckWindow::CheckWindow(Problem problem, QWidget* parent)
   linesView_->horizontalHeader()->setSectionResizeMode(kMarkColumnIndex, QHeaderView::Fixed);
   linesView_->setColumnWidth(kMarkColumnIndex, Px(360));
   linesView_->horizontalHeader()->setSectionResizeMode(kReasonColumnIndex, QHeaderView::Stretch);
-  linesView_->setColumnWidth(kLineColumnIndex, Px(2100));
+  linesView_->setColumnWidth(kLineColumnIndex, kLineColumnWidth);
   linesView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   status_->setObjectName("Status");
   status_->setWordWrap(true);
@@ -240,6 +242,18 @@ void CheckWindow::ShowVerdicts() {
     linesView_->setItem(row, kLineColumnIndex, Cell(Shown(lines_[i]).trimmed(), colour));
     linesView_->setItem(row, kMarkColumnIndex, Cell(ToQt(MarkSymbol(verdict.mark)), colour));
     linesView_->setItem(row, kReasonColumnIndex, Cell(ReasonText(verdict), colour));
+  }
+  // The reasons' column only while some line has a reason: else the lines take its width.
+  const bool reasons =
+      std::any_of(report_.verdicts.begin(), report_.verdicts.end(),
+                  [](const Verdict& verdict) { return !ReasonText(verdict).isEmpty(); });
+  QHeaderView& header = *linesView_->horizontalHeader();
+  const bool hadReasons = !linesView_->isColumnHidden(kReasonColumnIndex);
+  if (reasons != hadReasons) {
+    linesView_->setColumnHidden(kReasonColumnIndex, !reasons);
+    header.setSectionResizeMode(kLineColumnIndex,
+                                reasons ? QHeaderView::Interactive : QHeaderView::Stretch);
+    if (reasons) linesView_->setColumnWidth(kLineColumnIndex, kLineColumnWidth);
   }
   linesView_->resizeRowsToContents();
   linesView_->scrollToBottom();

@@ -23,10 +23,17 @@ class SolutionWindow : public QWidget {
   void SetText(std::string_view text);
   std::string Text() const;
 
+  // The window's height that shows the whole text at its width without scrolling.
+  int WholeTextHeight() const;
+
   // Caption, client size and place of frmgb, for the main window's frame around it.
   static const entry::ui::WindowDesign& Design();
   // The object name of the box holding the text.
   static constexpr const char* kSolutionBox = "Text4";
+
+ protected:
+  // The box fills the window inside its margins, whatever size the window is given.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QTextEdit* solutionBox_;

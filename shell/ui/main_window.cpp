@@ -73,7 +73,10 @@ class MainWindow::SolutionAccess : public output::SolutionPort {
  public:
   explicit SolutionAccess(WindowPlacer& windows) : windows_(windows) {}
   void Show() override { windows_.ShowSolution(); }
-  void SetText(std::string_view text) override { windows_.Solution().SetText(text); }
+  void SetText(std::string_view text) override {
+    windows_.Solution().SetText(text);
+    windows_.FitSolution();
+  }
   std::string Text() override { return windows_.Solution().Text(); }
 
  private:

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ui/window_placer.h"
 
+#include <QHeaderView>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTableView>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -39,8 +42,10 @@ namespace {
 
 // The windows that come and go beside the pupil's work: the sheet, the strip and the entry
 // windows stay where they are, and these are placed around them.
-constexpr WindowId kBesideTheWork[] = {WindowId::SolutionWindow, WindowId::CheckWindow,
-                                       WindowId::QuickHelpWindow, WindowId::ExercisesWindow};
+constexpr WindowId kBesideTheWork[] = {WindowId::SolutionWindow,       WindowId::CheckWindow,
+                                       WindowId::QuickHelpWindow,      WindowId::ExercisesWindow,
+                                       WindowId::GraphSettingsWindow,  WindowId::AboutWindow,
+                                       WindowId::DisplaySettingsWindow};
 
 bool StandsBesideTheWork(WindowId window) {
   return std::find(std::begin(kBesideTheWork), std::end(kBesideTheWork), window) !=
@@ -52,19 +57,61 @@ Spot SpotOf(const QRect& place) { return {place.x(), place.y(), place.width(), p
 // Room between a moved window and its neighbours.
 constexpr int kGap = 6;
 
+// The rows of working the check window shows without scrolling, where the screen has room.
+constexpr int kWorkingRows = 10;
+
+// How much taller the check window's list of lines must be to show that many rows.
+int CheckRowsShortBy(QWidget& content) {
+  auto* lines = content.findChild<QTableView*>("Lines");
+  if (!lines) return 0;
+  if (content.layout()) content.layout()->activate();
+  const int whole = lines->horizontalHeader()->sizeHint().height() +
+                    kWorkingRows * lines->verticalHeader()->defaultSectionSize() +
+                    2 * lines->frameWidth();
+  return std::max(0, whole - lines->height());
+}
+
 }  // namespace
 
 void WindowPlacer::KeepClearOfWork(WindowId window) {
   QMdiSubWindow* frame = Frame(window);
-  if (frame && StandsBesideTheWork(window)) MoveClear(*frame, SpotOf(frame->geometry()));
+  if (!frame || !StandsBesideTheWork(window)) return;
+  if (window == WindowId::SolutionWindow) return FitSolution(SpotOf(frame->geometry()));
+  Spot wanted = SpotOf(frame->geometry());
+  if (window == WindowId::CheckWindow) wanted.height += CheckRowsShortBy(*frame->widget());
+  FitClear(*frame, wanted, frame->size());
 }
 
-void WindowPlacer::MoveClear(QMdiSubWindow& frame, const Spot& wanted) {
+void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest) {
   std::vector<Spot> taken;
   for (QMdiSubWindow* other : area_.subWindowList())
     if (other != &frame && other->isVisible()) taken.push_back(SpotOf(other->geometry()));
-  const Spot place = ClearPlace(wanted, SpotOf(area_.viewport()->rect()), taken, kGap);
+  const Spot place = FittedPlace(wanted, smallest.width(), smallest.height(),
+                                 SpotOf(area_.viewport()->rect()), taken, kGap);
+  const QSize size(place.width, place.height);
+  if (size != frame.size()) {
+    QWidget* content = frame.widget();
+    if (content->minimumSize() == content->maximumSize())
+      content->setFixedSize(content->size() + size - frame.size());
+    frame.setFixedSize(size);
+  }
   frame.move(place.left, place.top);
+}
+
+void WindowPlacer::FitSolution() {
+  if (auto* frame = Frame(WindowId::SolutionWindow)) FitSolution(SpotOf(frame->geometry()));
+}
+
+// From the designed size up to the whole text's height; down to half the designed height
+// where nothing taller stands clear.
+void WindowPlacer::FitSolution(const Spot& preferred) {
+  QMdiSubWindow& frame = *Frame(WindowId::SolutionWindow);
+  auto& solution = static_cast<output::ui::SolutionWindow&>(*frame.widget());
+  const QSize extra = frame.size() - solution.size();
+  const int designed = Px(output::ui::SolutionWindow::Design().height);
+  Spot wanted = preferred;
+  wanted.height = std::max(designed, solution.WholeTextHeight()) + extra.height();
+  FitClear(frame, wanted, {wanted.width, designed / 2 + extra.height()});
 }
 
 int WindowPlacer::ScreenWidthTwips() const {
@@ -146,6 +193,7 @@ void WindowPlacer::ShowAbout() {
   QObject::connect(about, &AboutWindow::MakerPageRequested, &area_,
                    [this] { requests_.openMakerPage(); });
   windows_.Open(WindowId::AboutWindow, about, AboutWindow::Design(ScreenWidthTwips()));
+  KeepClearOfWork(WindowId::AboutWindow);
 }
 
 void WindowPlacer::ShowEntry(const sections::Section& section, sections::Ports& ports) {
@@ -194,7 +242,7 @@ void WindowPlacer::PlaceSolutionBesideCheck() {
   // solution's centred lines leave its right edge free, so the working stays whole on top.
   const Spot beside{std::max(0, check->x() - solution->width()), check->y(), solution->width(),
                     solution->height()};
-  MoveClear(*solution, beside);
+  FitSolution(beside);
   area_.setActiveSubWindow(check);
 }
 

@@ -89,12 +89,18 @@ class WindowPlacer {
   void SetSheetCaption(std::string_view caption);
   // The program's solution beside the pupil's working in the check window, which stays active.
   void PlaceSolutionBesideCheck();
+  // The solution window tall enough for its whole text where the screen has room, clear of
+  // the work; shorter where only that stands clear.
+  void FitSolution();
 
  private:
   void Unloaded(WindowId window, QWidget& content);
   void KeepClearOfWork(WindowId window);
-  // Moves the frame to the wanted spot, or the nearest one clear of the other windows.
-  void MoveClear(QMdiSubWindow& frame, const Spot& wanted);
+  // Moves the frame to the wanted spot at the wanted size, or to the nearest one clear of the
+  // other windows at the largest size down to the smallest that has one; the content takes
+  // the room left inside. Never beyond the area.
+  void FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest);
+  void FitSolution(const Spot& preferred);
   int ScreenWidthTwips() const;
 
   QMdiArea& area_;

@@ -446,6 +446,40 @@ TEST(HelpPageWindow, ShowsThePageRightToLeft) {
   EXPECT_EQ(window.Page().document()->firstBlock().textDirection(), Qt::RightToLeft);
 }
 
+// The page's band is drawn whole, its title clear of the window's edge, in the program's window
+// as in a browser.
+TEST(HelpPageWindow, TheTitleBandIsWholeAndClearOfTheEdge) {
+  HelpPageWindow window;
+  window.resize(820, 600);
+  window.ShowPage(entry::ui::ProgramFile(kHelpPageFile));
+  window.show();
+  const QImage page = window.Page().viewport()->grab().toImage();
+  const QColor band(0x22, 0x39, 0x7a);
+  const auto bandRow = [&](int y) {
+    int inBand = 0;
+    for (int x = 30; x < page.width() - 30; ++x) inBand += page.pixelColor(x, y) == band;
+    return inBand == page.width() - 60;
+  };
+  // From above the title to below the line under it, each row the band across the page.
+  int rows = 0;
+  for (int y = 0; y < 200; ++y) rows += bandRow(y);
+  EXPECT_GT(rows, 20);
+  // The title's white letters stand well inside the band's right end, on each row.
+  int bandRight = 0, rightmostText = 0;
+  for (int y = 0; y < 200; ++y) {
+    int rowBandRight = -1;
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y) == band) rowBandRight = x;
+    if (rowBandRight < 0) continue;
+    bandRight = std::max(bandRight, rowBandRight);
+    for (int x = 0; x < rowBandRight; ++x)
+      if (page.pixelColor(x, y) == Qt::white) rightmostText = std::max(rightmostText, x);
+  }
+  EXPECT_GT(bandRight, page.width() - 30);
+  EXPECT_LT(rightmostText, bandRight - 12);
+  EXPECT_GT(rightmostText, page.width() / 2) << "the title stands at the right";
+}
+
 }  // namespace
 }  // namespace zanbar::shell::ui
 

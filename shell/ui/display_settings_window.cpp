@@ -19,6 +19,8 @@ using entry::ui::ShownDigits;
 QRadioButton* MakeChoice(const char* name, const char* caption, Digits digits, QWidget* parent) {
   auto* choice = new QRadioButton(QString::fromUtf8(caption), parent);
   choice->setObjectName(name);
+  // Inside a frame whose caption stands at its right, which lays the frame out left to right.
+  choice->setLayoutDirection(Qt::RightToLeft);
   choice->setChecked(ShownDigits::Setting().Current() == digits);
   QObject::connect(choice, &QRadioButton::toggled, parent, [digits](bool chosen) {
     if (chosen) ShownDigits::Setting().Choose(digits);

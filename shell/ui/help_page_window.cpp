@@ -5,7 +5,9 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -18,6 +20,20 @@ namespace {
 class ShownPageBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
+
+  // Qt takes text-align: right as the side a line ends on, which in right-to-left text is the
+  // left; the page means the right, as a browser shows it.
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+    QTextBrowser::doSetSource(name, type);
+    QTextCursor cursor(document());
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      QTextBlockFormat format = block.blockFormat();
+      if ((format.alignment() & Qt::AlignHorizontal_Mask) != Qt::AlignRight) continue;
+      format.setAlignment(format.alignment() | Qt::AlignAbsolute);
+      cursor.setPosition(block.position());
+      cursor.setBlockFormat(format);
+    }
+  }
 
   QVariant loadResource(int type, const QUrl& name) override {
     const QVariant loaded = QTextBrowser::loadResource(type, name);

@@ -159,6 +159,7 @@ void MainWindow::Run(const MenuRow& row) {
       auto* window = new worksheet::ui::WorksheetWindow(*messages_, this);
       window->setAttribute(Qt::WA_DeleteOnClose);
       window->show();
+      placer_.PlaceClearOfTheWork(*window, window->minimumSizeHint());
       break;
     }
     case MenuCommand::ChooseSection:
@@ -192,6 +193,8 @@ void MainWindow::ShowHelpInProgram(const QString& page) {
   if (!helpPage_) helpPage_ = new HelpPageWindow(this);
   helpPage_->ShowPage(page);
   helpPage_->show();
+  // A page stays readable down to this width.
+  placer_.PlaceClearOfTheWork(*helpPage_, {480, 400});
   helpPage_->raise();
   helpPage_->activateWindow();
 }

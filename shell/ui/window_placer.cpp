@@ -98,6 +98,25 @@ void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smal
   frame.move(place.left, place.top);
 }
 
+void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {
+  const QScreen* screen = area_.screen();
+  if (!screen) return;
+  std::vector<Spot> taken;
+  for (QMdiSubWindow* frame : area_.subWindowList())
+    if (frame->isVisible())
+      taken.push_back(SpotOf({area_.viewport()->mapToGlobal(frame->pos()), frame->size()}));
+  // The window manager's frame, known once the window is shown; a title bar's height before.
+  const QRect outer = window.frameGeometry();
+  const QSize frame = outer.size() == window.size() ? QSize(0, 30) : outer.size() - window.size();
+  const Spot wanted{outer.x(), outer.y(), window.width() + frame.width(),
+                    window.height() + frame.height()};
+  const Spot place =
+      FittedPlace(wanted, smallest.width() + frame.width(), smallest.height() + frame.height(),
+                  SpotOf(screen->availableGeometry()), taken, kGap);
+  window.resize(place.width - frame.width(), place.height - frame.height());
+  window.move(place.left, place.top);
+}
+
 void WindowPlacer::FitSolution() {
   if (auto* frame = Frame(WindowId::SolutionWindow)) FitSolution(SpotOf(frame->geometry()));
 }

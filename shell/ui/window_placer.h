@@ -92,6 +92,10 @@ class WindowPlacer {
   // The solution window tall enough for its whole text where the screen has room, clear of
   // the work; shorter where only that stands clear.
   void FitSolution();
+  // A window of its own over the main window (the worksheet, the help page): moved clear of
+  // the child windows on the screen where there is room, made smaller down to the smallest
+  // size before it covers them, and never beyond the screen.
+  void PlaceClearOfTheWork(QWidget& window, QSize smallest);
 
  private:
   void Unloaded(WindowId window, QWidget& content);

@@ -137,9 +137,7 @@ void EntryWindow::Build() {
   const auto& design = form_->Design();
   setFont(MakeFont(design.font, font()));
   for (const auto& control : design.controls) controls_.emplace(control.name, MakeControl(control));
-  // A label keeps clear of the boxes and buttons beside it, so it is fitted once all stand.
-  for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    entry::ui::CondenseToFit(*label);
+  FitLabels();
   QWidget* previous = nullptr;
   for (auto name : design.tabOrder) {
     QWidget* current = Control(name);
@@ -255,6 +253,18 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
     ShowWholeNumber(*box, font);
   }
   return widget;
+}
+
+// A label keeps clear of the boxes and buttons beside it and of the window's edges, so it is
+// fitted once all stand.
+void EntryWindow::FitLabels() {
+  for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    entry::ui::CondenseToFit(*label);
+}
+
+void EntryWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitLabels();
 }
 
 QWidget* EntryWindow::Control(std::string_view name) const {

@@ -40,6 +40,8 @@ class EntryWindow : public QWidget, public entry::FormPort {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The labels are fitted again to the window's size once its frame gives it one.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Build();
@@ -47,6 +49,7 @@ class EntryWindow : public QWidget, public entry::FormPort {
   QWidget* MakeControl(const entry::ControlDesign& design);
   QLineEdit* Box(std::string_view name) const;
   void ShowDigitsAgain();
+  void FitLabels();
 
   std::unique_ptr<EntryForm> form_;
   Ports& ports_;

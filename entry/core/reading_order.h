@@ -19,6 +19,6 @@ enum class Digits { Western, ArabicIndic };
 // cannot read as 3.2. The digits of either kind are written in the kind asked for. Isolate marks already in the
 // text are dropped first, so showing a shown text again gives the same text. Stored texts
 // never pass through here: only what is shown does.
-std::string ForDisplay(std::string_view text, Digits digits);
+std::string ForDisplay(std::string_view original, Digits digits);
 
 }  // namespace zanbar::entry

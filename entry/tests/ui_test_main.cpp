@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -10,7 +11,7 @@
 
 // Window tests share one application object, offscreen, with the program's fonts and
 // right-to-left layout. Settings come from an empty folder of the run's own, never from the
-// computer's or the user's.
+// computer's or the user's, and the user's cache (the reports) is another.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   const QTemporaryDir settings;
   for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
     QSettings::setPath(QSettings::NativeFormat, scope, settings.path());
+  const QTemporaryDir cache;
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
   zanbar::entry::ui::ConfigureApplication(app);
   return RUN_ALL_TESTS();
 }

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -17,6 +16,7 @@
 #include "entry/ui/shown_numbers.h"
 #include "output/core/solution_lines.h"
 #include "output/ui/open_document_direction.h"
+#include "output/ui/report_folder.h"
 
 namespace zanbar::output::ui {
 namespace {
@@ -75,8 +75,7 @@ std::unique_ptr<QTextDocument> BuildReportDocument(std::string_view text, const 
 }
 
 std::optional<QString> WriteReportDocument(const QTextDocument& document) {
-  // Empty when the temporary folder named by the environment does not exist.
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  const QString folder = MakeReportFolder();
   if (folder.isEmpty()) return std::nullopt;
   QTemporaryFile file(folder + QStringLiteral("/zanbar-report-XXXXXX.odt"));
   file.setAutoRemove(false);

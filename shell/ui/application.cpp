@@ -2,6 +2,7 @@
 #include "shell/ui/application.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include "entry/ui/idle_memory.h"
 #include "entry/ui/program_files.h"
 #include "entry/ui/quiet_console.h"
+#include "output/ui/report_folder.h"
 #include "shell/ui/intro_window.h"
 #include "shell/ui/main_window.h"
 
@@ -56,6 +58,8 @@ int RunApplication(int argc, char** argv) {
   const QString appId = QStringLiteral("org.example.zanbar");
   application.setDesktopFileName(appId);
   application.setWindowIcon(ProgramIcon());
+  // A report a day old has been read; one a word processor still shows stays.
+  output::ui::RemoveOldReports(output::ui::ReportFolder(), QDateTime::currentDateTimeUtc());
   std::unique_ptr<ui::MainWindow> main;
   // The main window is made and loaded while the pupil reads the intro, so that OK only shows
   // it, painted once with its skin and chooser in place.

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "entry/ui/application_setup.h"
@@ -15,8 +14,6 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  // Caches and data of a test run go to a test folder, never the user's.
-  QStandardPaths::setTestModeEnabled(true);
   const QTemporaryDir settings;
   for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
     QSettings::setPath(QSettings::NativeFormat, scope, settings.path());

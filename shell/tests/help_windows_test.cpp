@@ -22,6 +22,7 @@
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
+#include "output/tests/cache_home.h"
 #include "sections/common/ui/entry_window.h"
 #include "sections/linear/core/linear_design.h"
 #include "shell/core/web_pages.h"
@@ -79,6 +80,8 @@ class PageRecorder : public QObject {
   QTemporaryDir desktop_;
   QByteArray savedPath_;
   WatchedOpener savedOpener_ = HelpPageOpener();
+  // The copy of the help page goes to a cache of the test's own.
+  output::testing::CacheHome cache_;
 
  public slots:
   void open(const QUrl& url) { opened.push_back(url); }
@@ -360,6 +363,7 @@ TEST(OpenInBrowser, SaysSoWhenNoBrowserStarts) {
 // none takes it, or the one that took it fails to show it, the page is shown inside the
 // program and nothing is said.
 TEST(OpenHelpPage, OpensTheLocalPageOrShowsItInTheProgram) {
+  const output::testing::CacheHome cache;
   enum class Browser { Shows, Fails, None };
   for (const Browser browser : {Browser::Shows, Browser::Fails, Browser::None}) {
     SCOPED_TRACE(static_cast<int>(browser));

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/ui/shown_numbers.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 
 #include "entry/core/number_text.h"
+#include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
 
 namespace zanbar::entry::ui {
@@ -39,6 +41,14 @@ void ShownDigits::Choose(Digits digits) {
 
 QString Shown(std::string_view text) {
   return ToQt(ForDisplay(text, ShownDigits::Setting().Current()));
+}
+
+QString ProgramPicture(std::string_view file) {
+  if (ShownDigits::Setting().Current() == Digits::ArabicIndic) {
+    const QString arabicIndic = ProgramFile("arabic-indic/" + std::string(file));
+    if (QFileInfo(arabicIndic).isFile()) return arabicIndic;
+  }
+  return ProgramFile(file);
 }
 
 QString WithShownDigits(const QString& typed) {

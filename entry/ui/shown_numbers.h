@@ -41,6 +41,10 @@ QString WithShownDigits(const QString& typed);
 // character references and style sheets stay as they are.
 QString ShownHtml(const QString& html);
 
+// A picture the program ships, in the chosen digits: its copy under arabic-indic/ when those
+// are chosen and it has one, else the picture itself.
+QString ProgramPicture(std::string_view file);
+
 // A shown text back as it is stored: the isolate marks taken out, Western digits and point.
 QString Unshown(const QString& shown);
 

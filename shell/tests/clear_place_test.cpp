@@ -85,23 +85,41 @@ TEST(FittedPlace, ShrinksBeforeItCoversAndNeverLeavesTheArea) {
     Spot placed;
   } cases[] = {
       {"room for the whole, where only beside the entry window is tall enough",
-       {13, 53, 314, 600}, 314, 354, kArea, {764, 53, 314, 600}},
-      {"a tall one on the large screen: beside the entry window, whole", {13, 53, 314, 900}, 314,
-       354, kArea, {764, 53, 314, 900}},
+       {13, 53, 314, 600},
+       314,
+       354,
+       kArea,
+       {764, 53, 314, 600}},
+      {"a tall one on the large screen: beside the entry window, whole",
+       {13, 53, 314, 900},
+       314,
+       354,
+       kArea,
+       {764, 53, 314, 900}},
       // Steps of (354 − 150) / 8 pixels: 227 is too tall for the 213 free below the sheet.
-      {"the small screen: shorter, below the sheet", {13, 53, 314, 354}, 314, 150, small,
+      {"the small screen: shorter, below the sheet",
+       {13, 53, 314, 354},
+       314,
+       150,
+       small,
        {13, 485, 314, 201}},
-      {"the small screen, not to be made smaller: over the work", {13, 53, 314, 354}, 314, 354,
-       small, {13, 53, 314, 354}},
-      {"taller than the area: cut to it", {13, 53, 314, 2000}, 314, 2000, small,
-       {13, 0, 314, 704}},
-      {"wider than the area and off its edge: cut and moved in", {500, 600, 1200, 300}, 1200, 300,
-       small, {0, 404, 984, 300}},
+      {"the small screen, not to be made smaller: over the work",
+       {13, 53, 314, 354},
+       314,
+       354,
+       small,
+       {13, 53, 314, 354}},
+      {"taller than the area: cut to it", {13, 53, 314, 2000}, 314, 2000, small, {13, 0, 314, 704}},
+      {"wider than the area and off its edge: cut and moved in",
+       {500, 600, 1200, 300},
+       1200,
+       300,
+       small,
+       {0, 404, 984, 300}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FittedPlace(c.wanted, c.smallestWidth, c.smallestHeight, c.area, work, 6),
-              c.placed);
+    EXPECT_EQ(FittedPlace(c.wanted, c.smallestWidth, c.smallestHeight, c.area, work, 6), c.placed);
   }
 }
 

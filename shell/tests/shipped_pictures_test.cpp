@@ -74,7 +74,8 @@ TEST(ShippedPictures, AboutPictureAndLogo) {
   const struct {
     const char* file;
     QSize size;
-  } pictures[] = {{"about.png", {300, 150}}, {"logo.png", {50, 49}}};
+  } pictures[] = {
+      {"about.png", {300, 150}}, {"arabic-indic/about.png", {300, 150}}, {"logo.png", {50, 49}}};
   for (const auto& shipped : pictures) {
     SCOPED_TRACE(shipped.file);
     const QImage picture = QImageReader(kAssets.filePath(shipped.file)).read();

@@ -10,6 +10,7 @@
 
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/picture_box.h"
 
@@ -69,7 +70,10 @@ AboutWindow::AboutWindow(const QUrl& makerPage, QWidget* parent) : QWidget(paren
   auto* picture = new PictureBox(this);
   picture->setObjectName("Picture1");
   picture->setGeometry(0, 0, Px(4575), Px(2295));
-  picture->SetPicture(ReadPicture("about.png"));
+  picture->SetPicture(QImageReader(entry::ui::ProgramPicture("about.png")).read());
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, picture, [picture] {
+    picture->SetPicture(QImageReader(entry::ui::ProgramPicture("about.png")).read());
+  });
   auto* logo = new QLabel(this);
   logo->setObjectName("Image1");
   logo->setGeometry(Px(240), Px(1200), Px(615), Px(495));

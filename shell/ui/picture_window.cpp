@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ui/picture_window.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -48,15 +47,6 @@ const entry::ui::WindowDesign kExercisesAloneDesign{.name = "frmtd",
                                                     .top = 3300,
                                                     .left = 1700};
 
-// The picture with Arabic-Indic digits, in its own folder, when those are the digits chosen.
-QString PictureInShownDigits(std::string_view pictureFile) {
-  if (entry::ui::ShownDigits::Setting().Current() == entry::Digits::ArabicIndic) {
-    const QString arabicIndic = entry::ui::ProgramFile("arabic-indic/" + std::string(pictureFile));
-    if (QFileInfo(arabicIndic).isFile()) return arabicIndic;
-  }
-  return entry::ui::ProgramFile(pictureFile);
-}
-
 void AddMakerInvitation(QWidget& window, const std::function<void()>& openMakerPage) {
   // "For more exercises visit the site of"
   auto* invitation = new QLabel(QString::fromUtf8(" لمزيد من التدريبات قم بزيارة موقع"), &window);
@@ -93,13 +83,13 @@ PictureWindow::PictureWindow(entry::PictureWindow kind, const std::function<void
   connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this, [this] {
     if (!pictureFile_.isEmpty())
       picture_->SetPicture(
-          QImageReader(PictureInShownDigits(entry::ui::FromQt(pictureFile_))).read());
+          QImageReader(entry::ui::ProgramPicture(entry::ui::FromQt(pictureFile_))).read());
   });
 }
 
 void PictureWindow::ShowFile(std::string_view pictureFile, entry::Messages& messages) {
   pictureFile_ = ToQt(pictureFile);
-  QImageReader reader(PictureInShownDigits(pictureFile));
+  QImageReader reader(entry::ui::ProgramPicture(pictureFile));
   const QImage picture = reader.read();
   picture_->SetPicture(picture);
   if (picture.isNull())

@@ -81,9 +81,9 @@ std::optional<QColor> AskColour(QWidget* parent, const QColor& current) {
 }  // namespace
 
 QString FolderForSaving() {
-  const QString saved = UserSettings().value(kSavedFolderKey).toString();
+  QString saved = UserSettings().value(kSavedFolderKey).toString();
   if (!saved.isEmpty() && QFileInfo(saved).isDir()) return saved;
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
   return QDir::homePath();
 }

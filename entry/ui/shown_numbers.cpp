@@ -45,7 +45,7 @@ QString Shown(std::string_view text) {
 
 QString ProgramPicture(std::string_view file) {
   if (ShownDigits::Setting().Current() == Digits::ArabicIndic) {
-    const QString arabicIndic = ProgramFile("arabic-indic/" + std::string(file));
+    QString arabicIndic = ProgramFile("arabic-indic/" + std::string(file));
     if (QFileInfo(arabicIndic).isFile()) return arabicIndic;
   }
   return ProgramFile(file);

@@ -36,7 +36,7 @@ class ShownPageBrowser : public QTextBrowser {
   }
 
   QVariant loadResource(int type, const QUrl& name) override {
-    const QVariant loaded = QTextBrowser::loadResource(type, name);
+    QVariant loaded = QTextBrowser::loadResource(type, name);
     if (type != QTextDocument::HtmlResource) return loaded;
     return entry::ui::ShownHtml(loaded.typeId() == QMetaType::QByteArray
                                     ? QString::fromUtf8(loaded.toByteArray())

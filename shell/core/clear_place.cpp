@@ -54,12 +54,16 @@ Spot FittedPlace(const Spot& wanted, int smallestWidth, int smallestHeight, cons
                  std::span<const Spot> taken, int gap) {
   const int widthRoom = std::max(0, wanted.width - smallestWidth);
   const int heightRoom = std::max(0, wanted.height - smallestHeight);
-  for (int step = 0; step <= kShrinkSteps; ++step) {
-    const Spot smaller{wanted.left, wanted.top, wanted.width - widthRoom * step / kShrinkSteps,
-                       wanted.height - heightRoom * step / kShrinkSteps};
-    if (const auto spot = ClearSpot(smaller, area, taken, gap)) return *spot;
-    if (widthRoom == 0 && heightRoom == 0) break;
-  }
+  // The fewest steps first, and of those the ones that keep the most height.
+  for (int steps = 0; steps <= 2 * kShrinkSteps; ++steps)
+    for (int down = std::max(0, steps - kShrinkSteps); down <= std::min(steps, kShrinkSteps);
+         ++down) {
+      const int across = steps - down;
+      if ((across > 0 && widthRoom == 0) || (down > 0 && heightRoom == 0)) continue;
+      const Spot smaller{wanted.left, wanted.top, wanted.width - widthRoom * across / kShrinkSteps,
+                         wanted.height - heightRoom * down / kShrinkSteps};
+      if (const auto spot = ClearSpot(smaller, area, taken, gap)) return *spot;
+    }
   Spot inside = wanted;
   inside.width = std::min(inside.width, area.width);
   inside.height = std::min(inside.height, area.height);

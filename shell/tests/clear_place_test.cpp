@@ -110,6 +110,14 @@ TEST(FittedPlace, ShrinksBeforeItCoversAndNeverLeavesTheArea) {
        small,
        {13, 53, 314, 354}},
       {"taller than the area: cut to it", {13, 53, 314, 2000}, 314, 2000, small, {13, 0, 314, 704}},
+      // On a 1366 × 768 screen, steps of (820 − 480) / 8 pixels across: 523 is the widest of
+      // them in the 550 right of the strip, and the page keeps its whole height.
+      {"a wide page on the wide screen: narrower, right of the strip, as tall",
+       {100, 6, 820, 690},
+       480,
+       400,
+       {0, 0, 1326, 704},
+       {776, 6, 523, 690}},
       {"wider than the area and off its edge: cut and moved in",
        {500, 600, 1200, 300},
        1200,

@@ -78,8 +78,13 @@ void WindowPlacer::KeepClearOfWork(WindowId window) {
   if (!frame || !StandsBesideTheWork(window)) return;
   if (window == WindowId::SolutionWindow) return FitSolution(SpotOf(frame->geometry()));
   Spot wanted = SpotOf(frame->geometry());
-  if (window == WindowId::CheckWindow) wanted.height += CheckRowsShortBy(*frame->widget());
-  FitClear(*frame, wanted, frame->size());
+  QSize smallest = frame->size();
+  if (window == WindowId::CheckWindow) {
+    wanted.height += CheckRowsShortBy(*frame->widget());
+    // Its lines wrap: three quarters of its width still read.
+    smallest.setWidth(frame->width() * 3 / 4);
+  }
+  FitClear(*frame, wanted, smallest);
 }
 
 void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest) {
@@ -105,16 +110,22 @@ void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {
   for (QMdiSubWindow* frame : area_.subWindowList())
     if (frame->isVisible())
       taken.push_back(SpotOf({area_.viewport()->mapToGlobal(frame->pos()), frame->size()}));
-  // The window manager's frame, known once the window is shown; a title bar's height before.
-  const QRect outer = window.frameGeometry();
-  const QSize frame = outer.size() == window.size() ? QSize(0, 30) : outer.size() - window.size();
-  const Spot wanted{outer.x(), outer.y(), window.width() + frame.width(),
-                    window.height() + frame.height()};
+  // The window manager's frame around the window, once it is known; a usual one before.
+  const QRect outer = window.frameGeometry(), inner = window.geometry();
+  const QMargins frame =
+      outer.size() != inner.size()
+          ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom())
+          : QMargins(4, 28, 4, 4);
+  const int acrossFrame = frame.left() + frame.right(), downFrame = frame.top() + frame.bottom();
+  const Spot wanted{inner.left() - frame.left(), inner.top() - frame.top(),
+                    inner.width() + acrossFrame, inner.height() + downFrame};
   const Spot place =
-      FittedPlace(wanted, smallest.width() + frame.width(), smallest.height() + frame.height(),
+      FittedPlace(wanted, smallest.width() + acrossFrame, smallest.height() + downFrame,
                   SpotOf(screen->availableGeometry()), taken, kGap);
-  window.resize(place.width - frame.width(), place.height - frame.height());
-  window.move(place.left, place.top);
+  // Given as the window's own area, which every window manager takes alike.
+  window.setGeometry(place.left + frame.left(), place.top + frame.top(), place.width - acrossFrame,
+                     place.height - downFrame);
 }
 
 void WindowPlacer::FitSolution() {

@@ -506,6 +506,10 @@ TEST(WebAddresses, UnsetAddressesHideTheirButtonsItemsAndLabel) {
   QWidget* exercises = window.Frame(WindowId::ExercisesWindow)->widget();
   EXPECT_EQ(exercises->findChild<QPushButton*>("Command1"), nullptr);
   EXPECT_EQ(exercises->findChild<QLabel*>("SkinLabel1"), nullptr);
+  // Nor a blank band where they would stand: the window ends with its picture.
+  auto* picture = exercises->findChild<QWidget*>("Picture1");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_LE(exercises->height(), picture->geometry().bottom() + 1);
   window.RunMenuItem("mnuinfo");
   EXPECT_EQ(window.Frame(WindowId::AboutWindow)->widget()->findChild<QLabel*>("Label4"), nullptr);
   EXPECT_TRUE(messages.shown.empty());

@@ -39,13 +39,11 @@ const entry::ui::WindowDesign kExercisesDesign{.name = "frmtd",
                                                .top = 3300,
                                                .left = 1700};
 // Without the maker's page the exercise window is the picture alone, as the quick help is.
-const entry::ui::WindowDesign kExercisesAloneDesign{.name = "frmtd",
-                                                    .caption = " تدريبات",
-                                                    .width = 4455,
-                                                    .height = 2265,
-                                                    .clientSize = true,
-                                                    .top = 3300,
-                                                    .left = 1700};
+const entry::ui::WindowDesign kExercisesAloneDesign = [] {
+  entry::ui::WindowDesign design = kExercisesDesign;
+  design.height = kQuickHelpDesign.height;
+  return design;
+}();
 
 void AddMakerInvitation(QWidget& window, const std::function<void()>& openMakerPage) {
   // "For more exercises visit the site of"

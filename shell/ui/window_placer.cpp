@@ -5,8 +5,10 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTableView>
+#include <QToolBar>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -110,6 +112,10 @@ void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {
   for (QMdiSubWindow* frame : area_.subWindowList())
     if (frame->isVisible())
       taken.push_back(SpotOf({area_.viewport()->mapToGlobal(frame->pos()), frame->size()}));
+  // And the main window's menus and toolbar, which the pupil reaches for.
+  for (QWidget* bar : area_.window()->findChildren<QWidget*>())
+    if ((qobject_cast<QToolBar*>(bar) || qobject_cast<QMenuBar*>(bar)) && bar->isVisible())
+      taken.push_back(SpotOf({bar->mapToGlobal(QPoint(0, 0)), bar->size()}));
   // The window manager's frame around the window, once it is known; a usual one before.
   const QRect outer = window.frameGeometry(), inner = window.geometry();
   const QMargins frame =

@@ -123,6 +123,28 @@ TEST(EntryWindow, TypingRunsTheChangeHandlerAndTheKeyFilter) {
   EXPECT_THROW(window.Text(pair::kPlotButton), std::out_of_range);
 }
 
+// A box still holding the blank mark is taken whole when it gets the focus, however it gets
+// it, so that typing replaces the mark instead of standing beside it: "1", not "1 ".
+TEST(EntryWindow, ABlankBoxIsReplacedByWhatIsTyped) {
+  testing::FakePorts fakes;
+  EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (const Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::MouseFocusReason}) {
+    SCOPED_TRACE(static_cast<int>(reason));
+    auto* box = qobject_cast<QLineEdit*>(window.Control(linear::kCoefficientB));
+    window.SetText(linear::kCoefficientB, " ");
+    box->setCursorPosition(1);
+    window.Control(linear::kCoefficientA)->setFocus(reason);
+    box->setFocus(reason);
+    QCoreApplication::processEvents();  // after the box's own handling of the focus
+    QTest::keyClicks(box, "1");
+    EXPECT_EQ(window.Text(linear::kCoefficientB), "1");
+    EXPECT_EQ(window.Text(linear::kPreviewBox).find("1 "), std::string::npos);
+  }
+}
+
 TEST(EntryWindow, ButtonsReachTheirHandlers) {
   testing::FakePorts fakes;
   EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);

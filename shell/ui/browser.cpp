@@ -34,8 +34,12 @@ QString ShownCopy(const QString& path) {
                            .arg(QUrl::fromLocalFile(QFileInfo(path).absolutePath() + '/')
                                     .toString(QUrl::FullyEncoded)
                                     .toHtmlEscaped());
+  // The browser numbers the page's lists itself, in the digits chosen too.
+  const QString lists = entry::ui::ShownDigits::Setting().Current() == entry::Digits::ArabicIndic
+                            ? QStringLiteral("<style>ol { list-style-type: arabic-indic; }</style>")
+                            : QString();
   const qsizetype head = html.indexOf(QLatin1String("<head>"), 0, Qt::CaseInsensitive);
-  html.insert(head < 0 ? 0 : head + 6, base);
+  html.insert(head < 0 ? 0 : head + 6, base + lists);
   QSaveFile copy(folder + QStringLiteral("/") + QFileInfo(path).fileName());
   if (!copy.open(QIODevice::WriteOnly) || copy.write(html.toUtf8()) < 0 || !copy.commit())
     return path;

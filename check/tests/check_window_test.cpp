@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -14,7 +15,6 @@
 #include "check/tests/section_working.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
-#include "entry/ui/shown_numbers.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
 #include "sections/linear/core/linear_design.h"
@@ -26,7 +26,6 @@ namespace zanbar::check::ui {
 namespace {
 
 using entry::ui::FromQt;
-using entry::ui::Unshown;
 
 // Arabic text goes in as the input method would put it; Enter is a real key.
 void TypeLine(CheckWindow& window, const char* line) {
@@ -36,6 +35,13 @@ void TypeLine(CheckWindow& window, const char* line) {
 }
 
 // A row as "mark line | reason".
+// A text as the window shows it, back as the checker wrote it: the window adds only isolate
+// marks around its numbers (and Western digits stay Western).
+QString Unshown(const QString& shown) {
+  QString text = shown;
+  return text.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069\u2009]")));
+}
+
 std::string ItemText(const CheckWindow& window, int row) {
   const QTableWidget& lines = *window.Lines();
   std::string text = FromQt(Unshown(lines.item(row, 1)->text())) + "  " +

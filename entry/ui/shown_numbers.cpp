@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-#include "entry/core/number_text.h"
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
 
@@ -108,12 +107,6 @@ QString ShownHtml(const QString& html) {
     at = end;
   }
   return shown;
-}
-
-QString Unshown(const QString& shown) {
-  QString text = ToQt(WesternDigits(FromQt(shown)));
-  text.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
-  return text;
 }
 
 }  // namespace zanbar::entry::ui

@@ -45,7 +45,4 @@ QString ShownHtml(const QString& html);
 // are chosen and it has one, else the picture itself.
 QString ProgramPicture(std::string_view file);
 
-// A shown text back as it is stored: the isolate marks taken out, Western digits and point.
-QString Unshown(const QString& shown);
-
 }  // namespace zanbar::entry::ui

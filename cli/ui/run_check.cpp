@@ -8,15 +8,12 @@
 #include "check/core/line_parser.h"
 #include "check/core/reasons.h"
 #include "check/core/working_checker.h"
+#include "entry/core/printable_text.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/section_table.h"
 
 namespace zanbar::cli {
-namespace {
 
-// The next line of `in` without its line end (LF or CR LF); false at the end of input. Only the
-// first kLongestLine + 1 bytes of a line are kept: that is enough for the checker to refuse a
-// longer one, and a line of megabytes is never held whole.
 bool ReadWorkingLine(std::streambuf& in, std::string& line) {
   line.clear();
   bool cut = false;
@@ -35,18 +32,15 @@ bool ReadWorkingLine(std::streambuf& in, std::string& line) {
 void PrintVerdict(const check::Verdict& verdict) {
   std::cout << check::MarkSymbol(verdict.mark);
   if (!verdict.reason.empty() && verdict.mark != check::Mark::Rounded)
-    std::cout << ' ' << verdict.reason;
-  // Each verdict as soon as its line is judged: a script or a pupil typing sees it at once.
+    std::cout << ' ' << entry::PrintableLines(verdict.reason);
   std::cout << '\n' << std::flush;
 }
-
-}  // namespace
 
 int RunCheck(const Request& request) {
   const auto problem =
       sections::CheckProblemOf(*sections::FindSection(request.section), request.values);
   if (!problem.error.empty() || !problem.judge) {
-    std::cerr << problem.error << '\n';
+    std::cerr << entry::PrintableLines(problem.error) << '\n';
     return 2;
   }
   check::WorkingChecker checker(problem);

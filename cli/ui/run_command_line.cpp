@@ -11,6 +11,8 @@
 
 #include "cli/core/command_line.h"
 #include "cli/ui/run_check.h"
+#include "cli/ui/run_practice.h"
+#include "entry/core/printable_text.h"
 #include "entry/core/windowless_messages.h"
 #include "entry/ui/quiet_console.h"
 #include "graph/core/sheet_ops.h"
@@ -25,9 +27,9 @@
 namespace zanbar::cli {
 namespace {
 
-// The window's text with its CR LF line ends as LF.
+// The window's text with its CR LF line ends as LF, printable on a terminal.
 void PrintText(const std::string& text) {
-  const std::string lines = output::LineFeedText(text);
+  const std::string lines = entry::PrintableLines(output::LineFeedText(text));
   // Out before anything the command writes to a file, which may be this same stream.
   std::cout << lines << '\n' << std::flush;
 }
@@ -101,7 +103,7 @@ int RunRequest(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto parsed = ParseArguments(arguments);
   if (!parsed.request) {
-    std::cerr << "zanbar: " << parsed.error << '\n' << UsageText();
+    std::cerr << "zanbar: " << entry::PrintableLines(parsed.error) << '\n' << UsageText();
     return 2;
   }
   const Request& request = *parsed.request;
@@ -118,6 +120,10 @@ int RunRequest(int argc, char** argv) {
       Graph(request, *sections::FindSection(request.section), argv[0]);
     case Request::Kind::Check:
       return RunCheck(request);
+    case Request::Kind::Practice:
+      return RunPractice(request, argv[0]);
+    case Request::Kind::Progress:
+      return RunProgress(request, argv[0]);
     case Request::Kind::Worksheet:
       return worksheet::ui::RunWorksheetCommand(*request.worksheet, argv[0]);
   }

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
   const QTemporaryDir settings;
   for (auto scope : {QSettings::UserScope, QSettings::SystemScope})
     QSettings::setPath(QSettings::NativeFormat, scope, settings.path());
+  // The program finds its settings files where the desktop's variables name their folders.
+  for (const char* folders : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+    qputenv(folders, QFile::encodeName(settings.path()));
   const QTemporaryDir cache;
   qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
   zanbar::entry::ui::ConfigureApplication(app);

@@ -24,6 +24,7 @@ enum class MenuCommand {
   DisplaySettings,
   CheckSolution,
   Worksheet,
+  Practice,
   ChooseSection,
   About,
   HelpPage,

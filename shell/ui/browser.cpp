@@ -2,7 +2,6 @@
 #include "shell/ui/browser.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -13,6 +12,7 @@
 #include "entry/ui/qt_text.h"
 #include "entry/ui/shown_numbers.h"
 #include "shell/core/web_pages.h"
+#include "shell/ui/web_addresses.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -26,10 +26,11 @@ constexpr std::string_view kNoHelpPage = "عفوا.. لم يتم العثور ع
 // its pictures and links taken from beside the program; the page itself when it cannot be
 // written.
 QString ShownCopy(const QString& path) {
-  QFile page(path);
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder) || !page.open(QIODevice::ReadOnly)) return path;
-  QString html = entry::ui::ShownHtml(QString::fromUtf8(page.readAll()));
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return path;
+  const entry::FileText page = entry::ui::ReadFileAt(path, entry::ui::kPageCaps);
+  if (!page.Read()) return path;
+  QString html = entry::ui::ShownHtml(entry::ui::ToQt(page.text));
   const QString base = QStringLiteral("<base href=\"%1\">")
                            .arg(QUrl::fromLocalFile(QFileInfo(path).absolutePath() + '/')
                                     .toString(QUrl::FullyEncoded)
@@ -67,7 +68,7 @@ bool OpenWithBrowser(const QUrl& page) {
 
 void OpenInBrowser(const QUrl& page, entry::Messages& messages, const UrlOpener& open) {
   if (open(page)) return;
-  const QString shown = page.isLocalFile() ? page.toLocalFile() : page.toString();
+  const QString shown = page.isLocalFile() ? page.toLocalFile() : ShownAddress(page);
   messages.ShowMessage(std::string(kNoBrowser) + "\n" + entry::ui::FromQt(shown));
 }
 

@@ -11,15 +11,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "entry/ui/program_files.h"
+#include "entry/ui/qt_text.h"
 #include "entry/ui/shown_numbers.h"
 
 namespace zanbar::shell::ui {
 namespace {
 
-// The page read with its numbers shown as the program's windows show them.
+// The page read within caps, like every file the program reads (a page that cannot be read
+// shows why instead), with its numbers shown as the program's windows show them.
 class ShownPageBrowser : public QTextBrowser {
  public:
-  using QTextBrowser::QTextBrowser;
+  explicit ShownPageBrowser(QWidget* parent) : QTextBrowser(parent) {}
 
   // Qt takes text-align: right as the side a line ends on, which in right-to-left text is the
   // left; the page means the right, as a browser shows it.
@@ -36,11 +39,19 @@ class ShownPageBrowser : public QTextBrowser {
   }
 
   QVariant loadResource(int type, const QUrl& name) override {
-    QVariant loaded = QTextBrowser::loadResource(type, name);
-    if (type != QTextDocument::HtmlResource) return loaded;
-    return entry::ui::ShownHtml(loaded.typeId() == QMetaType::QByteArray
-                                    ? QString::fromUtf8(loaded.toByteArray())
-                                    : loaded.toString());
+    if (!name.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    const bool page = type == QTextDocument::HtmlResource;
+    const entry::FileText file = entry::ui::ReadFileAt(
+        name.toLocalFile(), page ? entry::ui::kPageCaps : entry::ui::kPictureCaps);
+    if (file.Read()) {
+      if (!page) return QByteArray::fromStdString(file.text);
+      return entry::ui::ShownHtml(entry::ui::ToQt(file.text));
+    }
+    if (!page) return {};
+    return QStringLiteral("<p>%1</p>")
+        .arg(QString(QString::fromUtf8("تعذر عرض صفحة المساعدة: ") + name.toLocalFile() +
+                     QStringLiteral(" (") + entry::ui::ToQt(file.problem) + QStringLiteral(")"))
+                 .toHtmlEscaped());
   }
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ui/picture_window.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <string>
@@ -79,19 +78,21 @@ PictureWindow::PictureWindow(entry::PictureWindow kind, const std::function<void
   if (invitation_) AddMakerInvitation(*this, openMakerPage);
   // The same picture again in the digits just chosen.
   connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this, [this] {
-    if (!pictureFile_.isEmpty())
-      picture_->SetPicture(
-          QImageReader(entry::ui::ProgramPicture(entry::ui::FromQt(pictureFile_))).read());
+    if (pictureFile_.isEmpty()) return;
+    std::string problem;
+    picture_->SetPicture(entry::ui::ReadPictureAt(
+        entry::ui::ProgramPicture(entry::ui::FromQt(pictureFile_)), problem));
   });
 }
 
 void PictureWindow::ShowFile(std::string_view pictureFile, entry::Messages& messages) {
   pictureFile_ = ToQt(pictureFile);
-  QImageReader reader(entry::ui::ProgramPicture(pictureFile));
-  const QImage picture = reader.read();
+  std::string problem;
+  const QImage picture = entry::ui::ReadPictureAt(entry::ui::ProgramPicture(pictureFile), problem);
   picture_->SetPicture(picture);
   if (picture.isNull())
-    messages.ShowMessage(std::string(kPictureMissing) + " " + std::string(pictureFile));
+    messages.ShowMessage(std::string(kPictureMissing) + " " + std::string(pictureFile) + " (" +
+                         problem + ")");
 }
 
 const entry::ui::WindowDesign& PictureWindow::Design() const {

@@ -96,8 +96,9 @@ TEST_F(WorksheetWindowTest, TellsTheBadLinesOfAListAndMakesTheRest) {
   messages.shown.clear();
   window.ListFileBox()->setText(InFolder("none.txt"));
   EXPECT_FALSE(window.MakeWorksheet());
-  EXPECT_EQ(messages.shown, (std::vector<std::string>{"تعذر قراءة ملف التمارين: " +
-                                                      InFolder("none.txt").toStdString()}));
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::string>{"تعذر قراءة ملف التمارين: " +
+                                      InFolder("none.txt").toStdString() + " (الملف غير موجود)"}));
 }
 
 TEST_F(WorksheetWindowTest, SavesAsPdfOrOpenDocumentByTheNameChosen) {

@@ -7,8 +7,8 @@ namespace zanbar::worksheet::ui {
 
 AnsweredWorksheet AnswerWorksheet(std::string subtitle,
                                   const std::vector<WorksheetExercise>& exercises,
-                                  std::vector<std::string> problems, const Progress& progress) {
-  AnsweredWorksheet worksheet{std::move(subtitle), {}, std::move(problems)};
+                                  ProblemReport problems, const Progress& progress) {
+  AnsweredWorksheet worksheet{std::move(subtitle), {}, {}};
   const int total = static_cast<int>(exercises.size());
   int number = 0;
   for (const auto& exercise : exercises) {
@@ -16,7 +16,8 @@ AnsweredWorksheet AnswerWorksheet(std::string subtitle,
     graph::ui::SheetCanvas sheet;
     ExerciseAnswer answer = AnswerExercise(exercise, sheet);
     if (answer.refused) {
-      worksheet.problems.push_back(RefusalText(exercise, number, answer));
+      const int place = exercise.listLine > 0 ? exercise.listLine : number;
+      problems.Add(place, RefusalText(exercise, number, answer));
     } else {
       const bool drawn = !exercise.section->graphButton.empty();
       worksheet.exercises.push_back(
@@ -24,6 +25,7 @@ AnsweredWorksheet AnswerWorksheet(std::string subtitle,
     }
     if (progress) progress(number, total);
   }
+  worksheet.problems = problems.Lines();
   return worksheet;
 }
 

@@ -3,9 +3,7 @@
 
 #include <QGuiApplication>
 #include <QTextDocument>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 
 #include "entry/core/windowless_messages.h"
@@ -23,28 +21,20 @@ namespace {
 // Runs shorter than this end too soon for a progress line to help.
 constexpr int kProgressFrom = 20;
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
-  return text;
-}
-
-// The exercises asked for, with the problems of a list's bad lines; nothing when the list
-// cannot be read.
-std::optional<ExerciseList> OrderedExercises(const WorksheetOrder& order, std::string& subtitle) {
+// The exercises asked for, with the problems of a list's bad lines, or the list's refusal.
+ExerciseList OrderedExercises(const WorksheetOrder& order, std::string& subtitle) {
   if (!order.listFile.empty()) {
-    const std::optional<std::string> text = ReadWholeFile(order.listFile);
-    if (!text) return std::nullopt;
-    subtitle = order.listFile;
-    return ReadExerciseList(*text);
+    ExerciseList list = ReadExerciseListFile(order.listFile);
+    subtitle = list.title;
+    return list;
   }
   const sections::Section& section = *sections::FindSection(order.section);
   const sections::ExerciseLevel& level = *sections::FindLevel(section.exercises(), order.level);
   const std::uint64_t seed = order.seed.value_or(std::random_device()());
   subtitle = MadeSubtitle(section, level, seed);
-  return ExerciseList{MakeExercises(section, level, order.count, seed), {}};
+  ExerciseList made;
+  made.exercises = MakeExercises(section, level, order.count, seed);
+  return made;
 }
 
 void ShowProgress(int answered, int total) {
@@ -65,13 +55,13 @@ int RunWorksheetCommand(const WorksheetOrder& order, char* program) {
   entry::ui::RegisterFontSubstitutes();
   entry::ErrorStreamMessages messages;
   std::string subtitle;
-  const std::optional<ExerciseList> list = OrderedExercises(order, subtitle);
-  if (!list) {
-    messages.ShowMessage("تعذر قراءة ملف التمارين: " + order.listFile);
+  ExerciseList list = OrderedExercises(order, subtitle);
+  if (!list.refusal.empty()) {
+    messages.ShowMessage(list.refusal);
     return 1;
   }
   const AnsweredWorksheet worksheet =
-      AnswerWorksheet(subtitle, list->exercises, list->problems, ShowProgress);
+      AnswerWorksheet(subtitle, list.exercises, std::move(list.problems), ShowProgress);
   for (const auto& problem : worksheet.problems) messages.ShowMessage(problem);
   if (worksheet.exercises.empty()) {
     messages.ShowMessage("لا يوجد تمرين صالح لورقة العمل");

@@ -130,18 +130,17 @@ void WorksheetWindow::ChooseListFile() {
 // The exercises chosen, answered; nothing when there is no exercise to show.
 std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
   std::vector<WorksheetExercise> exercises;
-  std::vector<std::string> problems;
+  ProblemReport problems;
   std::string subtitle;
   if (fromList_->isChecked()) {
-    QFile file(listFile_->text());
-    if (listFile_->text().isEmpty() || !file.open(QIODevice::ReadOnly)) {
-      messages_.ShowMessage(FromQt(Arabic("تعذر قراءة ملف التمارين: ") + listFile_->text()));
+    ExerciseList list = ReadExerciseListFile(QFile::encodeName(listFile_->text()).toStdString());
+    if (!list.refusal.empty()) {
+      messages_.ShowMessage(list.refusal);
       return std::nullopt;
     }
-    ExerciseList list = ReadExerciseList(file.readAll().toStdString());
     exercises = std::move(list.exercises);
     problems = std::move(list.problems);
-    subtitle = FromQt(listFile_->text());
+    subtitle = list.title;
   } else {
     const sections::Section& section = ChosenSection();
     const sections::ExerciseLevel& level =

@@ -7,6 +7,7 @@
 #include "sections/linear/core/linear_design.h"
 #include "sections/linear/core/linear_exercises.h"
 #include "sections/linear/core/linear_form.h"
+#include "sections/linear/core/linear_skills.h"
 
 namespace zanbar::sections::linear {
 namespace {
@@ -41,6 +42,8 @@ Section LinearSection() {
       .menuWritesFirst = true,
       .checkProblem = CheckProblem,
       .exercises = Exercises,
+      .listWord = "خطية",
+      .skills = Skills,
   };
 }
 

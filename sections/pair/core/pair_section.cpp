@@ -6,6 +6,7 @@
 #include "sections/pair/core/pair_design.h"
 #include "sections/pair/core/pair_exercises.h"
 #include "sections/pair/core/pair_form.h"
+#include "sections/pair/core/pair_skills.h"
 
 namespace zanbar::sections::pair {
 namespace {
@@ -57,6 +58,8 @@ Section PairSection() {
       .menuWrites = MenuCommandWrites,
       .clearAfterCaptions = true,
       .exercises = Exercises,
+      .listWord = "زوج",
+      .skills = Skills,
   };
 }
 

@@ -22,6 +22,7 @@
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/tests/cache_home.h"
 #include "sections/common/ui/entry_window.h"
 #include "sections/linear/core/linear_design.h"
@@ -190,7 +191,8 @@ TEST_F(HelpWindowsTest, WindowsAsDesigned) {
     QMdiSubWindow* frame = window.Frame(design.window);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->widget()->objectName(), design.name);
-    EXPECT_EQ(frame->windowTitle(), QString::fromUtf8(design.caption));
+    // Its number, if any, in reading order.
+    EXPECT_EQ(frame->windowTitle(), entry::ui::Shown(design.caption));
     EXPECT_EQ(frame->widget()->size(), design.client);
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMinMaxButtonsHint);
     // The picture box is cut off at the client area's edge.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "graph/core/readout.h"
 #include "graph/ui/graph_settings_window.h"
 #include "graph/ui/sheet_window.h"
@@ -268,7 +269,7 @@ void WindowPlacer::PlaceSheet(int top, int left) {
 
 void WindowPlacer::SetSheetCaption(std::string_view caption) {
   Sheet();
-  Frame(WindowId::SheetWindow)->setWindowTitle(ToQt(caption));
+  Frame(WindowId::SheetWindow)->setWindowTitle(entry::ui::Shown(caption));
 }
 
 void WindowPlacer::PlaceSolutionBesideCheck() {

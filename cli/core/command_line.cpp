@@ -5,6 +5,7 @@
 
 #include "sections/section_table.h"
 #include "worksheet/core/worksheet_levels.h"
+#include "worksheet/core/worksheet_sheet.h"
 
 namespace zanbar::cli {
 namespace {
@@ -82,13 +83,16 @@ std::string MakeUsageText() {
       "                                    yet, 2 for a usage error\n"
       "  zanbar worksheet " +
       exercised +
-      "\n"
+      " [--part P]\n"
       "                 [--level " +
       worksheet::LevelNumbers() + "] [--count N] [--seed S] -o FILE.odt|FILE.pdf\n" +
       InSummaryColumn("N exercises (1 to 500, 10 unless given) with their answer key; " +
-                          worksheet::LevelSummary() + "; the same seed makes the same worksheet",
+                          worksheet::LevelSummary() +
+                          "; the same seed makes the same worksheet; --part " +
+                          worksheet::kPartWords +
+                          ": the pupils' pages, the list of answers, the worked key or all",
                       kWorksheetSummaryWidth) +
-      "  zanbar worksheet --from LIST -o FILE.odt|FILE.pdf\n"
+      "  zanbar worksheet --from LIST [--part P] -o FILE.odt|FILE.pdf\n"
       "                                    the exercises of a list, one a line: SECTION BOXES,\n"
       "                                    # comments; bad lines are told on stderr, exit 1\n"
       "  zanbar --help | --version\n"

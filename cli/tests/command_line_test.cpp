@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "worksheet/core/worksheet_levels.h"
+#include "worksheet/core/worksheet_sheet.h"
 
 namespace zanbar::cli {
 namespace {
@@ -100,7 +101,10 @@ TEST(UsageText, TellsTheWorksheetsLevelsFromTheSections) {
         << lines[i] << " / " << next;
   }
   EXPECT_EQ(joined, "N exercises (1 to 500, 10 unless given) with their answer key; " +
-                        worksheet::LevelSummary() + "; the same seed makes the same worksheet");
+                        worksheet::LevelSummary() +
+                        "; the same seed makes the same worksheet; --part " +
+                        worksheet::kPartWords +
+                        ": the pupils' pages, the list of answers, the worked key or all");
 }
 
 }  // namespace

@@ -19,9 +19,27 @@ struct ExerciseAnswer {
   bool refused = false;
 };
 
+// A sheet that keeps nothing drawn on it: answering needs only what the handlers write.
+class UnseenSheet : public graph::SheetPort {
+ public:
+  void Clear() override {}
+  void SetPenWidth(int) override {}
+  void SetLineStyle(graph::LineStyle) override {}
+  void SetPenColour(graph::Rgb) override {}
+  void Line(double, double, double, double) override {}
+  void Line(double, double, double, double, graph::Rgb) override {}
+  void Point(double, double) override {}
+  void Circle(double, double, double) override {}
+  void SetBackground(graph::Rgb) override {}
+};
+
 // Runs the section's solve and then its graph, each the section offers, on the exercise's
 // boxes; the graph is drawn onto the sheet.
 ExerciseAnswer AnswerExercise(const WorksheetExercise& exercise, graph::SheetPort& sheet);
+
+// Draws the exercise's graph onto the sheet, as the section's graph button does; false for a
+// section without a graph.
+bool DrawExerciseGraph(const WorksheetExercise& exercise, graph::SheetPort& sheet);
 
 // Why an exercise was left out: its line of the list or its number, and what the section said.
 std::string RefusalText(const WorksheetExercise& exercise, int number,

@@ -46,6 +46,10 @@ std::string ReadOption(std::string_view option, std::string_view value, Workshee
     if (!order.seed) return "--seed takes a whole number from 0 to 18446744073709551615";
   } else if (option == "--from") {
     order.listFile = std::string(value);
+  } else if (option == "--part") {
+    const std::optional<WorksheetParts> parts = PartsNamed(value);
+    if (!parts) return std::string("--part takes ") + kPartWords;
+    order.parts = *parts;
   } else if (option == "-o") {
     order.output = std::string(value);
   } else {

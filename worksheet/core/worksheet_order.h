@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "worksheet/core/worksheet_sheet.h"
+
 namespace zanbar::worksheet {
 
 inline constexpr int kFewestExercises = 1;
@@ -20,6 +22,7 @@ struct WorksheetOrder {
   int count = 10;
   std::optional<std::uint64_t> seed;  // none: a new worksheet every time
   std::string output;                 // -o FILE, ending in .odt or .pdf
+  WorksheetParts parts;               // --part: all unless given
 };
 
 struct ParsedOrder {
@@ -28,7 +31,8 @@ struct ParsedOrder {
 };
 
 // The arguments after "worksheet": SECTION [--level N] [--count N] [--seed S] -o FILE, or
-// --from LIST -o FILE. N is one of the section's levels, which may come after --level.
+// --from LIST -o FILE; either with [--part pupil|answers|key|all]. N is one of the section's
+// levels, which may come after --level.
 ParsedOrder ParseWorksheetArguments(std::span<const std::string_view> arguments);
 
 // Whether the file is to be PDF (else OpenDocument text), by its name's ending.

@@ -8,11 +8,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
@@ -20,7 +22,6 @@
 #include "sections/section_table.h"
 #include "shell/ui/main_window.h"
 #include "worksheet/ui/printing.h"
-#include "worksheet/ui/worksheet_document.h"
 
 namespace zanbar::worksheet::ui {
 namespace {
@@ -50,14 +51,22 @@ TEST_F(WorksheetWindowTest, MakesTheWorksheetOfTheSeedAndShowsItsFirstPage) {
   EXPECT_TRUE(messages.shown.empty());
   const sections::Section& quadratic = *sections::FindSection("quadratic");
   const sections::ExerciseLevel& second = quadratic.exercises().levels[1];
-  const auto same = BuildWorksheetDocument(AnswerWorksheet(
-      MadeSubtitle(quadratic, second, 7), MakeExercises(quadratic, second, 3, 7), {}));
-  const QString text = window.Document()->toPlainText();
-  EXPECT_EQ(text, same->toPlainText());
-  EXPECT_TRUE(text.contains(QString::fromUtf8("المستوى: ") + entry::ui::ToQt(second.name)));
-  EXPECT_TRUE(text.contains(QString::fromUtf8("تمرين 3")));
-  EXPECT_FALSE(text.contains(QString::fromUtf8("تمرين 4")));
-  EXPECT_FALSE(window.FirstPage()->pixmap().isNull());
+  const std::vector<WorksheetExercise> same = MakeExercises(quadratic, second, 3, 7);
+  ASSERT_TRUE(window.Worksheet().has_value());
+  const AnsweredWorksheet& made = *window.Worksheet();
+  ASSERT_EQ(made.exercises.size(), 3u);
+  for (size_t i = 0; i < same.size(); ++i)
+    EXPECT_EQ(made.exercises[i].exercise.boxes, same[i].boxes);
+  EXPECT_EQ(made.subtitle, MadeSubtitle(quadratic, second, 7));
+  EXPECT_EQ(made.title, "ورقة عمل");
+  // The first page is painted as it prints: ink on white, the progress bar gone again.
+  const QImage page = window.FirstPage()->pixmap().toImage();
+  ASSERT_FALSE(page.isNull());
+  int inked = 0;
+  for (int y = 0; y < page.height(); y += 3)
+    for (int x = 0; x < page.width(); x += 3) inked += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+  EXPECT_GT(inked, 100);
+  EXPECT_FALSE(window.ProgressBar()->isVisible());
 }
 
 // The level box lists the chosen section's levels; the level chosen stays chosen when the next
@@ -91,7 +100,8 @@ TEST_F(WorksheetWindowTest, TellsTheBadLinesOfAListAndMakesTheRest) {
   ASSERT_TRUE(window.MakeWorksheet());
   EXPECT_EQ(messages.shown,
             (std::vector<std::string>{"السطر 2: القسم quadratic يحتاج 3 أعداد بعد اسمه (A B C)"}));
-  EXPECT_TRUE(window.Document()->toPlainText().contains(QString::fromUtf8("تمرين 2")));
+  ASSERT_TRUE(window.Worksheet().has_value());
+  EXPECT_EQ(window.Worksheet()->exercises.size(), 2u);
 
   messages.shown.clear();
   window.ListFileBox()->setText(InFolder("none.txt"));

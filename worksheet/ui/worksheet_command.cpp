@@ -2,7 +2,7 @@
 #include "worksheet/ui/worksheet_command.h"
 
 #include <QGuiApplication>
-#include <QTextDocument>
+#include <QHashFunctions>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -12,9 +12,8 @@
 #include "entry/ui/application_setup.h"
 #include "entry/ui/quiet_console.h"
 #include "sections/section_table.h"
+#include "worksheet/core/answered_worksheet.h"
 #include "worksheet/core/exercise_list.h"
-#include "worksheet/ui/answered_worksheet.h"
-#include "worksheet/ui/worksheet_document.h"
 #include "worksheet/ui/worksheet_files.h"
 
 namespace zanbar::worksheet::ui {
@@ -59,6 +58,9 @@ int RunWorksheetCommand(const WorksheetOrder& order, char* program) {
   // The graphs and the document are drawn in memory: no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   entry::ui::QuietQtConsole();
+  // Qt writes a PDF's fonts in the order of a hash table: seeded alike, the same worksheet
+  // makes the same bytes.
+  QHashSeed::setDeterministicGlobalSeed();
   int qtArgumentCount = 1;
   char* qtArguments[] = {program, nullptr};
   QGuiApplication app(qtArgumentCount, qtArguments);
@@ -77,10 +79,9 @@ int RunWorksheetCommand(const WorksheetOrder& order, char* program) {
     messages.ShowMessage("لا يوجد تمرين صالح لورقة العمل");
     return 1;
   }
-  const auto document = BuildWorksheetDocument(worksheet);
   const auto path = output::ui::FileName::FromBytes(
       QByteArray(order.output.data(), static_cast<qsizetype>(order.output.size())));
-  if (!WriteWorksheetFile(path, *document, messages)) return 1;
+  if (!WriteWorksheetFile(path, worksheet, order.parts, messages)) return 1;
   return worksheet.problems.empty() ? 0 : 1;
 }
 

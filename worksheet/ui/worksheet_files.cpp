@@ -6,52 +6,83 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 
 #include "entry/ui/qt_text.h"
-#include "output/ui/open_document_direction.h"
 #include "worksheet/core/worksheet_order.h"
+#include "worksheet/ui/worksheet_open_document.h"
+#include "worksheet/ui/worksheet_pages.h"
 
 namespace zanbar::worksheet::ui {
 namespace {
 
 constexpr int kPdfDotsPerInch = 300;
-const QMarginsF kMarginsMillimetres(15, 15, 15, 15);
 
-bool WritePdf(QIODevice& file, const QTextDocument& document) {
-  QPdfWriter pdf(&file);
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setPageMargins(kMarginsMillimetres, QPageLayout::Millimeter);
-  pdf.setResolution(kPdfDotsPerInch);
-  pdf.setCreator(QStringLiteral("zanbar"));
-  pdf.setTitle(QString::fromUtf8("ورقة عمل"));
-  document.print(&pdf);
-  return true;
+class PagedTarget : public PageTarget {
+ public:
+  explicit PagedTarget(QPagedPaintDevice& device) : device_(device) {}
+  QPaintDevice& Device() override { return device_; }
+  bool NextPage() override { return device_.newPage(); }
+
+ private:
+  QPagedPaintDevice& device_;
+};
+
+// Qt writes the time of writing into a PDF's information and metadata; a worksheet's file
+// says only what it holds, so that the same worksheet gives the same bytes. The times are
+// put back to one fixed time of the same length, which leaves every offset as it was.
+QByteArray WithoutWritingTime(QByteArray pdf) {
+  for (const char* stamp :
+       {"/CreationDate (D:", "<xmp:CreateDate>", "<xmp:ModifyDate>", "<xmp:MetadataDate>"}) {
+    const QByteArray marker(stamp);
+    for (qsizetype at = pdf.indexOf(marker); at >= 0; at = pdf.indexOf(marker, at)) {
+      at += marker.size();
+      for (; at < pdf.size() && pdf[at] != ')' && pdf[at] != '<'; ++at)
+        if (pdf[at] >= '1' && pdf[at] <= '9') pdf[at] = '0';
+    }
+  }
+  return pdf;
 }
 
-// The OpenDocument writer closes the device it wrote, which a file saved through a temporary
-// must not have done to it: the document is made in memory first.
-bool WriteOpenDocument(QIODevice& file, const QTextDocument& document) {
+bool WritePdf(QIODevice& file, const AnsweredWorksheet& worksheet, const WorksheetParts& parts) {
   QBuffer made;
   made.open(QIODevice::WriteOnly);
-  QTextDocumentWriter writer(&made, "odf");
-  if (!writer.write(output::ui::WithRightToLeftParagraphs(document).get())) return false;
-  const QByteArray& bytes = made.data();
+  {
+    QPdfWriter pdf(&made);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(kPdfDotsPerInch);
+    pdf.setCreator(QStringLiteral("zanbar"));
+    pdf.setTitle(entry::ui::ToQt(worksheet.title));
+    PrintWorksheetPages(worksheet, parts, pdf);
+  }
+  const QByteArray bytes = WithoutWritingTime(made.data());
   return file.write(bytes) == bytes.size();
+}
+
+bool WriteOpenDocument(QIODevice& file, const AnsweredWorksheet& worksheet,
+                       const WorksheetParts& parts) {
+  QString error;
+  return WorksheetOpenDocument(worksheet, parts).Write(file, error);
 }
 
 }  // namespace
 
-bool WriteWorksheet(QIODevice& device, const QTextDocument& document, bool pdf) {
-  return pdf ? WritePdf(device, document) : WriteOpenDocument(device, document);
+void PrintWorksheetPages(const AnsweredWorksheet& worksheet, const WorksheetParts& parts,
+                         QPagedPaintDevice& device) {
+  PagedTarget target(device);
+  PaintWorksheet(worksheet, parts, target);
 }
 
-bool WriteWorksheetFile(const output::ui::FileName& path, const QTextDocument& document,
-                        entry::Messages& messages) {
+bool WriteWorksheet(QIODevice& device, const AnsweredWorksheet& worksheet,
+                    const WorksheetParts& parts, bool pdf) {
+  return pdf ? WritePdf(device, worksheet, parts) : WriteOpenDocument(device, worksheet, parts);
+}
+
+bool WriteWorksheetFile(const output::ui::FileName& path, const AnsweredWorksheet& worksheet,
+                        const WorksheetParts& parts, entry::Messages& messages) {
   const bool pdf = WantsPdf(entry::ui::FromQt(path.Shown()));
   return output::ui::WriteFile(
-      path, [&](QIODevice& file) { return WriteWorksheet(file, document, pdf); }, messages);
+      path, [&](QIODevice& file) { return WriteWorksheet(file, worksheet, parts, pdf); }, messages);
 }
 
 }  // namespace zanbar::worksheet::ui

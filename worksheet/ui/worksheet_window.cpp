@@ -2,31 +2,32 @@
 #include "worksheet/ui/worksheet_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <thread>
 
 #include "entry/ui/qt_text.h"
 #include "output/ui/file_saving.h"
 #include "worksheet/core/exercise_list.h"
 #include "worksheet/core/worksheet_order.h"
 #include "worksheet/ui/printing.h"
-#include "worksheet/ui/worksheet_document.h"
 #include "worksheet/ui/worksheet_files.h"
+#include "worksheet/ui/worksheet_pages.h"
 
 namespace zanbar::worksheet::ui {
 namespace {
@@ -34,8 +35,10 @@ namespace {
 using entry::ui::FromQt;
 using entry::ui::ToQt;
 
-// An A4 page at the screen's 96 dots an inch, and the width it is shown at.
-constexpr int kPageWidth = 794, kPageHeight = 1123, kShownWidth = 380;
+// An A4 page at the screen's 96 dots an inch, and the width it is shown at: wide enough to
+// read the exercises' numbers.
+constexpr int kPageWidth = 794, kPageHeight = 1123, kShownWidth = 460;
+constexpr int kDotsPerMetre = 3780;  // 96 dots an inch
 
 QString Arabic(const char* text) { return QString::fromUtf8(text); }
 
@@ -44,6 +47,30 @@ QString JoinedProblems(const std::vector<std::string>& problems) {
   for (const auto& problem : problems) lines << ToQt(problem);
   return lines.join('\n');
 }
+
+// The parts the teacher may choose, in the order of the parts box.
+constexpr std::pair<const char*, WorksheetParts> kPartChoices[] = {
+    {"الكل: صفحات التلاميذ والإجابات والمفتاح", {true, true, true}},
+    {"صفحات التلاميذ", {true, false, false}},
+    {"قائمة الإجابات", {false, true, false}},
+    {"مفتاح الإجابة", {false, false, true}},
+};
+
+// The first page only, into a picture.
+class FirstPageTarget : public PageTarget {
+ public:
+  FirstPageTarget() : page_(kPageWidth, kPageHeight, QImage::Format_RGB32) {
+    page_.setDotsPerMeterX(kDotsPerMetre);
+    page_.setDotsPerMeterY(kDotsPerMetre);
+    page_.fill(Qt::white);
+  }
+  QPaintDevice& Device() override { return page_; }
+  bool NextPage() override { return false; }
+  const QImage& Page() const { return page_; }
+
+ private:
+  QImage page_;
+};
 
 }  // namespace
 
@@ -77,6 +104,9 @@ void WorksheetWindow::BuildControls() {
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(listFile_);
   listRow->addWidget(browse);
+  title_ = new QLineEdit(Arabic(kDefaultTitle), this);
+  parts_ = new QComboBox(this);
+  for (const auto& [caption, parts] : kPartChoices) parts_->addItem(Arabic(caption));
 
   auto* form = new QFormLayout;
   form->addRow(Arabic("القسم:"), section_);
@@ -84,6 +114,8 @@ void WorksheetWindow::BuildControls() {
   form->addRow(Arabic("عدد التمارين:"), count_);
   form->addRow(Arabic("رقم الورقة:"), seed_);
   form->addRow(fromList_, listRow);
+  form->addRow(Arabic("عنوان الورقة:"), title_);
+  form->addRow(Arabic("ما يكتب:"), parts_);
 
   auto* buttons = new QHBoxLayout;
   const std::pair<const char*, std::function<void()>> actions[] = {
@@ -94,19 +126,42 @@ void WorksheetWindow::BuildControls() {
     auto* button = new QPushButton(Arabic(caption), this);
     connect(button, &QPushButton::clicked, this, run);
     buttons->addWidget(button);
+    choices_.push_back(button);
   }
+  progress_ = new QProgressBar(this);
+  progress_->setVisible(false);
+  cancel_ = new QPushButton(Arabic("إلغاء"), this);
+  cancel_->setVisible(false);
+  connect(cancel_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+  auto* progressRow = new QHBoxLayout;
+  progressRow->addWidget(progress_);
+  progressRow->addWidget(cancel_);
   firstPage_ = new QLabel(this);
   firstPage_->setFixedSize(kShownWidth, kShownWidth * kPageHeight / kPageWidth);
   firstPage_->setFrameShape(QFrame::Box);
 
+  for (QWidget* choice : std::initializer_list<QWidget*>{section_, level_, count_, seed_, fromList_,
+                                                         listFile_, browse, title_, parts_})
+    choices_.push_back(choice);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);
+  layout->addLayout(progressRow);
   layout->addWidget(firstPage_, 0, Qt::AlignHCenter);
+}
+
+void WorksheetWindow::ChooseSection(const sections::Section& section) {
+  const int index = section_->findData(ToQt(section.command));
+  if (index >= 0) section_->setCurrentIndex(index);
 }
 
 const sections::Section& WorksheetWindow::ChosenSection() const {
   return *SectionsWithExercises().at(static_cast<size_t>(section_->currentIndex()));
+}
+
+WorksheetParts WorksheetWindow::ChosenParts() const {
+  return kPartChoices[std::clamp(parts_->currentIndex(), 0, int(std::size(kPartChoices)) - 1)]
+      .second;
 }
 
 // The chosen section's levels, by name; the level chosen before stays chosen where the section
@@ -127,33 +182,74 @@ void WorksheetWindow::ChooseListFile() {
   fromList_->setChecked(true);
 }
 
+void WorksheetWindow::SetBusy(bool busy) {
+  busy_ = busy;
+  for (QWidget* choice : choices_) choice->setEnabled(!busy);
+  progress_->setVisible(busy);
+  cancel_->setVisible(busy);
+  progress_->setValue(0);
+}
+
+// Runs the work on a thread of its own while the window goes on answering the teacher: the
+// progress bar follows it, and the cancel button stops it.
+AnsweredWorksheet WorksheetWindow::AnswerAway(
+    const std::function<AnsweredWorksheet(const Progress&, const std::atomic<bool>*)>& work) {
+  cancelled_ = false;
+  SetBusy(true);
+  QEventLoop waiting;
+  AnsweredWorksheet answered;
+  const Progress progress = [this](int done, int total) {
+    QMetaObject::invokeMethod(
+        progress_,
+        [bar = progress_, done, total] {
+          bar->setMaximum(total);
+          bar->setValue(done);
+        },
+        Qt::QueuedConnection);
+  };
+  std::thread worker([&] {
+    answered = work(progress, &cancelled_);
+    QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  waiting.exec(QEventLoop::ExcludeSocketNotifiers);
+  worker.join();
+  SetBusy(false);
+  return answered;
+}
+
 // The exercises chosen, answered; nothing when there is no exercise to show.
 std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
-  std::vector<WorksheetExercise> exercises;
-  std::vector<std::string> problems;
-  std::string subtitle;
+  std::optional<QString> unreadList;
+  AnsweredWorksheet answered;
   if (fromList_->isChecked()) {
-    QFile file(listFile_->text());
-    if (listFile_->text().isEmpty() || !file.open(QIODevice::ReadOnly)) {
-      messages_.ShowMessage(FromQt(Arabic("تعذر قراءة ملف التمارين: ") + listFile_->text()));
-      return std::nullopt;
-    }
-    ExerciseList list = ReadExerciseList(file.readAll().toStdString());
-    exercises = std::move(list.exercises);
-    problems = std::move(list.problems);
-    subtitle = FromQt(listFile_->text());
+    const QString path = listFile_->text();
+    answered = AnswerAway([&](const Progress& progress, const std::atomic<bool>* stop) {
+      QFile file(path);
+      if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        unreadList = path;
+        return AnsweredWorksheet{};
+      }
+      ExerciseList list = ReadExerciseList(file.readAll().toStdString());
+      return AnswerWorksheet(FromQt(path), list.exercises, std::move(list.problems), progress,
+                             stop);
+    });
   } else {
     const sections::Section& section = ChosenSection();
     const sections::ExerciseLevel& level =
         *sections::FindLevel(section.exercises(), level_->currentData().toInt());
     const std::uint64_t seed = seed_->text().toULongLong();
-    exercises = MakeExercises(section, level, count_->value(), seed);
-    subtitle = MadeSubtitle(section, level, seed);
+    const int count = count_->value();
+    answered = AnswerAway([&](const Progress& progress, const std::atomic<bool>* stop) {
+      return AnswerWorksheet(MadeSubtitle(section, level, seed),
+                             MakeExercises(section, level, count, seed), {}, progress, stop);
+    });
   }
-  // A worksheet for a whole grade takes a moment.
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  AnsweredWorksheet answered = AnswerWorksheet(subtitle, exercises, std::move(problems));
-  QGuiApplication::restoreOverrideCursor();
+  if (unreadList) {
+    messages_.ShowMessage(FromQt(Arabic("تعذر قراءة ملف التمارين: ") + *unreadList));
+    return std::nullopt;
+  }
+  if (cancelled_) return std::nullopt;
+  if (!title_->text().trimmed().isEmpty()) answered.title = FromQt(title_->text().trimmed());
   if (!answered.problems.empty()) messages_.ShowMessage(FromQt(JoinedProblems(answered.problems)));
   if (answered.exercises.empty()) {
     messages_.ShowMessage("لا يوجد تمرين صالح لورقة العمل");
@@ -163,25 +259,19 @@ std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
 }
 
 bool WorksheetWindow::MakeWorksheet() {
-  const std::optional<AnsweredWorksheet> answered = Answered();
-  if (!answered) return false;
-  document_ = BuildWorksheetDocument(*answered);
+  if (busy_) return false;
+  worksheet_ = Answered();
+  if (!worksheet_) return false;
   ShowFirstPage();
   return true;
 }
 
-// The first A4 page as the document lays it out, drawn small.
+// The first A4 page as it prints, drawn small.
 void WorksheetWindow::ShowFirstPage() {
-  std::unique_ptr<QTextDocument> paged(document_->clone());
-  paged->setPageSize(QSizeF(kPageWidth, kPageHeight));
-  QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
-  page.fill(Qt::white);
-  {
-    QPainter painter(&page);
-    paged->drawContents(&painter, QRectF(0, 0, kPageWidth, kPageHeight));
-  }
-  firstPage_->setPixmap(
-      QPixmap::fromImage(page.scaledToWidth(firstPage_->width(), Qt::SmoothTransformation)));
+  FirstPageTarget target;
+  PaintWorksheet(*worksheet_, ChosenParts(), target);
+  firstPage_->setPixmap(QPixmap::fromImage(
+      target.Page().scaledToWidth(firstPage_->width(), Qt::SmoothTransformation)));
 }
 
 bool WorksheetWindow::SaveWorksheet() {
@@ -189,7 +279,9 @@ bool WorksheetWindow::SaveWorksheet() {
   const std::optional<QString> path =
       output::ui::AskSaveTarget(this, Arabic("PDF (*.pdf);;OpenDocument (*.odt)"), "pdf");
   if (!path) return false;
-  return WriteWorksheetFile(*path, *document_, messages_);
+  const bool written = WriteWorksheetFile(*path, *worksheet_, ChosenParts(), messages_);
+  worksheet_.reset();  // written: nothing of it is kept
+  return written;
 }
 
 void WorksheetWindow::PrintWorksheet() {
@@ -201,7 +293,21 @@ void WorksheetWindow::PrintWorksheet() {
                           entry::ui::FromQt(error) + ")");
     return;
   }
-  print(document_.get(), this);
+  const AnsweredWorksheet& worksheet = *worksheet_;
+  const WorksheetParts parts = ChosenParts();
+  print([&](QPagedPaintDevice& printer) { PrintWorksheetPages(worksheet, parts, printer); }, this);
+  worksheet_.reset();
+}
+
+void WorksheetWindow::closeEvent(QCloseEvent* event) {
+  // A worksheet being made is cancelled first; the window closes once it has stopped.
+  if (busy_) {
+    cancelled_ = true;
+    event->ignore();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return;
+  }
+  QDialog::closeEvent(event);
 }
 
 }  // namespace zanbar::worksheet::ui

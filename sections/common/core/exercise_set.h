@@ -82,8 +82,9 @@ struct ExerciseSet {
   std::string_view task;
   // Its levels, easiest first; the first is a worksheet's unless the teacher chooses another.
   std::span<const ExerciseLevel> levels;
-  // The exercise's equations (or pair) as the section's preview shows them, a line each.
-  std::vector<std::string> (*preview)(std::span<const std::string> boxes) = nullptr;
+  // The exercise's equations (or pair) as a textbook writes them, a line each
+  // (sections/common/core/textbook_notation.h).
+  std::vector<std::string> (*textbook)(std::span<const std::string> boxes) = nullptr;
 };
 
 // The set's level of that number; null when it has none.

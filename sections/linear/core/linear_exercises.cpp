@@ -5,7 +5,7 @@
 
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/random.h"
-#include "sections/linear/core/linear_preview.h"
+#include "sections/common/core/textbook_notation.h"
 
 namespace zanbar::sections::linear {
 namespace {
@@ -38,14 +38,15 @@ constexpr ExerciseLevel kLevels[] = {BasicLevel(Basic), IntermediateLevel(Interm
                                      AdvancedLevel(Advanced)};
 
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
-  return {Preview(boxes[0], boxes[1], boxes[2])};
+  const Term left[] = {{boxes[0], "س"}, {boxes[1], ""}};
+  return {TextbookEquation(left, boxes[2])};
 }
 
 }  // namespace
 
 const ExerciseSet& Exercises() {
   static const ExerciseSet set{
-      .task = "أوجد مجموعة حل المعادلة:", .levels = kLevels, .preview = Shown};
+      .task = "أوجد مجموعة حل المعادلة:", .levels = kLevels, .textbook = Shown};
   return set;
 }
 

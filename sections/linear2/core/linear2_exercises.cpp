@@ -6,7 +6,7 @@
 
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/random.h"
-#include "sections/linear2/core/linear2_preview.h"
+#include "sections/common/core/textbook_notation.h"
 
 namespace zanbar::sections::linear2 {
 namespace {
@@ -65,7 +65,8 @@ constexpr ExerciseLevel kLevels[] = {
 
 // The equation, then the x the pupil assumes.
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
-  return {Preview(boxes[0], boxes[1], boxes[2]), "بفرض أن س = " + boxes[3]};
+  const Term left[] = {{boxes[0], "س"}, {boxes[1], "ص"}};
+  return {TextbookEquation(left, boxes[2]), "بفرض أن س = " + TextbookNumber(boxes[3])};
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ const ExerciseSet& Exercises() {
   static const ExerciseSet set{
       .task = "أوجد أحد حلول المعادلة بفرض قيمة س المعطاة، ثم مثلها بيانيا:",
       .levels = kLevels,
-      .preview = Shown};
+      .textbook = Shown};
   return set;
 }
 

@@ -5,7 +5,7 @@
 
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/random.h"
-#include "sections/pair/core/pair_preview.h"
+#include "sections/common/core/textbook_notation.h"
 
 namespace zanbar::sections::pair {
 namespace {
@@ -30,18 +30,15 @@ std::vector<std::string> Advanced(Random& random) {
 constexpr ExerciseLevel kLevels[] = {BasicLevel(Basic), IntermediateLevel(Intermediate),
                                      AdvancedLevel(Advanced)};
 
-// The preview starts with a line feed of its own, which a worksheet line does not want.
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
-  std::string shown = Preview(boxes[0], boxes[1]);
-  if (!shown.empty() && shown.front() == '\n') shown.erase(0, 1);
-  return {shown};
+  return {TextbookPair(boxes[0], boxes[1])};
 }
 
 }  // namespace
 
 const ExerciseSet& Exercises() {
   static const ExerciseSet set{
-      .task = "مثل الزوج المرتب على الشبكة البيانية:", .levels = kLevels, .preview = Shown};
+      .task = "مثل الزوج المرتب على الشبكة البيانية:", .levels = kLevels, .textbook = Shown};
   return set;
 }
 

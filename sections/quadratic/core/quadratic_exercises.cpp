@@ -6,7 +6,7 @@
 
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/random.h"
-#include "sections/quadratic/core/quadratic_preview.h"
+#include "sections/common/core/textbook_notation.h"
 
 namespace zanbar::sections::quadratic {
 namespace {
@@ -88,16 +88,16 @@ constexpr ExerciseLevel kLevels[] = {
     IntermediateLevel(FirstSuited<Intermediate, Drawable, Boxes>),
     AdvancedLevel(FirstSuited<Advanced, DrawableWithNegativeOrDecimal, Boxes>)};
 
-// As the preview shows it once all three boxes are typed, c last.
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
-  return {PreviewOneAFirst(boxes[0], boxes[1], boxes[2])};
+  const Term left[] = {{boxes[0], kSquare}, {boxes[1], "س"}, {boxes[2], ""}};
+  return {TextbookEquation(left, "0")};
 }
 
 }  // namespace
 
 const ExerciseSet& Exercises() {
   static const ExerciseSet set{
-      .task = "أوجد مجموعة حل المعادلة جبريا وبيانيا:", .levels = kLevels, .preview = Shown};
+      .task = "أوجد مجموعة حل المعادلة جبريا وبيانيا:", .levels = kLevels, .textbook = Shown};
   return set;
 }
 

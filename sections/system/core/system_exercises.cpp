@@ -6,7 +6,7 @@
 
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/random.h"
-#include "sections/system/core/system_preview.h"
+#include "sections/common/core/textbook_notation.h"
 
 namespace zanbar::sections::system {
 namespace {
@@ -86,14 +86,16 @@ constexpr ExerciseLevel kLevels[] = {
     AdvancedLevel(FirstSuited<Advanced, OnTheSheetWithNegativeOrDecimal, Boxes>)};
 
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
-  return {Preview(boxes[0], boxes[1], boxes[2]), Preview(boxes[3], boxes[4], boxes[5])};
+  const Term first[] = {{boxes[0], "س"}, {boxes[1], "ص"}};
+  const Term second[] = {{boxes[3], "س"}, {boxes[4], "ص"}};
+  return {TextbookEquation(first, boxes[2]), TextbookEquation(second, boxes[5])};
 }
 
 }  // namespace
 
 const ExerciseSet& Exercises() {
   static const ExerciseSet set{
-      .task = "أوجد مجموعة حل المعادلتين جبريا وبيانيا:", .levels = kLevels, .preview = Shown};
+      .task = "أوجد مجموعة حل المعادلتين جبريا وبيانيا:", .levels = kLevels, .textbook = Shown};
   return set;
 }
 

@@ -1,27 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "worksheet/ui/answered_worksheet.h"
+#include "worksheet/core/answered_worksheet.h"
 
-#include "graph/ui/sheet_canvas.h"
-
-namespace zanbar::worksheet::ui {
+namespace zanbar::worksheet {
 
 AnsweredWorksheet AnswerWorksheet(std::string subtitle,
                                   const std::vector<WorksheetExercise>& exercises,
-                                  std::vector<std::string> problems, const Progress& progress) {
-  AnsweredWorksheet worksheet{std::move(subtitle), {}, std::move(problems)};
+                                  std::vector<std::string> problems, const Progress& progress,
+                                  const std::atomic<bool>* stop) {
+  AnsweredWorksheet worksheet{kDefaultTitle, std::move(subtitle), {}, std::move(problems)};
   const int total = static_cast<int>(exercises.size());
   int number = 0;
   for (const auto& exercise : exercises) {
+    if (stop && stop->load()) break;
     ++number;
-    graph::ui::SheetCanvas sheet;
+    UnseenSheet sheet;
     ExerciseAnswer answer = AnswerExercise(exercise, sheet);
-    if (answer.refused) {
+    if (answer.refused)
       worksheet.problems.push_back(RefusalText(exercise, number, answer));
-    } else {
-      const bool drawn = !exercise.section->graphButton.empty();
-      worksheet.exercises.push_back(
-          {exercise, std::move(answer), drawn ? sheet.Image() : QImage()});
-    }
+    else
+      worksheet.exercises.push_back({exercise, std::move(answer)});
     if (progress) progress(number, total);
   }
   return worksheet;
@@ -33,4 +30,4 @@ std::string MadeSubtitle(const sections::Section& section, const sections::Exerc
          " - رقم الورقة: " + std::to_string(seed);
 }
 
-}  // namespace zanbar::worksheet::ui
+}  // namespace zanbar::worksheet

@@ -11,7 +11,7 @@ namespace zanbar::worksheet {
 namespace {
 
 // The pupil writes fewer lines than the program's worked text; a short one still has room.
-constexpr int kFewestRoomLines = 3, kMostRoomLines = 12;
+constexpr int kFewestRoomLines = 3, kMostRoomLines = 8;
 
 // Runs of spaces, as the worked texts line their numbers up, become one.
 std::string OneSpaced(std::string text) {
@@ -55,7 +55,7 @@ ExerciseShape ShapeOf(const AnsweredExercise& answered) {
   shape.grid = !section.graphButton.empty();
   if (!section.solveButton.empty()) {
     const int worked = static_cast<int>(SolutionLines(answered.answer.solution).size());
-    shape.roomLines = std::clamp((worked * 2 + 2) / 3, kFewestRoomLines, kMostRoomLines);
+    shape.roomLines = std::clamp((worked + 1) / 2, kFewestRoomLines, kMostRoomLines);
   }
   // An equation to solve on a few lines, or a point to plot, leaves half the row free.
   shape.halfWidth = !shape.grid || section.solveButton.empty();

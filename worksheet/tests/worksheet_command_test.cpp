@@ -41,11 +41,11 @@ std::string RawPdfText(const std::filesystem::path& pdf) {
   return Output("pdftotext -enc UTF-8 '" + pdf.string() + "' -");
 }
 
-// The PDF's text as a reader takes it out, a line each: shaped letters come in their
+// A PDF's text as a reader takes it out, a line each: shaped letters come in their
 // presentation forms, which the compatibility normalisation turns back into the letters typed;
 // the reader's marks of direction are dropped.
-std::vector<std::string> PdfLines(const std::filesystem::path& pdf) {
-  QString text = QString::fromStdString(RawPdfText(pdf)).normalized(QString::NormalizationForm_KC);
+std::vector<std::string> TextLines(const std::string& extracted) {
+  QString text = QString::fromStdString(extracted).normalized(QString::NormalizationForm_KC);
   text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
   std::vector<std::string> lines;
   for (const auto& line : text.split('\n')) lines.push_back(line.trimmed().toStdString());
@@ -89,12 +89,8 @@ std::vector<std::vector<std::string>> PageLines(const std::filesystem::path& pdf
   std::vector<std::vector<std::string>> pages;
   for (int page = 1, count = PageCount(pdf); page <= count; ++page) {
     const std::string number = std::to_string(page);
-    QString text = QString::fromStdString(Output("pdftotext -enc UTF-8 -f " + number + " -l " +
-                                                 number + " '" + pdf.string() + "' -"))
-                       .normalized(QString::NormalizationForm_KC);
-    text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
-    std::vector<std::string> lines;
-    for (const auto& line : text.split('\n')) lines.push_back(line.trimmed().toStdString());
+    const std::vector<std::string> lines = TextLines(Output(
+        "pdftotext -enc UTF-8 -f " + number + " -l " + number + " '" + pdf.string() + "' -"));
     pages.push_back(lines);
   }
   return pages;

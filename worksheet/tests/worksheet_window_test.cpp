@@ -85,6 +85,10 @@ TEST_F(WorksheetWindowTest, ListsTheLevelsOfTheChosenSection) {
     EXPECT_EQ(listed, expected);
     const sections::ExerciseLevel* kept = sections::FindLevel(section->exercises(), chosenBefore);
     EXPECT_EQ(levels->currentData().toInt(), kept ? kept->number : own.front().number);
+    // What the level makes, as its row tells it.
+    EXPECT_EQ(window.LevelTold()->text(),
+              entry::ui::ToQt(
+                  sections::FindLevel(section->exercises(), levels->currentData().toInt())->told));
     levels->setCurrentIndex(levels->count() - 1);
   }
 }

@@ -14,8 +14,8 @@ bool PairsUp(const AnsweredExercise& answered, RowKind kind) {
       return ShapeOf(answered).halfWidth;
     case RowKind::Answers:
       return true;
-    case RowKind::Key:
-      return !ShapeOf(answered).grid;
+    case RowKind::Key:  // a short solution, or a graph alone
+      return !ShapeOf(answered).grid || answered.exercise.section->solveButton.empty();
   }
   return false;
 }

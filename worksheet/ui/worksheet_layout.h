@@ -21,7 +21,7 @@ inline constexpr double kTitlePoints = 18, kHeadingPoints = 14, kBodyPoints = 11
 
 // Millimetres: the width inside the margins, the space between cells and between rows.
 inline constexpr double kContentWidth = 180, kCellGap = 5, kRowGap = 4;
-inline constexpr double kRoomPitch = 8;  // between the lines to work on
+inline constexpr double kRoomPitch = 7.5;  // between the lines to work on
 // The pupil's grid: the units -7 to 7 and half a unit round them, 4 mm a unit.
 inline constexpr int kPupilGridLastUnit = 7;
 inline constexpr double kPupilGridUnits = 2 * kPupilGridLastUnit + 1;

@@ -5,7 +5,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "entry/ui/qt_text.h"
 #include "graph/ui/sheet_canvas.h"
@@ -18,6 +21,8 @@ using entry::ui::ToQt;
 
 // The page's printed area, in millimetres from its top left corner.
 constexpr double kLeft = 15, kTop = 15, kBottom = 281, kFooterTop = 285;
+
+constexpr double kLineStep = 1.45;  // a line's height, in the text's size
 
 constexpr int kWrapRight = Qt::AlignRight | Qt::TextWordWrap;
 constexpr int kWrapCentre = Qt::AlignHCenter | Qt::TextWordWrap;
@@ -69,16 +74,16 @@ class Pages {
     return !done_;
   }
 
+  // Text set right to left in the width, each line feed a new line, lines wrapped at words.
+  // Lines are set a fixed step apart: the Arabic face's own spacing leaves room for marks far
+  // above and below the letters, twice the height of the text.
   double TextHeight(const QString& text, const QFont& font, double width, int flags) {
-    painter_.setFont(font);
-    const QRectF bounds = painter_.boundingRect(QRectF(0, 0, Px(width), Px(kBottom)), flags, text);
-    return bounds.height() / millimetre_;
+    return LaidOut(text, font, width, flags, nullptr);
   }
   void Text(const QRectF& area, const QString& text, const QFont& font, int flags,
             const QColor& colour = Qt::black) {
-    painter_.setFont(font);
     painter_.setPen(colour);
-    painter_.drawText(Px(area), flags, text);
+    LaidOut(text, font, area.width(), flags, &area);
   }
   void Rule(double x1, double y1, double x2, double y2, const QPen& pen) {
     QPen scaled = pen;
@@ -88,6 +93,36 @@ class Pages {
   }
 
  private:
+  // Lays the text out, and paints it into the area when one is given; its height.
+  double LaidOut(const QString& text, const QFont& font, double width, int flags,
+                 const QRectF* area) {
+    const double step = Px(font.pointSizeF() * kLineStep * 25.4 / 72);
+    QTextOption option(static_cast<Qt::Alignment>(flags & Qt::AlignHorizontal_Mask));
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    double height = 0;
+    for (const QString& paragraph : text.split('\n')) {
+      auto& layout = *paragraphs.emplace_back(
+          std::make_unique<QTextLayout>(paragraph, font, &target_.Device()));
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(Px(width));
+        // Centred on its step, the line's own height round it.
+        line.setPosition(QPointF(0, height + (step - line.height()) / 2));
+        height += step;
+      }
+      layout.endLayout();
+    }
+    if (area) {
+      double top = Px(area->top());
+      if (flags & Qt::AlignVCenter) top += (Px(area->height()) - height) / 2;
+      for (const auto& layout : paragraphs) layout->draw(&painter_, QPointF(Px(area->left()), top));
+    }
+    return height / millimetre_;
+  }
+
   void NewPage() {
     Footer();
     if (!target_.NextPage()) {

@@ -89,6 +89,9 @@ void WorksheetWindow::BuildControls() {
   for (const sections::Section* section : SectionsWithExercises())
     section_->addItem(ToQt(section->menuCaption), ToQt(section->command));
   level_ = new QComboBox(this);
+  levelTold_ = new QLabel(this);
+  levelTold_->setWordWrap(true);
+  connect(level_, &QComboBox::currentIndexChanged, this, [this] { TellLevel(); });
   ListLevels();
   connect(section_, &QComboBox::currentIndexChanged, this, [this] { ListLevels(); });
   count_ = new QSpinBox(this);
@@ -111,6 +114,7 @@ void WorksheetWindow::BuildControls() {
   auto* form = new QFormLayout;
   form->addRow(Arabic("القسم:"), section_);
   form->addRow(Arabic("المستوى:"), level_);
+  form->addRow(QString(), levelTold_);
   form->addRow(Arabic("عدد التمارين:"), count_);
   form->addRow(Arabic("رقم الورقة:"), seed_);
   form->addRow(fromList_, listRow);
@@ -172,6 +176,13 @@ void WorksheetWindow::ListLevels() {
   for (const sections::ExerciseLevel& level : ChosenSection().exercises().levels)
     level_->addItem(ToQt(level.name), level.number);
   level_->setCurrentIndex(std::max(0, level_->findData(chosen)));
+}
+
+// What the chosen level's exercises are, from its row.
+void WorksheetWindow::TellLevel() {
+  const sections::ExerciseLevel* level =
+      sections::FindLevel(ChosenSection().exercises(), level_->currentData().toInt());
+  levelTold_->setText(level ? ToQt(level->told) : QString());
 }
 
 void WorksheetWindow::ChooseListFile() {

@@ -33,6 +33,7 @@ class WorksheetWindow : public QDialog {
   // The controls, for the tests as for the teacher.
   QComboBox* SectionChoice() const { return section_; }
   QComboBox* LevelChoice() const { return level_; }
+  QLabel* LevelTold() const { return levelTold_; }
   QSpinBox* CountChoice() const { return count_; }
   QLineEdit* SeedBox() const { return seed_; }
   QCheckBox* FromListChoice() const { return fromList_; }
@@ -64,6 +65,7 @@ class WorksheetWindow : public QDialog {
   const sections::Section& ChosenSection() const;
   WorksheetParts ChosenParts() const;
   void ListLevels();
+  void TellLevel();
   std::optional<AnsweredWorksheet> Answered();
   AnsweredWorksheet AnswerAway(
       const std::function<AnsweredWorksheet(const Progress&, const std::atomic<bool>*)>& work);
@@ -74,6 +76,7 @@ class WorksheetWindow : public QDialog {
   entry::Messages& messages_;
   QComboBox* section_ = nullptr;
   QComboBox* level_ = nullptr;
+  QLabel* levelTold_ = nullptr;
   QSpinBox* count_ = nullptr;
   QLineEdit* seed_ = nullptr;
   QCheckBox* fromList_ = nullptr;

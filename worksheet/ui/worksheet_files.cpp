@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/ui/worksheet_files.h"
 
-#include <QBuffer>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <string_view>
 
 #include "entry/ui/qt_text.h"
 #include "worksheet/core/worksheet_order.h"
@@ -28,26 +28,57 @@ class PagedTarget : public PageTarget {
 };
 
 // Qt writes the time of writing into a PDF's information and metadata; a worksheet's file
-// says only what it holds, so that the same worksheet gives the same bytes. The times are
-// put back to one fixed time of the same length, which leaves every offset as it was.
-QByteArray WithoutWritingTime(QByteArray pdf) {
-  for (const char* stamp :
-       {"/CreationDate (D:", "<xmp:CreateDate>", "<xmp:ModifyDate>", "<xmp:MetadataDate>"}) {
-    const QByteArray marker(stamp);
-    for (qsizetype at = pdf.indexOf(marker); at >= 0; at = pdf.indexOf(marker, at)) {
-      at += marker.size();
-      for (; at < pdf.size() && pdf[at] != ')' && pdf[at] != '<'; ++at)
-        if (pdf[at] >= '1' && pdf[at] <= '9') pdf[at] = '0';
+// says only what it holds, so that the same worksheet gives the same bytes. On their way to
+// the file the times become one fixed time of the same length, which leaves every offset as
+// it was; the pages pass on as they are written, so the file is never held whole.
+class WithoutWritingTime : public QIODevice {
+ public:
+  explicit WithoutWritingTime(QIODevice& file) : file_(file) { open(QIODevice::WriteOnly); }
+  // Passes on what is held back; false when the file took less than it was given.
+  bool Finish() { return Pass(held_.size()) && !failed_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    held_.append(data, size);
+    // A stamp that starts in the bytes held back is still whole when they pass on.
+    if (held_.size() > kHeldBack && !Pass(held_.size() - kHeldBack)) failed_ = true;
+    return failed_ ? -1 : size;
+  }
+
+ private:
+  static constexpr qsizetype kHeldBack = 96;
+  // 1 January 1980, midnight, its digits in the order a PDF date writes them.
+  static constexpr std::string_view kFixedTime = "19800101000000000000";
+
+  bool Pass(qsizetype size) {
+    Stamp(held_);
+    const bool passed = file_.write(held_.constData(), size) == size;
+    held_.remove(0, size);
+    return passed;
+  }
+  static void Stamp(QByteArray& bytes) {
+    for (const char* stamp :
+         {"/CreationDate (D:", "<xmp:CreateDate>", "<xmp:ModifyDate>", "<xmp:MetadataDate>"}) {
+      const QByteArray marker(stamp);
+      for (qsizetype at = bytes.indexOf(marker); at >= 0; at = bytes.indexOf(marker, at)) {
+        at += marker.size();
+        for (int digit = 0; at < bytes.size() && bytes[at] != ')' && bytes[at] != '<'; ++at)
+          if (bytes[at] >= '0' && bytes[at] <= '9' && digit < kFixedTime.size())
+            bytes[at] = kFixedTime[digit++];
+      }
     }
   }
-  return pdf;
-}
+
+  QIODevice& file_;
+  QByteArray held_;
+  bool failed_ = false;
+};
 
 bool WritePdf(QIODevice& file, const AnsweredWorksheet& worksheet, const WorksheetParts& parts) {
-  QBuffer made;
-  made.open(QIODevice::WriteOnly);
+  WithoutWritingTime stamped(file);
   {
-    QPdfWriter pdf(&made);
+    QPdfWriter pdf(&stamped);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setResolution(kPdfDotsPerInch);
@@ -55,8 +86,7 @@ bool WritePdf(QIODevice& file, const AnsweredWorksheet& worksheet, const Workshe
     pdf.setTitle(entry::ui::ToQt(worksheet.title));
     PrintWorksheetPages(worksheet, parts, pdf);
   }
-  const QByteArray bytes = WithoutWritingTime(made.data());
-  return file.write(bytes) == bytes.size();
+  return stamped.Finish();
 }
 
 bool WriteOpenDocument(QIODevice& file, const AnsweredWorksheet& worksheet,

@@ -63,7 +63,7 @@ class WithoutWritingTime : public QIODevice {
       const QByteArray marker(stamp);
       for (qsizetype at = bytes.indexOf(marker); at >= 0; at = bytes.indexOf(marker, at)) {
         at += marker.size();
-        for (int digit = 0; at < bytes.size() && bytes[at] != ')' && bytes[at] != '<'; ++at)
+        for (size_t digit = 0; at < bytes.size() && bytes[at] != ')' && bytes[at] != '<'; ++at)
           if (bytes[at] >= '0' && bytes[at] <= '9' && digit < kFixedTime.size())
             bytes[at] = kFixedTime[digit++];
       }

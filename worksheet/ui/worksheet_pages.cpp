@@ -231,11 +231,12 @@ void PaintHead(Pages& pages, const AnsweredWorksheet& worksheet) {
   pages.Advance(height + 3);
 }
 
-void PaintSectionHeading(Pages& pages, const sections::Section& section) {
+// A section's heading where the section changes, on the page of the row it heads.
+void PaintSectionHeading(Pages& pages, const sections::Section& section, double rowHeight) {
   const QString heading = ToQt(section.menuCaption);
   const double height =
       pages.TextHeight(heading, Font(kHeadingPoints, true), kContentWidth, kWrapRight);
-  if (!pages.Room(height + 40)) return;  // not alone at the foot of a page
+  if (!pages.Room(height + 2 + rowHeight + kRowGap)) return;
   pages.Text(QRectF(kLeft, pages.Y(), kContentWidth, height), heading, Font(kHeadingPoints, true),
              kWrapRight);
   pages.Advance(height + 2);
@@ -251,14 +252,14 @@ void PaintRows(Pages& pages, const AnsweredWorksheet& worksheet, RowKind kind, c
   const sections::Section* heading = nullptr;
   for (const ExerciseRow& row : rows) {
     if (pages.Done()) return;
-    if (mixed && row.section != heading) PaintSectionHeading(pages, *row.section);
-    heading = row.section;
     const bool two = row.second >= 0;
     const double width = two || row.halfWidth ? (kContentWidth - kCellGap) / 2 : kContentWidth;
     std::vector<Cell> cells{layOut(pages, row.first, width)};
     if (two) cells.push_back(layOut(pages, row.second, width));
     double height = 0;
     for (const Cell& cell : cells) height = std::max(height, cell.height);
+    if (mixed && row.section != heading) PaintSectionHeading(pages, *row.section, height);
+    heading = row.section;
     if (!pages.Room(height + kRowGap)) return;
     double right = kLeft + kContentWidth;
     for (const Cell& cell : cells) {

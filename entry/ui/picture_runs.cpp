@@ -58,13 +58,16 @@ int RunPictureTool(int argc, char** argv, const RunsSource& source,
 
 void PaintPictureRuns(QImage& image, std::span<const std::uint32_t> runs, int width) {
   Q_ASSERT(image.depth() == 32 && image.width() >= width);
+  // The pixels taken once: a picture is tens of thousands of runs.
+  auto* const pixels = reinterpret_cast<QRgb*>(image.bits());
+  const qsizetype perRow = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  const int height = image.height();
   int x = 0, y = 0;
-  for (std::size_t i = 0; i + 1 < runs.size() && y < image.height(); i += 2) {
+  for (std::size_t i = 0; i + 1 < runs.size() && y < height; i += 2) {
     // A run may go on past the end of a row into the next ones.
-    for (std::uint32_t left = runs[i]; left > 0 && y < image.height();) {
+    for (std::uint32_t left = runs[i]; left > 0 && y < height;) {
       const int length = static_cast<int>(std::min(left, static_cast<std::uint32_t>(width - x)));
-      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-      std::fill_n(row + x, length, runs[i + 1]);
+      std::fill_n(pixels + y * perRow + x, length, runs[i + 1]);
       left -= static_cast<std::uint32_t>(length);
       x += length;
       if (x == width) {

@@ -62,6 +62,9 @@ TEST(WriteBitmapFile, WritesTheBytesQtWrites) {
        })},
       {"rows needing no padding", Gradient(4, 2)},
       {"rows padded by one to three bytes", Gradient(1, 3)},
+      {"rows of whole blocks of four pixels and one to three more", Gradient(9, 2)},
+      {"two more", Gradient(6, 2)},
+      {"three more", Gradient(11, 2)},
       {"its own resolution", withResolution},
       {"with an alpha channel", Gradient(3, 2).convertToFormat(QImage::Format_ARGB32)},
   };

@@ -113,6 +113,58 @@ TEST(SheetCanvas, ClearRemovesDrawingsAndKeepsTheGridAndPen) {
   EXPECT_EQ(canvas.Image().pixelColor(on - QPoint(0, 1)), red) << "still two pixels wide";
 }
 
+// The blank sheet is painted when it is next needed, and dots go straight into the pixels: a dot
+// after clearing lands on the blank sheet, never on what was drawn before.
+TEST(SheetCanvas, ADotAfterClearingLandsOnTheBlankSheet) {
+  const std::pair<const char*, std::function<void(SheetCanvas&)>> wipes[] = {
+      {"cleared", [](SheetCanvas& canvas) { canvas.Clear(); }},
+      {"given a background", [](SheetCanvas& canvas) { canvas.SetBackground(Grey); }},
+      {"cleared twice", [](SheetCanvas& canvas) {
+         canvas.Clear();
+         canvas.Clear();
+       }}};
+  for (const auto& [name, wipe] : wipes) {
+    for (const qreal ratio : {1.0, 2.0}) {
+      SCOPED_TRACE(std::string(name) + " at ratio " + std::to_string(ratio));
+      SheetCanvas canvas(ratio), blank(ratio);
+      canvas.SetPenColour(Red);
+      for (double x = -3; x <= 3; x += 0.5) canvas.Point(SheetX(x), SheetY(1));
+      canvas.Line(SheetX(-3), SheetY(2), SheetX(3), SheetY(2));
+      wipe(canvas);
+      canvas.Point(SheetX(-2), SheetY(-3));
+      wipe(blank);
+      QImage expected = blank.Image().copy();
+      expected.setPixelColor(GraphPixel(-2, -3), red);
+      EXPECT_EQ(canvas.Image(), expected);
+      if (ratio > 1) {
+        QImage sharp = blank.SharpImage().copy();
+        const QPoint pixel = GraphPixel(-2, -3) * 2;
+        for (const QPoint device : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+          sharp.setPixelColor(pixel + device, red);
+        EXPECT_EQ(canvas.SharpImage(), sharp);
+      }
+    }
+  }
+}
+
+TEST(SheetCanvas, ACopyOfThePictureKeepsItThroughLaterDrawing) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE("ratio " + std::to_string(ratio));
+    SheetCanvas canvas(ratio);
+    canvas.SetPenColour(Blue);
+    canvas.Point(SheetX(1), SheetY(1));
+    const QImage kept = canvas.Image(), keptSharp = canvas.SharpImage();
+    const QImage before = kept.copy(), beforeSharp = keptSharp.copy();
+    for (double x = -3; x <= 3; x += 0.01) canvas.Point(SheetX(x), SheetY(x * x - 4));
+    canvas.Clear();
+    canvas.Point(SheetX(2), SheetY(2));
+    EXPECT_EQ(kept, before);
+    EXPECT_EQ(keptSharp, beforeSharp);
+    EXPECT_EQ(canvas.Image().pixelColor(GraphPixel(2, 2)), blue);
+    EXPECT_NE(canvas.Image().pixelColor(GraphPixel(1, 1)), blue);
+  }
+}
+
 TEST(SheetCanvas, BackgroundFillsWhatTheGridLeavesAndRemovesDrawings) {
   SheetCanvas canvas;
   canvas.SetPenColour(Red);

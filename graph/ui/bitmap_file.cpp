@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/ui/bitmap_file.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace zanbar::graph::ui {
 namespace {
@@ -16,6 +18,25 @@ void Append16(QByteArray& bytes, std::uint16_t value) {
 
 void Append32(QByteArray& bytes, std::uint32_t value) {
   for (int shift = 0; shift < 32; shift += 8) bytes.append(static_cast<char>(value >> shift));
+}
+
+// A row of pixels as three bytes each, blue first. Where the machine stores a word's low byte
+// first, four pixels at a time are three words: a sheet is over 200 000 pixels.
+void PackRow(const QRgb* pixel, int width, char* out) {
+  int x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 4 <= width; x += 4, out += 12) {
+      const std::uint32_t words[3] = {(pixel[x] & 0xffffff) | pixel[x + 1] << 24,
+                                      (pixel[x + 1] >> 8 & 0xffff) | pixel[x + 2] << 16,
+                                      (pixel[x + 2] >> 16 & 0xff) | pixel[x + 3] << 8};
+      std::memcpy(out, words, sizeof words);
+    }
+  }
+  for (; x < width; ++x) {
+    *out++ = static_cast<char>(qBlue(pixel[x]));
+    *out++ = static_cast<char>(qGreen(pixel[x]));
+    *out++ = static_cast<char>(qRed(pixel[x]));
+  }
 }
 
 }  // namespace
@@ -50,13 +71,7 @@ bool WriteBitmapFile(QIODevice& device, const QImage& picture) {
   // Row by row, so that the file's bytes never stand whole in memory.
   QByteArray row(rowBytes, '\0');
   for (int y = height - 1; y >= 0; --y) {
-    const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    char* out = row.data();
-    for (int x = 0; x < width; ++x) {
-      *out++ = static_cast<char>(qBlue(pixel[x]));
-      *out++ = static_cast<char>(qGreen(pixel[x]));
-      *out++ = static_cast<char>(qRed(pixel[x]));
-    }
+    PackRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), width, row.data());
     if (device.write(row) != row.size()) return false;
   }
   return true;

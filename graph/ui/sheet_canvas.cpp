@@ -127,11 +127,20 @@ SheetCanvas::SheetCanvas(qreal screenPixelRatio)
                                   qRound(SheetHeightPixels * screenPixelRatio));
     sharpImage_.setDevicePixelRatio(screenPixelRatio);
   }
-  PaintBlankSheet();
+}
+
+const QImage& SheetCanvas::Image() const {
+  HandOut();
+  return image_;
+}
+
+const QImage& SheetCanvas::SharpImage() const {
+  HandOut();
+  return sharpImage_;
 }
 
 void SheetCanvas::Clear() {
-  PaintBlankSheet();
+  if (blankness_ == Blankness::DrawnOn) BlankSheetDue();
   Changed();
 }
 
@@ -139,7 +148,10 @@ void SheetCanvas::SetPenWidth(int pixels) { penWidth_ = std::clamp(pixels, 1, Wi
 
 void SheetCanvas::SetLineStyle(LineStyle style) { lineStyle_ = style; }
 
-void SheetCanvas::SetPenColour(Rgb colour) { penColour_ = entry::ui::ToQColor(colour); }
+void SheetCanvas::SetPenColour(Rgb colour) {
+  penColour_ = entry::ui::ToQColor(colour);
+  penPixel_ = penColour_.rgb();
+}
 
 void SheetCanvas::Line(double sx1, double sy1, double sx2, double sy2) {
   DrawLine(ToPixels(sx1, sy1), ToPixels(sx2, sy2), penColour_);
@@ -156,11 +168,11 @@ void SheetCanvas::Point(double sheetX, double sheetY) {
   // A thin dot is one pixel, the one a painter's dot would colour: written directly, since
   // a curve is drawn as tens of thousands of dots.
   const double column = std::floor(at.x() + 0.5), row = std::floor(at.y() + 0.5);
-  if (column < 0 || row < 0 || column >= image_.width() || row >= image_.height()) return;
-  reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)))[static_cast<int>(column)] =
-      penColour_.rgb();
-  if (!sharpImage_.isNull()) PaintSharpPixel(static_cast<int>(column), static_cast<int>(row));
-  Changed();
+  if (column < 0 || row < 0 || column >= SheetWidthPixels || row >= SheetHeightPixels) return;
+  if (!pixels_.first) TakePixels();
+  pixels_.Row(static_cast<int>(row))[static_cast<int>(column)] = penPixel_;
+  if (sharpPixels_.first) PaintSharpPixel(static_cast<int>(column), static_cast<int>(row));
+  Drawn();
 }
 
 void SheetCanvas::Circle(double sheetX, double sheetY, double radius) {
@@ -178,15 +190,28 @@ void SheetCanvas::Circle(double sheetX, double sheetY, double radius) {
     painter.setPen(Pen(penColour_));
     painter.drawEllipse(Snapped(centre), pixels, pixels);
   });
-  Changed();
+  Drawn();
 }
 
 void SheetCanvas::SetBackground(Rgb colour) {
-  background_ = entry::ui::ToQColor(colour);
+  const QColor background = entry::ui::ToQColor(colour);
+  if (background != background_) BlankSheetDue();
+  background_ = background;
   Clear();
 }
 
-void SheetCanvas::PaintBlankSheet() {
+void SheetCanvas::BlankSheetDue() {
+  blankness_ = Blankness::PaintingDue;
+  pixels_ = {};
+  sharpPixels_ = {};
+}
+
+void SheetCanvas::PaintBlankSheetIfDue() const {
+  if (blankness_ == Blankness::PaintingDue) PaintBlankSheet();
+}
+
+void SheetCanvas::PaintBlankSheet() const {
+  blankness_ = Blankness::Blank;
   image_.fill(background_);
   PaintGridPicture(image_);
   if (sharpImage_.isNull()) return;
@@ -195,19 +220,36 @@ void SheetCanvas::PaintBlankSheet() {
   painter.drawImage(0, 0, SharpGridPicture(sharpImage_.devicePixelRatio()));
 }
 
+// Whoever is handed a picture may keep a copy sharing its memory: the next dot takes the
+// pixels afresh, and with them (QImage::bits) memory of the sheet's own.
+void SheetCanvas::HandOut() const {
+  PaintBlankSheetIfDue();
+  pixels_ = {};
+  sharpPixels_ = {};
+}
+
+void SheetCanvas::TakePixels() {
+  PaintBlankSheetIfDue();
+  const auto pixelsOf = [](QImage& image) {
+    return Pixels{reinterpret_cast<QRgb*>(image.bits()),
+                  image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))};
+  };
+  pixels_ = pixelsOf(image_);
+  if (!sharpImage_.isNull()) sharpPixels_ = pixelsOf(sharpImage_);
+}
+
 // The device pixels that cover the sheet pixel at this column and row.
 void SheetCanvas::PaintSharpPixel(int column, int row) {
   const qreal ratio = sharpImage_.devicePixelRatio();
   const int left = qRound(column * ratio), right = qRound((column + 1) * ratio);
   const int top = qRound(row * ratio), bottom = qRound((row + 1) * ratio);
-  for (int y = top; y < bottom; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(sharpImage_.scanLine(y));
-    std::fill(line + left, line + right, penColour_.rgb());
-  }
+  for (int y = top; y < bottom; ++y)
+    std::fill(sharpPixels_.Row(y) + left, sharpPixels_.Row(y) + right, penPixel_);
 }
 
 template <typename Draw>
 void SheetCanvas::ForEachImage(const Draw& draw) {
+  PaintBlankSheetIfDue();
   draw(image_);
   if (!sharpImage_.isNull()) draw(sharpImage_);
 }
@@ -242,7 +284,7 @@ void SheetCanvas::DrawLine(QPointF from, QPointF to, const QColor& colour) {
     painter.setPen(Pen(colour));
     drawn = DrawChord(painter, from, to);
   });
-  if (drawn) Changed();
+  if (drawn) Drawn();
 }
 
 // Draws the part of the segment near the image, so that the painter never meets huge
@@ -275,7 +317,7 @@ void SheetCanvas::DrawDisc(QPointF centre, double radius) {
     painter.setBrush(penColour_);
     painter.drawEllipse(Snapped(centre), radius, radius);
   });
-  Changed();
+  Drawn();
 }
 
 // Only the arc within reach of the sheet is drawn, as chords short enough to stay within a
@@ -306,7 +348,7 @@ void SheetCanvas::DrawLargeCircle(QPointF centre, double radius) {
     for (int i = 0; i < chords; ++i)
       drawn = DrawChord(painter, onCircle(i), onCircle(i + 1)) || drawn;
   });
-  if (drawn) Changed();
+  if (drawn) Drawn();
 }
 
 // Whether a round shape of this radius around the centre touches the image.
@@ -314,6 +356,11 @@ bool SheetCanvas::Reaches(QPointF centre, double radius) const {
   const double dx = std::max({0.0, -centre.x(), centre.x() - image_.width()});
   const double dy = std::max({0.0, -centre.y(), centre.y() - image_.height()});
   return std::hypot(dx, dy) <= radius + 1;
+}
+
+void SheetCanvas::Drawn() {
+  blankness_ = Blankness::DrawnOn;
+  Changed();
 }
 
 void SheetCanvas::Changed() const {

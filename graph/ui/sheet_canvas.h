@@ -19,6 +19,8 @@ namespace zanbar::graph::ui {
 // the image is cut off, and coordinates that are not numbers draw nothing.
 // For a screen of more device pixels than pixels every drawing is done a second time at that
 // ratio, so that the screen shows the sheet sharp; the image and the exports stay as they are.
+// The blank sheet is painted only when the sheet is next drawn on or looked at, so that a sheet
+// cleared, or given its background, before anything is drawn is painted once.
 class SheetCanvas : public SheetPort {
  public:
   explicit SheetCanvas(qreal screenPixelRatio = 1);
@@ -35,14 +37,28 @@ class SheetCanvas : public SheetPort {
   void Circle(double sheetX, double sheetY, double radius) override;
   void SetBackground(Rgb colour) override;
 
-  const QImage& Image() const { return image_; }
+  // A copy made of what this returns keeps the picture as it was then, whatever is drawn after;
+  // a copy made later from a reference kept across drawing may not (dots are written directly).
+  const QImage& Image() const;
   // The sheet at the screen's pixel ratio; a null image when that ratio is 1.
-  const QImage& SharpImage() const { return sharpImage_; }
+  const QImage& SharpImage() const;
   // Called after every change of the image, so that a widget showing it can repaint.
   void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
  private:
-  void PaintBlankSheet();
+  // The pixels of a picture, for dots written directly.
+  struct Pixels {
+    QRgb* first = nullptr;
+    qsizetype perRow = 0;
+    QRgb* Row(int row) const { return first + row * perRow; }
+  };
+  enum class Blankness { PaintingDue, Blank, DrawnOn };
+
+  void BlankSheetDue();
+  void PaintBlankSheetIfDue() const;
+  void PaintBlankSheet() const;
+  void HandOut() const;
+  void TakePixels();
   void PaintSharpPixel(int column, int row);
   template <typename Draw>
   void ForEachImage(const Draw& draw);
@@ -54,12 +70,19 @@ class SheetCanvas : public SheetPort {
   void DrawDisc(QPointF centre, double radius);
   void DrawLargeCircle(QPointF centre, double radius);
   bool Reaches(QPointF centre, double radius) const;
+  void Drawn();
   void Changed() const;
 
-  QImage image_;
-  QImage sharpImage_;
+  mutable QImage image_;
+  mutable QImage sharpImage_;
+  mutable Blankness blankness_ = Blankness::PaintingDue;
+  // Taken once the blank sheet is painted, and given up whenever a picture is handed out, since
+  // a copy of it may then share its memory: so a dot needs no check of the picture's own.
+  mutable Pixels pixels_;
+  mutable Pixels sharpPixels_;
   QColor background_;
   QColor penColour_{0, 0, 0};
+  QRgb penPixel_ = penColour_.rgb();
   int penWidth_ = 1;
   LineStyle lineStyle_ = LineStyle::Solid;
   std::function<void()> onChanged_;

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry/core/reading_order.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace zanbar::entry {
+namespace {
+
+constexpr std::string_view kLeftToRightIsolate = "\u2066";
+constexpr std::string_view kRightToLeftIsolate = "\u2067";
+constexpr std::string_view kPopIsolate = "\u2069";
+constexpr std::string_view kArabicDecimalPoint = "\u066B";
+
+// One code point read from UTF-8; a byte that starts no valid sequence is read alone, so any
+// text, however broken, passes through unchanged.
+struct CodePoint {
+  char32_t value = 0;
+  size_t length = 1;
+};
+
+CodePoint Decode(std::string_view text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  size_t length = 0;
+  char32_t value = 0;
+  if (lead < 0x80) return {lead, 1};
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, value = lead & 0x07;
+  } else {
+    return {0xFFFD, 1};
+  }
+  if (at + length > text.size()) return {0xFFFD, 1};
+  for (size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xC0) != 0x80) return {0xFFFD, 1};
+    value = (value << 6) | (next & 0x3F);
+  }
+  return {value, length};
+}
+
+// The value of a digit of any kind the pupil may type, or nothing.
+std::optional<int> DigitValue(char32_t c) {
+  if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+  if (c >= U'\u0660' && c <= U'\u0669') return static_cast<int>(c - U'\u0660');
+  if (c >= U'\u06F0' && c <= U'\u06F9') return static_cast<int>(c - U'\u06F0');
+  return std::nullopt;
+}
+
+bool IsDecimalPoint(char32_t c) { return c == U'.' || c == U'\u066B'; }
+bool IsSign(char32_t c) { return c == U'+' || c == U'-' || c == U'\u2212'; }
+bool IsIsolateMark(char32_t c) { return c >= U'\u2066' && c <= U'\u2069'; }
+
+// Whether a character ends an operand, so that a '+' or '-' after it is an operator between
+// two terms rather than the sign of the number that follows.
+bool EndsOperand(char32_t c) {
+  if (DigitValue(c) || IsDecimalPoint(c)) return true;
+  if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) return true;
+  if (c == U')' || c == U']' || c == U'}') return true;
+  if (c == U'\u00B2' || c == U'\u00B3' || c == U'\u00B9' || (c >= U'\u2070' && c <= U'\u209F'))
+    return true;
+  // Arabic letters and their marks (the comma, semicolon and question mark are not letters).
+  return (c >= U'\u0620' && c <= U'\u065F') || (c >= U'\u066E' && c <= U'\u06D3');
+}
+
+// The text read as code points, with the isolate marks left out.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+      const CodePoint point = Decode(text, at);
+      if (!IsIsolateMark(point.value))
+        points_.push_back({text.substr(at, point.length), point.value});
+      at += point.length;
+    }
+  }
+
+  size_t size() const { return points_.size(); }
+  char32_t At(size_t i) const { return i < points_.size() ? points_[i].value : 0; }
+  std::string_view Bytes(size_t i) const { return points_[i].bytes; }
+  bool IsDigit(size_t i) const { return i < points_.size() && DigitValue(points_[i].value); }
+
+  // The end of the run of digits starting at i.
+  size_t DigitsEnd(size_t i) const {
+    while (IsDigit(i)) ++i;
+    return i;
+  }
+
+ private:
+  struct Point {
+    std::string_view bytes;
+    char32_t value;
+  };
+  std::vector<Point> points_;
+};
+
+// Where the number without its sign that starts at i ends: digits[.digits][E[sign]digits] or
+// .digits[E[sign]digits]; i itself when no number starts there. A point that no digit follows
+// ends a sentence, not a number.
+size_t UnsignedNumberEnd(const Reader& text, size_t i) {
+  size_t end = text.DigitsEnd(i);
+  if (IsDecimalPoint(text.At(end)) && text.IsDigit(end + 1)) end = text.DigitsEnd(end + 1);
+  if (end == i) return i;
+  if (text.At(end) == U'E' || text.At(end) == U'e') {
+    const size_t exponent = IsSign(text.At(end + 1)) ? end + 2 : end + 1;
+    if (text.IsDigit(exponent)) end = text.DigitsEnd(exponent);
+  }
+  return end;
+}
+
+void AppendShown(std::string& out, const Reader& text, size_t from, size_t to, Digits digits) {
+  for (size_t i = from; i < to; ++i) {
+    const char32_t c = text.At(i);
+    if (const auto value = DigitValue(c)) {
+      if (digits == Digits::Western) {
+        out += static_cast<char>('0' + *value);
+      } else {
+        // U+0660 + value in UTF-8: D9 A0 … D9 A9.
+        out += '\xD9';
+        out += static_cast<char>(0xA0 + *value);
+      }
+    } else if (IsDecimalPoint(c)) {
+      if (digits == Digits::Western)
+        out += '.';
+      else
+        out += kArabicDecimalPoint;
+    } else {
+      out += text.Bytes(i);
+    }
+  }
+}
+
+}  // namespace
+
+std::string ForDisplay(std::string_view original, Digits digits) {
+  const Reader text(original);
+  std::string out;
+  out.reserve(original.size() + original.size() / 2);
+  for (size_t i = 0; i < text.size();) {
+    const bool signStarts = IsSign(text.At(i)) && (i == 0 || !EndsOperand(text.At(i - 1)));
+    const size_t start = signStarts ? i + 1 : i;
+    const size_t end = UnsignedNumberEnd(text, start);
+    if (end == start) {
+      out += text.Bytes(i);
+      ++i;
+      continue;
+    }
+    if (signStarts) out.append(kRightToLeftIsolate).append(text.Bytes(i));
+    out += kLeftToRightIsolate;
+    AppendShown(out, text, start, end, digits);
+    out += kPopIsolate;
+    if (signStarts) out += kPopIsolate;
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace zanbar::entry

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zanbar::entry {
+
+// Which digits the pupil reads: 0–9, or the Arabic-Indic ٠–٩ (with ٫ as the decimal point).
+enum class Digits { Western, ArabicIndic };
+
+// The text as it is shown: every number (its sign, digits, decimal point and exponent) made
+// one unit in Arabic reading order, whatever stands around it. An unsigned number is kept in
+// a left-to-right isolate, so a comma between two numbers can never join them into one; a
+// signed number is a right-to-left isolate holding its sign and then that unit, so the sign
+// stands before the number in reading order, on its right. A pair or a set, in the program's
+// right-to-left lines, then reads from the right, first element first, each element whole.
+// The digits of either kind are written in the kind asked for. Isolate marks already in the
+// text are dropped first, so showing a shown text again gives the same text. Stored texts
+// never pass through here: only what is shown does.
+std::string ForDisplay(std::string_view original, Digits digits);
+
+}  // namespace zanbar::entry

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "entry/core/reading_order.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zanbar::entry {
+namespace {
+
+// The expected texts below write the isolate marks as '<' (left-to-right isolate), '@'
+// (right-to-left isolate) and '>' (pop isolate), characters none of the cases holds.
+std::string Marked(std::string_view pattern) {
+  std::string out;
+  for (char c : pattern) {
+    if (c == '<')
+      out += "\u2066";
+    else if (c == '@')
+      out += "\u2067";
+    else if (c == '>')
+      out += "\u2069";
+    else
+      out += c;
+  }
+  return out;
+}
+
+struct Case {
+  std::string_view text;
+  Digits digits;
+  std::string_view shown;
+};
+
+TEST(ForDisplay, MakesEveryNumberOneUnitWithItsSignBeforeIt) {
+  const Case cases[] = {
+      {"", Digits::Western, ""},
+      {"5", Digits::Western, "<5>"},
+      {"-1", Digits::Western, "@-<1>>"},
+      {"\u22121", Digits::Western, "@\u2212<1>>"},
+      {"+2", Digits::Western, "@+<2>>"},
+      {"-1.5E+20", Digits::Western, "@-<1.5E+20>>"},
+      {"1.5e-3", Digits::Western, "<1.5e-3>"},
+      {".5", Digits::Western, "<.5>"},
+      // A point no digit follows ends the sentence, and an E no digit follows is a letter.
+      {"الحل هو 5.", Digits::Western, "الحل هو <5>."},
+      {"5E", Digits::Western, "<5>E"},
+      {"5E-", Digits::Western, "<5>E-"},
+      // Pairs and sets: each element whole, the comma outside every number.
+      {"(-3، 2.5)", Digits::Western, "(@-<3>>، <2.5>)"},
+      {"(3، 2)", Digits::Western, "(<3>، <2>)"},
+      {"{3،2}", Digits::Western, "{<3>،<2>}"},
+      {"{3.2،-3.2}", Digits::Western, "{<3.2>،@-<3.2>>}"},
+      {"{(2، 1)}", Digits::Western, "{(<2>، <1>)}"},
+      // A minus after a term is an operator; after '=', '(', a space or a comma it is a sign.
+      {"2س - 3 = 5", Digits::Western, "<2>س - <3> = <5>"},
+      {"س-3", Digits::Western, "س-<3>"},
+      {"3-2", Digits::Western, "<3>-<2>"},
+      {"(2)-1", Digits::Western, "(<2>)-<1>"},
+      {"س=-1", Digits::Western, "س=@-<1>>"},
+      {"2 س+(-1)ص=5", Digits::Western, "<2> س+(@-<1>>)ص=<5>"},
+      {"س^2", Digits::Western, "س^<2>"},
+      {"(س ، ص)", Digits::Western, "(س ، ص)"},
+      // Digits of any kind are shown in the kind asked for, the decimal point with them.
+      {"٣٫٥", Digits::Western, "<3.5>"},
+      {"۳۴", Digits::Western, "<34>"},
+      {"-12.5", Digits::ArabicIndic, "@-<١٢٫٥>>"},
+      {"1E+20", Digits::ArabicIndic, "<١E+٢٠>"},
+      {"{٣، -2}", Digits::ArabicIndic, "{<٣>، @-<٢>>}"},
+      {"الحل هو 5.", Digits::ArabicIndic, "الحل هو <٥>."},
+      // Marks already there are dropped, so a shown text shown again stays as it is.
+      {"<5>", Digits::Western, "<5>"},
+      {"@-<1>>", Digits::ArabicIndic, "@-<١>>"},
+      // Broken UTF-8 passes through byte for byte.
+      {"\xFF"
+       "5",
+       Digits::Western, "\xFF<5>"},
+      {"5\xD9", Digits::Western, "<5>\xD9"},
+      {"\xE2\x88", Digits::Western, "\xE2\x88"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    const std::string shown = ForDisplay(Marked(c.text), c.digits);
+    EXPECT_EQ(shown, Marked(c.shown));
+    EXPECT_EQ(ForDisplay(shown, c.digits), shown);
+  }
+}
+
+}  // namespace
+}  // namespace zanbar::entry

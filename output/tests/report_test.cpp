@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/core/reading_order.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
 #include "output/tests/solution_sample.h"
@@ -62,7 +63,10 @@ TEST(ReportDocument, HoldsTextHeadingAndPictureInOrder) {
   ASSERT_TRUE(path.has_value());
 
   const QString content = QString::fromUtf8(Unzip(*path, "content.xml"));
-  QStringList pieces = QString::fromUtf8(testing::SampleSolution).split("\r\n");
+  // Each line as the program shows it, its numbers in reading order.
+  QStringList pieces;
+  for (const QString& line : QString::fromUtf8(testing::SampleSolution).split("\r\n"))
+    pieces << QString::fromStdString(entry::ForDisplay(line.toStdString(), entry::Digits::Western));
   pieces << QString::fromUtf8("الحل البياني") + "</text:h>"
          << "*****************</text:p>"
          << "<draw:image";

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "entry/core/reading_order.h"
+
 namespace zanbar::output::ui {
 namespace {
 
@@ -67,6 +69,11 @@ constexpr ParagraphStyle kParagraphStyles[] = {
 };
 
 constexpr double kLineSpacing = 1.45;
+
+// Every number in reading order, as the program shows it; the stored texts stay as they are.
+QString Shown(const QString& text) {
+  return QString::fromStdString(entry::ForDisplay(text.toStdString(), entry::Digits::Western));
+}
 
 QString Mm(double millimetres) { return QString::number(millimetres, 'f', 2) + "mm"; }
 
@@ -296,7 +303,7 @@ OpenDocumentText::OpenDocumentText(QString title) : title_(std::move(title)) {}
 void OpenDocumentText::Paragraph(const QString& text, QStringView style) {
   written_->bodyXml.writeStartElement("text:p");
   written_->bodyXml.writeAttribute("text:style-name", style.toString());
-  written_->bodyXml.writeCharacters(text);
+  written_->bodyXml.writeCharacters(Shown(text));
   written_->bodyXml.writeEndElement();
 }
 
@@ -304,7 +311,7 @@ void OpenDocumentText::Heading(const QString& text, QStringView style, int level
   written_->bodyXml.writeStartElement("text:h");
   written_->bodyXml.writeAttribute("text:style-name", style.toString());
   written_->bodyXml.writeAttribute("text:outline-level", QString::number(level));
-  written_->bodyXml.writeCharacters(text);
+  written_->bodyXml.writeCharacters(Shown(text));
   written_->bodyXml.writeEndElement();
 }
 

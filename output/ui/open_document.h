@@ -32,7 +32,8 @@ inline constexpr char16_t Picture[] = u"Picture";
 
 // An OpenDocument text written by us: the body is given in order (paragraphs, headings,
 // pictures, tables of fixed column widths), and Write zips it with its styles, pictures,
-// metadata and manifest. The same content makes the same bytes.
+// metadata and manifest. The same content makes the same bytes. Texts are written as the
+// program shows them, each number in reading order (entry/core/reading_order.h).
 class OpenDocumentText {
  public:
   explicit OpenDocumentText(QString title);

@@ -46,7 +46,7 @@ std::string RawPdfText(const std::filesystem::path& pdf) {
 // the reader's marks of direction are dropped.
 std::vector<std::string> TextLines(const std::string& extracted) {
   QString text = QString::fromStdString(extracted).normalized(QString::NormalizationForm_KC);
-  text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+  text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]")));
   std::vector<std::string> lines;
   for (const auto& line : text.split('\n')) lines.push_back(line.trimmed().toStdString());
   return lines;
@@ -58,8 +58,10 @@ size_t LinesStartingWith(const std::vector<std::string>& lines, const std::strin
   return count;
 }
 
+// The document's text, without the isolates that set each number in reading order.
 std::string ContentXml(const std::filesystem::path& odt) {
-  return Output("unzip -p '" + odt.string() + "' content.xml");
+  return std::regex_replace(Output("unzip -p '" + odt.string() + "' content.xml"),
+                            std::regex("\u2066|\u2067|\u2068|\u2069"), "");
 }
 
 class WorksheetCommand : public zanbar::cli::testing::ZanbarProcess {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "entry/core/reading_order.h"
 #include "entry/ui/qt_text.h"
 #include "graph/ui/sheet_canvas.h"
 #include "worksheet/ui/worksheet_layout.h"
@@ -26,6 +27,11 @@ constexpr double kLineStep = 1.45;  // a line's height, in the text's size
 
 constexpr int kWrapRight = Qt::AlignRight | Qt::TextWordWrap;
 constexpr int kWrapCentre = Qt::AlignHCenter | Qt::TextWordWrap;
+
+// Every number in reading order, as the program shows it.
+QString Shown(const QString& text) {
+  return ToQt(entry::ForDisplay(entry::ui::FromQt(text), entry::Digits::Western));
+}
 
 QFont Font(double points, bool bold = false) {
   QFont font(QString::fromUtf8(kDocumentFont));
@@ -102,7 +108,7 @@ class Pages {
     option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     double height = 0;
-    for (const QString& paragraph : text.split('\n')) {
+    for (const QString& paragraph : Shown(text).split('\n')) {
       auto& layout = *paragraphs.emplace_back(
           std::make_unique<QTextLayout>(paragraph, font, &target_.Device()));
       layout.setTextOption(option);
@@ -391,7 +397,7 @@ void PaintPupilGrid(QPainter& painter, const QRectF& square) {
   painter.setPen(QColor(90, 90, 90));
   for (int step = -kPupilGridLastUnit; step <= kPupilGridLastUnit; ++step) {
     if (step == 0 || step % 2 != 0) continue;  // every other unit, so the numbers stay apart
-    const QString text = QString::number(step).replace('-', QChar(0x2212));
+    const QString text = Shown(QString::number(step).replace('-', QChar(0x2212)));
     painter.drawText(
         QRectF(origin.x() + step * unit - unit, origin.y() + unit * 0.05, 2 * unit, unit * 0.5),
         Qt::AlignHCenter | Qt::AlignTop, text);

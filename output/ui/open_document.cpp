@@ -52,6 +52,7 @@ struct ParagraphStyle {
   const char* align;
   bool keepWithNext;
   bool newPart;
+  double lineStep = 1.45;  // a line's height, in the text's size
 };
 
 constexpr ParagraphStyle kParagraphStyles[] = {
@@ -60,15 +61,13 @@ constexpr ParagraphStyle kParagraphStyles[] = {
     {paragraph_style::PartTitle, "Part title", "Title", 20, true, "center", true, true},
     {paragraph_style::Subtitle, "Subtitle", "Standard", 11, false, "center", true, false},
     {paragraph_style::Heading, "Heading 2", "Standard", 15, true, "right", true, false},
-    {paragraph_style::Task, "Exercise task", "Standard", 12, true, "right", true, false},
+    {paragraph_style::Task, "Exercise task", "Standard", 12, true, "right", false, false},
     {paragraph_style::Equation, "Equation", "Standard", 15, false, "center", false, false},
     {paragraph_style::Room, "Working room", "Standard", 12, false, "center", false, false},
     {paragraph_style::Small, "Small", "Standard", 10, false, "right", false, false},
-    {paragraph_style::Key, "Worked solution", "Standard", 10, false, "right", false, false},
+    {paragraph_style::Key, "Worked solution", "Standard", 9.5, false, "right", false, false, 1.3},
     {paragraph_style::Picture, "Picture", "Standard", 10, false, "center", false, false},
 };
-
-constexpr double kLineSpacing = 1.45;
 
 // Every number in reading order, as the program shows it; the stored texts stay as they are.
 QString Shown(const QString& text) {
@@ -110,7 +109,7 @@ void WriteParagraphStyle(QXmlStreamWriter& xml, const ParagraphStyle& style) {
   // face alone is twice the size of its text.
   // A picture's paragraph is as tall as its picture.
   if (style.name != paragraph_style::Picture)
-    xml.writeAttribute("fo:line-height", QString::number(style.points * kLineSpacing) + "pt");
+    xml.writeAttribute("fo:line-height", QString::number(style.points * style.lineStep) + "pt");
   if (style.keepWithNext) xml.writeAttribute("fo:keep-with-next", "always");
   if (style.newPart) {
     xml.writeAttribute("fo:break-before", "page");

@@ -11,7 +11,7 @@ namespace zanbar::worksheet {
 namespace {
 
 // The pupil writes fewer lines than the program's worked text; a short one still has room.
-constexpr int kFewestRoomLines = 3, kMostRoomLines = 8;
+constexpr int kFewestRoomLines = 3, kMostRoomLines = 7;
 
 // Runs of spaces, as the worked texts line their numbers up, become one.
 std::string OneSpaced(std::string text) {

@@ -19,6 +19,10 @@ inline constexpr double kTitlePoints = 18, kHeadingPoints = 14, kBodyPoints = 11
                         kTaskPoints = 11.5, kEquationPoints = 15, kSmallPoints = 10,
                         kKeyPoints = 9.5;
 
+// A line's height, in the size of its text: the Arabic face's own spacing leaves room for marks
+// far above and below the letters, twice the height of the text.
+inline constexpr double kLineStep = 1.45, kKeyLineStep = 1.3;
+
 // Millimetres: the width inside the margins, the space between cells and between rows.
 inline constexpr double kContentWidth = 180, kCellGap = 5, kRowGap = 4;
 inline constexpr double kRoomPitch = 7.5;  // between the lines to work on

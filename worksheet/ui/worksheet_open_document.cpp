@@ -110,6 +110,24 @@ void KeyCell(OpenDocumentText& document, Pictures& pictures, const AnsweredWorks
   document.EndCell();
 }
 
+// The row's columns, first on the right: an exercise's text and its graph beside it, for one
+// exercise across the width or for each of two side by side; or one column an exercise.
+std::vector<double> RowColumns(const ExerciseRow& row, RowKind kind, bool graph) {
+  const double half = (kContentWidth - kCellGap) / 2;
+  const double side = kind == RowKind::Key       ? kKeyGraphMm
+                      : kind == RowKind::Answers ? kAnswerGraphMm
+                                                 : kPupilGridMm;
+  // The pupils' short exercises hold their grid under them, in their one cell; every answer
+  // has a cell for its graph, empty where it has none.
+  const bool graphBeside =
+      kind == RowKind::Answers || (graph && (kind != RowKind::Pupil || !row.halfWidth));
+  if (!row.halfWidth)
+    return graphBeside ? std::vector<double>{kContentWidth - side - kCellGap, side + kCellGap}
+                       : std::vector<double>{kContentWidth};
+  if (!graphBeside) return {half + kCellGap, half};
+  return {half - side - 2 + kCellGap, side + 2, half - side - 2, side + 2};
+}
+
 // Each row a table of its own, so that each has its own columns; a row never splits.
 void Rows(OpenDocumentText& document, Pictures& pictures, const AnsweredWorksheet& sheet,
           RowKind kind) {
@@ -120,26 +138,19 @@ void Rows(OpenDocumentText& document, Pictures& pictures, const AnsweredWorkshee
       document.Heading(ToQt(row.section->menuCaption), style::Heading, 2);
     heading = row.section;
     const AnsweredExercise& first = sheet.exercises[static_cast<size_t>(row.first)];
-    const double half = (kContentWidth - kCellGap) / 2;
-    const bool besideGraph = !row.halfWidth && ShapeOf(first).grid;
-    const double graph = kind == RowKind::Key ? kKeyGraphMm : kPupilGridMm;
-    const double answerText = half - kAnswerGraphMm - 2;
-    const std::vector<double> columns =
-        kind == RowKind::Answers ? std::vector<double>{answerText + kCellGap, kAnswerGraphMm + 2,
-                                                       answerText, kAnswerGraphMm + 2}
-        : besideGraph ? std::vector<double>{kContentWidth - graph - kCellGap, graph + kCellGap}
-        : row.second >= 0 || row.halfWidth ? std::vector<double>{half + kCellGap, half}
-                                           : std::vector<double>{kContentWidth};
+    const std::vector<double> columns = RowColumns(row, kind, ShapeOf(first).grid);
     document.BeginTable(columns);
     document.BeginRow();
+    const bool besideGraph = !row.halfWidth && ShapeOf(first).grid;
     for (const int index : {row.first, row.second}) {
       if (index < 0) continue;
       if (kind == RowKind::Pupil) PupilCell(document, pictures, sheet, index, besideGraph);
       if (kind == RowKind::Answers) AnswerCell(document, pictures, sheet, index);
       if (kind == RowKind::Key) KeyCell(document, pictures, sheet, index);
     }
-    for (int empty = 0;
-         row.halfWidth && row.second < 0 && empty < (kind == RowKind::Answers ? 2 : 1); ++empty) {
+    // A short exercise alone in its row leaves the other half empty.
+    for (size_t cell = row.halfWidth && row.second < 0 ? columns.size() / 2 : 0;
+         cell > 0 && row.halfWidth && row.second < 0; --cell) {
       document.BeginCell();
       document.EndCell();
     }

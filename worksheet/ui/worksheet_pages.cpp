@@ -23,8 +23,6 @@ using entry::ui::ToQt;
 // The page's printed area, in millimetres from its top left corner.
 constexpr double kLeft = 15, kTop = 15, kBottom = 281, kFooterTop = 285;
 
-constexpr double kLineStep = 1.45;  // a line's height, in the text's size
-
 constexpr int kWrapRight = Qt::AlignRight | Qt::TextWordWrap;
 constexpr int kWrapCentre = Qt::AlignHCenter | Qt::TextWordWrap;
 
@@ -102,7 +100,9 @@ class Pages {
   // Lays the text out, and paints it into the area when one is given; its height.
   double LaidOut(const QString& text, const QFont& font, double width, int flags,
                  const QRectF* area) {
-    const double step = Px(font.pointSizeF() * kLineStep * 25.4 / 72);
+    // The worked key is small and dense.
+    const double lineStep = font.pointSizeF() <= kKeyPoints ? kKeyLineStep : kLineStep;
+    const double step = Px(font.pointSizeF() * lineStep * 25.4 / 72);
     QTextOption option(static_cast<Qt::Alignment>(flags & Qt::AlignHorizontal_Mask));
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -114,6 +115,30 @@ TEST_F(WorksheetWindowTest, TellsTheBadLinesOfAListAndMakesTheRest) {
                                                       InFolder("none.txt").toStdString()}));
 }
 
+// The exercises are answered away from the window's thread: the progress bar moves while the
+// window goes on handling events, and the cancel button stops the work, leaving no worksheet
+// and no message; the next worksheet is made whole.
+TEST_F(WorksheetWindowTest, ShowsItsProgressAndTheCancelButtonStopsIt) {
+  Choose("quadratic", 0, 200, "3");
+  std::vector<int> progress;
+  QObject::connect(window.ProgressBar(), &QProgressBar::valueChanged, [&](int value) {
+    if (value < 1) return;  // the bar made ready, or put away
+    progress.push_back(value);
+    EXPECT_TRUE(window.CancelButton()->isVisibleTo(&window));
+    window.CancelButton()->click();
+  });
+  EXPECT_FALSE(window.MakeWorksheet());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_FALSE(window.Worksheet().has_value());
+  EXPECT_EQ(progress, std::vector<int>{1});  // stopped at the next exercise
+  EXPECT_FALSE(window.CancelButton()->isVisibleTo(&window));
+
+  QObject::disconnect(window.ProgressBar(), nullptr, nullptr, nullptr);
+  window.CountChoice()->setValue(4);
+  ASSERT_TRUE(window.MakeWorksheet());
+  EXPECT_EQ(window.Worksheet()->exercises.size(), 4u);
+}
+
 TEST_F(WorksheetWindowTest, SavesAsPdfOrOpenDocumentByTheNameChosen) {
   Choose("system", 2, 2, "5");
   const struct {
@@ -161,6 +186,21 @@ TEST(WorksheetMenuItem, OpensTheWindowFromTheFileMenu) {
   ASSERT_NE(opened, nullptr);
   EXPECT_TRUE(opened->isVisible());
   EXPECT_EQ(opened->windowTitle(), QString::fromUtf8("ورقة عمل"));
+}
+
+// Opened while a section is open, the window makes that section's exercises.
+TEST(WorksheetMenuItem, ChoosesTheOpenSection) {
+  entry::testing::RecordingMessages messages;
+  shell::ui::MainWindow main(&messages);
+  main.Load();
+  for (const sections::Section* section : SectionsWithExercises()) {
+    SCOPED_TRACE(section->command);
+    main.RunMenuItem(section->menuItem);
+    main.RunMenuItem("mnuworksheet");
+    auto* opened = main.findChildren<WorksheetWindow*>().back();
+    EXPECT_EQ(opened->SectionChoice()->currentData().toString(), entry::ui::ToQt(section->command));
+    delete opened;
+  }
 }
 
 }  // namespace

@@ -209,6 +209,8 @@ AnsweredWorksheet WorksheetWindow::AnswerAway(
   SetBusy(true);
   QEventLoop waiting;
   AnsweredWorksheet answered;
+  // The work waits for the window to take each step in: it never runs ahead of what the
+  // teacher sees, and stops at the next exercise once cancelled.
   const Progress progress = [this](int done, int total) {
     QMetaObject::invokeMethod(
         progress_,
@@ -216,7 +218,7 @@ AnsweredWorksheet WorksheetWindow::AnswerAway(
           bar->setMaximum(total);
           bar->setValue(done);
         },
-        Qt::QueuedConnection);
+        Qt::BlockingQueuedConnection);
   };
   std::thread worker([&] {
     answered = work(progress, &cancelled_);

@@ -75,7 +75,8 @@ TEST(UsageText, TellsTheWorksheetsLevelsFromTheSections) {
   const std::string levelLine = "[--level " + worksheet::LevelNumbers() + "] [--count N]";
   const size_t levels = usage.find(levelLine);
   ASSERT_NE(levels, std::string::npos) << usage;
-  const size_t start = usage.find('\n', levels) + 1;
+  // The summary starts under the options, which end with the file.
+  const size_t start = usage.find('\n', usage.find("-o FILE.odt|FILE.pdf", levels)) + 1;
   const size_t end = usage.find("  zanbar worksheet --from", start);
   ASSERT_NE(end, std::string::npos) << usage;
   std::vector<std::string> lines;
@@ -102,9 +103,12 @@ TEST(UsageText, TellsTheWorksheetsLevelsFromTheSections) {
   }
   EXPECT_EQ(joined, "N exercises (1 to 500, 10 unless given) with their answer key; " +
                         worksheet::LevelSummary() +
-                        "; the same seed makes the same worksheet; --part " +
+                        "; the same seed makes the same worksheet; sections joined by commas "
+                        "make one sheet of them all; V versions of the same level share no "
+                        "exercise (FILE-A, FILE-B...); --part " +
                         worksheet::kPartWords +
-                        ": the pupils' pages, the list of answers, the worked key or all");
+                        ": the pupils' pages, the list of answers, the worked key or all; "
+                        "--title heads the sheet");
 }
 
 }  // namespace

@@ -30,4 +30,12 @@ std::string MadeSubtitle(const sections::Section& section, const sections::Exerc
          " - رقم الورقة: " + std::to_string(seed);
 }
 
+std::string MadeSubtitle(std::span<const sections::Section* const> sections, int level,
+                         std::uint64_t seed) {
+  const sections::ExerciseLevel& first = *sections::FindLevel(sections.front()->exercises(), level);
+  if (sections.size() == 1) return MadeSubtitle(*sections.front(), first, seed);
+  return "تمارين من " + std::to_string(sections.size()) +
+         " أقسام - المستوى: " + std::string(first.name) + " - رقم الورقة: " + std::to_string(seed);
+}
+
 }  // namespace zanbar::worksheet

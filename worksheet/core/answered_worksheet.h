@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ AnsweredWorksheet AnswerWorksheet(std::string subtitle,
 // The subtitle of made exercises: the section's heading, the level and the seed that makes the
 // same worksheet again.
 std::string MadeSubtitle(const sections::Section& section, const sections::ExerciseLevel& level,
+                         std::uint64_t seed);
+// Of several sections: how many, the level and the seed.
+std::string MadeSubtitle(std::span<const sections::Section* const> sections, int level,
                          std::uint64_t seed);
 
 }  // namespace zanbar::worksheet

@@ -63,6 +63,18 @@ std::vector<WorksheetExercise> MakeExercises(const sections::Section& section,
   return exercises;
 }
 
+std::vector<WorksheetExercise> MakeExercises(std::span<const sections::Section* const> sections,
+                                             int level, int count, std::uint64_t seed,
+                                             int version) {
+  std::vector<WorksheetExercise> exercises;
+  for (const sections::Section* section : sections) {
+    const auto made = MakeExercises(*section, *sections::FindLevel(section->exercises(), level),
+                                    count, seed, version);
+    exercises.insert(exercises.end(), made.begin(), made.end());
+  }
+  return exercises;
+}
+
 int DistinctExercises(const sections::ExerciseLevel& level) {
   return static_cast<int>(Pool(level).size());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ std::vector<const sections::Section*> SectionsWithExercises();
 std::vector<WorksheetExercise> MakeExercises(const sections::Section& section,
                                              const sections::ExerciseLevel& level, int count,
                                              std::uint64_t seed, int version = 0);
+
+// `count` exercises of each section, section after section, at the level of that number, which
+// each of them has.
+std::vector<WorksheetExercise> MakeExercises(std::span<const sections::Section* const> sections,
+                                             int level, int count, std::uint64_t seed,
+                                             int version = 0);
 
 // How many different exercises the level makes.
 int DistinctExercises(const sections::ExerciseLevel& level);

@@ -282,6 +282,34 @@ TEST_F(WorksheetCommand, TheSameSeedWritesTheSameFileAndAnotherSeedAnother) {
   EXPECT_NE(ContentXml(In("a.odt")).find("رقم الورقة: 7"), std::string::npos);
 }
 
+// Two versions in one run, each in its own file under its own name, of the same level and
+// without an exercise in common; several sections make one sheet, a heading for each; the
+// teacher's title heads it.
+TEST_F(WorksheetCommand, VersionsMixedSectionsAndTheTeachersTitle) {
+  const auto run = Worksheet({"linear,pair", "--level", "2", "--count", "3", "--seed", "4",
+                              "--versions", "2", "--title", "اختبار قصير", "-o", In("w.odt")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> names = Made();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"w-A.odt", "w-B.odt"}));
+  std::vector<std::string> equations[2];
+  const std::regex equation("<text:p text:style-name=\"Equation\">([^<]*)</text:p>");
+  for (int version = 0; version < 2; ++version) {
+    const std::string content = ContentXml(In(version == 0 ? "w-A.odt" : "w-B.odt"));
+    SCOPED_TRACE(version);
+    EXPECT_NE(content.find(version == 0 ? "النموذج أ" : "النموذج ب"), std::string::npos);
+    EXPECT_NE(content.find(">اختبار قصير</text:h>"), std::string::npos);
+    EXPECT_NE(content.find(">حل معادلة الدرجة الاولى فى مجهول واحد</text:h>"), std::string::npos);
+    EXPECT_NE(content.find(">تمثيل الزوج المرتب</text:h>"), std::string::npos);
+    for (auto match = std::sregex_iterator(content.begin(), content.end(), equation);
+         match != std::sregex_iterator(); ++match)
+      equations[version].push_back((*match)[1]);
+    EXPECT_EQ(equations[version].size(), 6u);
+  }
+  for (const auto& written : equations[0])
+    EXPECT_EQ(std::count(equations[1].begin(), equations[1].end(), written), 0) << written;
+}
+
 TEST_F(WorksheetCommand, ABadLineOfAListIsToldByNumberAndTheRestIsMade) {
   std::ofstream(In("list.txt")) << "# this week\n"
                                    "quadratic 1 -5 6\n"

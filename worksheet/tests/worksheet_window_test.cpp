@@ -157,6 +157,22 @@ TEST_F(WorksheetWindowTest, SavesAsPdfOrOpenDocumentByTheNameChosen) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// Two versions are saved side by side, each named after its letter; the list's worksheet has
+// one.
+TEST_F(WorksheetWindowTest, SavesEachVersionInAFileOfItsOwn) {
+  Choose("pair", 0, 3, "9");
+  window.VersionsChoice()->setValue(2);
+  output::testing::ScriptedDialogs dialogs;
+  dialogs.fileName = InFolder("w.odt");
+  ASSERT_TRUE(window.SaveWorksheet());
+  EXPECT_FALSE(QFile::exists(InFolder("w.odt")));
+  for (const char* name : {"w-A.odt", "w-B.odt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Start(InFolder(name), 2), "PK");
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // The print dialog's part is found beside the program and gives its entry; Qt's printing
 // library comes with it, and the program itself starts without it.
 TEST(WorksheetPrinting, TheDialogsPartLoadsWhenFirstUsed) {

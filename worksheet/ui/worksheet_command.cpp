@@ -30,20 +30,21 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return text;
 }
 
-// The exercises asked for, with the problems of a list's bad lines; nothing when the list
-// cannot be read.
-std::optional<ExerciseList> OrderedExercises(const WorksheetOrder& order, std::string& subtitle) {
+// The exercises asked for (made ones of the version of the seed), with the problems of a list's
+// bad lines; nothing when the list cannot be read.
+std::optional<ExerciseList> OrderedExercises(const WorksheetOrder& order, std::uint64_t seed,
+                                             int version, std::string& subtitle) {
   if (!order.listFile.empty()) {
     const std::optional<std::string> text = ReadWholeFile(order.listFile);
     if (!text) return std::nullopt;
     subtitle = order.listFile;
     return ReadExerciseList(*text);
   }
-  const sections::Section& section = *sections::FindSection(order.section);
-  const sections::ExerciseLevel& level = *sections::FindLevel(section.exercises(), order.level);
-  const std::uint64_t seed = order.seed.value_or(std::random_device()());
-  subtitle = MadeSubtitle(section, level, seed);
-  return ExerciseList{MakeExercises(section, level, order.count, seed), {}};
+  std::vector<const sections::Section*> chosen;
+  for (const std::string& word : order.sections) chosen.push_back(sections::FindSection(word));
+  subtitle = MadeSubtitle(chosen, order.level, seed);
+  if (order.versions > 1) subtitle += " - " + VersionName(version);
+  return ExerciseList{MakeExercises(chosen, order.level, order.count, seed, version), {}};
 }
 
 void ShowProgress(int answered, int total) {
@@ -66,23 +67,30 @@ int RunWorksheetCommand(const WorksheetOrder& order, char* program) {
   QGuiApplication app(qtArgumentCount, qtArguments);
   entry::ui::RegisterFontSubstitutes();
   entry::ErrorStreamMessages messages;
-  std::string subtitle;
-  const std::optional<ExerciseList> list = OrderedExercises(order, subtitle);
-  if (!list) {
-    messages.ShowMessage("تعذر قراءة ملف التمارين: " + order.listFile);
-    return 1;
+  const std::uint64_t seed = order.seed.value_or(std::random_device()());
+  bool whole = true;
+  for (int version = 0; version < order.versions; ++version) {
+    std::string subtitle;
+    const std::optional<ExerciseList> list = OrderedExercises(order, seed, version, subtitle);
+    if (!list) {
+      messages.ShowMessage("تعذر قراءة ملف التمارين: " + order.listFile);
+      return 1;
+    }
+    AnsweredWorksheet worksheet =
+        AnswerWorksheet(subtitle, list->exercises, list->problems, ShowProgress);
+    if (!order.title.empty()) worksheet.title = order.title;
+    for (const auto& problem : worksheet.problems) messages.ShowMessage(problem);
+    if (worksheet.exercises.empty()) {
+      messages.ShowMessage("لا يوجد تمرين صالح لورقة العمل");
+      return 1;
+    }
+    const std::string file = VersionFile(order.output, version, order.versions);
+    const auto path = output::ui::FileName::FromBytes(
+        QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+    if (!WriteWorksheetFile(path, worksheet, order.parts, messages)) return 1;
+    whole = whole && worksheet.problems.empty();
   }
-  const AnsweredWorksheet worksheet =
-      AnswerWorksheet(subtitle, list->exercises, list->problems, ShowProgress);
-  for (const auto& problem : worksheet.problems) messages.ShowMessage(problem);
-  if (worksheet.exercises.empty()) {
-    messages.ShowMessage("لا يوجد تمرين صالح لورقة العمل");
-    return 1;
-  }
-  const auto path = output::ui::FileName::FromBytes(
-      QByteArray(order.output.data(), static_cast<qsizetype>(order.output.size())));
-  if (!WriteWorksheetFile(path, worksheet, order.parts, messages)) return 1;
-  return worksheet.problems.empty() ? 0 : 1;
+  return whole ? 0 : 1;
 }
 
 }  // namespace zanbar::worksheet::ui

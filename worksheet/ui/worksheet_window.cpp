@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -107,6 +108,9 @@ void WorksheetWindow::BuildControls() {
   auto* listRow = new QHBoxLayout;
   listRow->addWidget(listFile_);
   listRow->addWidget(browse);
+  versions_ = new QSpinBox(this);
+  versions_->setRange(1, kMostVersions);
+  versions_->setToolTip(Arabic("نماذج من المستوى نفسه لا تتكرر فيها التمارين"));
   title_ = new QLineEdit(Arabic(kDefaultTitle), this);
   parts_ = new QComboBox(this);
   for (const auto& [caption, parts] : kPartChoices) parts_->addItem(Arabic(caption));
@@ -117,6 +121,7 @@ void WorksheetWindow::BuildControls() {
   form->addRow(QString(), levelTold_);
   form->addRow(Arabic("عدد التمارين:"), count_);
   form->addRow(Arabic("رقم الورقة:"), seed_);
+  form->addRow(Arabic("عدد النماذج:"), versions_);
   form->addRow(fromList_, listRow);
   form->addRow(Arabic("عنوان الورقة:"), title_);
   form->addRow(Arabic("ما يكتب:"), parts_);
@@ -144,8 +149,9 @@ void WorksheetWindow::BuildControls() {
   firstPage_->setFixedSize(kShownWidth, kShownWidth * kPageHeight / kPageWidth);
   firstPage_->setFrameShape(QFrame::Box);
 
-  for (QWidget* choice : std::initializer_list<QWidget*>{section_, level_, count_, seed_, fromList_,
-                                                         listFile_, browse, title_, parts_})
+  for (QWidget* choice :
+       std::initializer_list<QWidget*>{section_, level_, count_, seed_, versions_, fromList_,
+                                       listFile_, browse, title_, parts_})
     choices_.push_back(choice);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -231,7 +237,7 @@ AnsweredWorksheet WorksheetWindow::AnswerAway(
 }
 
 // The exercises chosen, answered; nothing when there is no exercise to show.
-std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
+std::optional<AnsweredWorksheet> WorksheetWindow::Answered(int version) {
   std::optional<QString> unreadList;
   AnsweredWorksheet answered;
   if (fromList_->isChecked()) {
@@ -252,9 +258,11 @@ std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
         *sections::FindLevel(section.exercises(), level_->currentData().toInt());
     const std::uint64_t seed = seed_->text().toULongLong();
     const int count = count_->value();
+    std::string subtitle = MadeSubtitle(section, level, seed);
+    if (Versions() > 1) subtitle += " - " + VersionName(version);
     answered = AnswerAway([&](const Progress& progress, const std::atomic<bool>* stop) {
-      return AnswerWorksheet(MadeSubtitle(section, level, seed),
-                             MakeExercises(section, level, count, seed), {}, progress, stop);
+      return AnswerWorksheet(subtitle, MakeExercises(section, level, count, seed, version), {},
+                             progress, stop);
     });
   }
   if (unreadList) {
@@ -273,7 +281,7 @@ std::optional<AnsweredWorksheet> WorksheetWindow::Answered() {
 
 bool WorksheetWindow::MakeWorksheet() {
   if (busy_) return false;
-  worksheet_ = Answered();
+  worksheet_ = Answered(0);
   if (!worksheet_) return false;
   ShowFirstPage();
   return true;
@@ -292,7 +300,14 @@ bool WorksheetWindow::SaveWorksheet() {
   const std::optional<QString> path =
       output::ui::AskSaveTarget(this, Arabic("PDF (*.pdf);;OpenDocument (*.odt)"), "pdf");
   if (!path) return false;
-  const bool written = WriteWorksheetFile(*path, *worksheet_, ChosenParts(), messages_);
+  // Each version in its file, the first made already.
+  bool written = true;
+  for (int version = 0; written && version < Versions(); ++version) {
+    const std::optional<AnsweredWorksheet> made =
+        version == 0 ? std::move(worksheet_) : Answered(version);
+    const QString file = ToQt(VersionFile(FromQt(*path), version, Versions()));
+    written = made && WriteWorksheetFile(file, *made, ChosenParts(), messages_);
+  }
   worksheet_.reset();  // written: nothing of it is kept
   return written;
 }
@@ -306,11 +321,23 @@ void WorksheetWindow::PrintWorksheet() {
                           entry::ui::FromQt(error) + ")");
     return;
   }
-  const AnsweredWorksheet& worksheet = *worksheet_;
   const WorksheetParts parts = ChosenParts();
-  print([&](QPagedPaintDevice& printer) { PrintWorksheetPages(worksheet, parts, printer); }, this);
+  // The versions follow one another, each from a new page.
+  print(
+      [&](QPagedPaintDevice& printer) {
+        for (int version = 0; version < Versions(); ++version) {
+          const std::optional<AnsweredWorksheet> made =
+              version == 0 ? std::move(worksheet_) : Answered(version);
+          if (!made) return;
+          if (version > 0) printer.newPage();
+          PrintWorksheetPages(*made, parts, printer);
+        }
+      },
+      this);
   worksheet_.reset();
 }
+
+int WorksheetWindow::Versions() const { return fromList_->isChecked() ? 1 : versions_->value(); }
 
 void WorksheetWindow::closeEvent(QCloseEvent* event) {
   // A worksheet being made is cancelled first; the window closes once it has stopped.

@@ -35,6 +35,7 @@ class WorksheetWindow : public QDialog {
   QComboBox* LevelChoice() const { return level_; }
   QLabel* LevelTold() const { return levelTold_; }
   QSpinBox* CountChoice() const { return count_; }
+  QSpinBox* VersionsChoice() const { return versions_; }
   QLineEdit* SeedBox() const { return seed_; }
   QCheckBox* FromListChoice() const { return fromList_; }
   QLineEdit* ListFileBox() const { return listFile_; }
@@ -66,7 +67,8 @@ class WorksheetWindow : public QDialog {
   WorksheetParts ChosenParts() const;
   void ListLevels();
   void TellLevel();
-  std::optional<AnsweredWorksheet> Answered();
+  std::optional<AnsweredWorksheet> Answered(int version);
+  int Versions() const;
   AnsweredWorksheet AnswerAway(
       const std::function<AnsweredWorksheet(const Progress&, const std::atomic<bool>*)>& work);
   void ChooseListFile();
@@ -78,6 +80,7 @@ class WorksheetWindow : public QDialog {
   QComboBox* level_ = nullptr;
   QLabel* levelTold_ = nullptr;
   QSpinBox* count_ = nullptr;
+  QSpinBox* versions_ = nullptr;
   QLineEdit* seed_ = nullptr;
   QCheckBox* fromList_ = nullptr;
   QLineEdit* listFile_ = nullptr;

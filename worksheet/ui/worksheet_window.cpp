@@ -38,7 +38,7 @@ using entry::ui::ToQt;
 
 // An A4 page at the screen's 96 dots an inch, and the width it is shown at: wide enough to
 // read the exercises' numbers.
-constexpr int kPageWidth = 794, kPageHeight = 1123, kShownWidth = 460;
+constexpr int kPageWidth = 794, kPageHeight = 1123, kShownWidth = 440;
 constexpr int kDotsPerMetre = 3780;  // 96 dots an inch
 
 QString Arabic(const char* text) { return QString::fromUtf8(text); }
@@ -153,11 +153,15 @@ void WorksheetWindow::BuildControls() {
        std::initializer_list<QWidget*>{section_, level_, count_, seed_, versions_, fromList_,
                                        listFile_, browse, title_, parts_})
     choices_.push_back(choice);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
-  layout->addLayout(buttons);
-  layout->addLayout(progressRow);
-  layout->addWidget(firstPage_, 0, Qt::AlignHCenter);
+  // The choices, and beside them the first page, as tall as a screen allows.
+  auto* choices = new QVBoxLayout;
+  choices->addLayout(form);
+  choices->addLayout(buttons);
+  choices->addLayout(progressRow);
+  choices->addStretch();
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(choices);
+  layout->addWidget(firstPage_, 0, Qt::AlignTop);
 }
 
 void WorksheetWindow::ChooseSection(const sections::Section& section) {

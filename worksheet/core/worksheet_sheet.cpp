@@ -23,8 +23,14 @@ std::string OneSpaced(std::string text) {
 
 // A double root is one answer: "{3.5،3.5}" is "{3.5}".
 std::string WithoutRepeatedRoot(const std::string& set) {
-  static const std::regex twice(R"(\{([^،{}]+)،\1\})");
-  return std::regex_replace(set, twice, "{$1}");
+  constexpr std::string_view kComma = "،";
+  const size_t comma = set.find(kComma);
+  if (set.size() < 2 || set.front() != '{' || set.back() != '}' || comma == std::string::npos)
+    return set;
+  const std::string first = set.substr(1, comma - 1);
+  const std::string second =
+      set.substr(comma + kComma.size(), set.size() - 1 - comma - kComma.size());
+  return first == second ? "{" + first + "}" : set;
 }
 
 }  // namespace
@@ -76,8 +82,15 @@ std::string Instructions(const AnsweredWorksheet& worksheet) {
 std::string ExerciseTitle(int number) { return "تمرين " + std::to_string(number) + ": "; }
 
 std::string ShortAnswer(const AnsweredExercise& answered) {
+  const std::string shown = ShownAnswer(answered);
+  const sections::ExerciseSet& set = answered.exercise.section->exercises();
+  const std::string exact = set.exactAnswer ? set.exactAnswer(answered.exercise.boxes, shown) : "";
+  return exact.empty() ? shown : shown + " (بالضبط " + exact + ")";
+}
+
+std::string ShownAnswer(const AnsweredExercise& answered) {
   const auto& [exercise, answer] = answered;
-  if (!answer.graphResult.empty()) return OneSpaced(answer.graphResult);
+  if (!answer.graphResult.empty()) return WithoutRepeatedRoot(OneSpaced(answer.graphResult));
   const std::vector<std::string> lines = SolutionLines(answer.solution);
   if (lines.empty()) {
     const std::vector<std::string> written = exercise.section->exercises().textbook(exercise.boxes);

@@ -47,8 +47,11 @@ std::string Instructions(const AnsweredWorksheet& worksheet);
 std::string ExerciseTitle(int number);
 
 // The exercise's answer as the list of answers gives it: the solution set ("{3 ، 2}"), or the
-// one solution found ("(2 ، 2)"), or the pair plotted.
+// one solution found ("(2 ، 2)"), or the pair plotted; where that is rounded, the exact answer
+// beside it ("{0.33} (بالضبط {1/3})").
 std::string ShortAnswer(const AnsweredExercise& answered);
+// The same as the program shows it, without the exact answer.
+std::string ShownAnswer(const AnsweredExercise& answered);
 
 // The lines of a worked solution, without their CR LF, blank ones left out at the end.
 std::vector<std::string> SolutionLines(std::string_view solution);

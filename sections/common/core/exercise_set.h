@@ -93,6 +93,10 @@ struct ExerciseSet {
   // The exercise's equations (or pair) as a textbook writes them, a line each
   // (sections/common/core/textbook_notation.h).
   std::vector<std::string> (*textbook)(std::span<const std::string> boxes) = nullptr;
+  // The exact answer where the answer the section shows is rounded ("{1/3}" beside "{0.33}");
+  // empty where that answer is exact or none can be written
+  // (sections/common/core/exact_answer.h). Null where every answer shown is exact.
+  std::string (*exactAnswer)(std::span<const std::string> boxes, std::string_view shown) = nullptr;
 };
 
 // The set's level of that number; null when it has none.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "sections/common/core/exact_answer.h"
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/random.h"
 #include "sections/common/core/textbook_notation.h"
@@ -57,6 +58,13 @@ constexpr ExerciseLevel kLevels[] = {
     IntermediateLevel(FirstSuited<Intermediate, SuitsWithoutNegatives, Boxes>),
     AdvancedLevel(FirstSuited<Advanced, Suits, Boxes>)};
 
+std::string Exact(std::span<const std::string> boxes, std::string_view shown) {
+  const auto values = ExactBoxes(boxes.first(3));
+  if (!values || (*values)[0] == 0) return {};
+  const check::Rational root[] = {((*values)[2] - (*values)[1]) / (*values)[0]};
+  return ShownExactly(shown, {root[0]}) ? std::string() : ExactSet(root);
+}
+
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
   const Term left[] = {{boxes[0], "س"}, {boxes[1], ""}};
   return {TextbookEquation(left, boxes[2])};
@@ -65,8 +73,10 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 }  // namespace
 
 const ExerciseSet& Exercises() {
-  static const ExerciseSet set{
-      .task = "أوجد مجموعة حل المعادلة:", .levels = kLevels, .textbook = Shown};
+  static const ExerciseSet set{.task = "أوجد مجموعة حل المعادلة:",
+                               .levels = kLevels,
+                               .textbook = Shown,
+                               .exactAnswer = Exact};
   return set;
 }
 

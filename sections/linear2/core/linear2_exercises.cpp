@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
+#include "sections/common/core/exact_answer.h"
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/random.h"
 #include "sections/common/core/textbook_notation.h"
@@ -71,6 +73,15 @@ constexpr ExerciseLevel kLevels[] = {
     IntermediateLevel(FirstSuited<Intermediate, FitsWithoutNegatives, Boxes>),
     AdvancedLevel(FirstSuited<Advanced, FitsWithNegativeOrDecimal, Boxes>)};
 
+// The one solution found from the assumed x.
+std::string Exact(std::span<const std::string> boxes, std::string_view shown) {
+  const auto values = ExactBoxes(boxes.first(4));
+  if (!values || (*values)[1] == 0) return {};
+  const auto& [a, b, c, x] = std::tie((*values)[0], (*values)[1], (*values)[2], (*values)[3]);
+  const check::Rational y = (c - a * x) / b;
+  return ShownExactly(shown, {x, y}) ? std::string() : ExactPair(x, y);
+}
+
 // The equation, then the x the pupil assumes.
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
   const Term left[] = {{boxes[0], "س"}, {boxes[1], "ص"}};
@@ -83,7 +94,8 @@ const ExerciseSet& Exercises() {
   static const ExerciseSet set{
       .task = "أوجد أحد حلول المعادلة بفرض قيمة س المعطاة، ثم مثلها بيانيا:",
       .levels = kLevels,
-      .textbook = Shown};
+      .textbook = Shown,
+      .exactAnswer = Exact};
   return set;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "sections/common/core/exact_answer.h"
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/random.h"
 #include "sections/common/core/textbook_notation.h"
@@ -104,6 +105,15 @@ constexpr ExerciseLevel kLevels[] = {
     IntermediateLevel(FirstSuited<Intermediate, Drawable, Boxes>),
     AdvancedLevel(FirstSuited<Advanced, DrawableWithNegativeOrDecimal, Boxes>)};
 
+// Its real roots, as fractions or with their square root.
+std::string Exact(std::span<const std::string> boxes, std::string_view shown) {
+  const auto values = ExactBoxes(boxes.first(3));
+  if (!values) return {};
+  const auto roots = QuadraticRoots((*values)[0], (*values)[1], (*values)[2]);
+  if (!roots || (roots->rational && ShownExactly(shown, roots->values))) return {};
+  return roots->text;
+}
+
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
   const Term left[] = {{boxes[0], kSquare}, {boxes[1], "س"}, {boxes[2], ""}};
   return {TextbookEquation(left, "0")};
@@ -112,8 +122,10 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 }  // namespace
 
 const ExerciseSet& Exercises() {
-  static const ExerciseSet set{
-      .task = "أوجد مجموعة حل المعادلة جبريا وبيانيا:", .levels = kLevels, .textbook = Shown};
+  static const ExerciseSet set{.task = "أوجد مجموعة حل المعادلة جبريا وبيانيا:",
+                               .levels = kLevels,
+                               .textbook = Shown,
+                               .exactAnswer = Exact};
   return set;
 }
 

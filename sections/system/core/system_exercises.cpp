@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "sections/common/core/exact_answer.h"
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/random.h"
 #include "sections/common/core/textbook_notation.h"
@@ -128,6 +129,18 @@ constexpr ExerciseLevel kLevels[] = {
     IntermediateLevel(FirstSuited<Intermediate, WholeCrossingWithoutNegatives, Boxes>),
     AdvancedLevel(FirstSuited<Advanced, OnTheSheetWithNegativeOrDecimal, Boxes>)};
 
+// The meeting point of lines that cross.
+std::string Exact(std::span<const std::string> boxes, std::string_view shown) {
+  const auto values = ExactBoxes(boxes.first(6));
+  if (!values) return {};
+  const auto& v = *values;
+  const check::Rational determinant = v[0] * v[4] - v[3] * v[1];
+  if (determinant == 0) return {};
+  const check::Rational x = (v[2] * v[4] - v[5] * v[1]) / determinant;
+  const check::Rational y = (v[0] * v[5] - v[3] * v[2]) / determinant;
+  return ShownExactly(shown, {x, y}) ? std::string() : ExactPairSet(x, y);
+}
+
 std::vector<std::string> Shown(std::span<const std::string> boxes) {
   const Term first[] = {{boxes[0], "س"}, {boxes[1], "ص"}};
   const Term second[] = {{boxes[3], "س"}, {boxes[4], "ص"}};
@@ -137,8 +150,10 @@ std::vector<std::string> Shown(std::span<const std::string> boxes) {
 }  // namespace
 
 const ExerciseSet& Exercises() {
-  static const ExerciseSet set{
-      .task = "أوجد مجموعة حل المعادلتين جبريا وبيانيا:", .levels = kLevels, .textbook = Shown};
+  static const ExerciseSet set{.task = "أوجد مجموعة حل المعادلتين جبريا وبيانيا:",
+                               .levels = kLevels,
+                               .textbook = Shown,
+                               .exactAnswer = Exact};
   return set;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 // The pupil writes fewer lines than the program's worked text; a short one still has room.
 constexpr int kFewestRoomLines = 3, kMostRoomLines = 7;
+constexpr size_t kLongestExactAnswer = 64;  // bytes
 
 // Runs of spaces, as the worked texts line their numbers up, become one.
 std::string OneSpaced(std::string text) {
@@ -85,7 +86,10 @@ std::string ShortAnswer(const AnsweredExercise& answered) {
   const std::string shown = ShownAnswer(answered);
   const sections::ExerciseSet& set = answered.exercise.section->exercises();
   const std::string exact = set.exactAnswer ? set.exactAnswer(answered.exercise.boxes, shown) : "";
-  return exact.empty() ? shown : shown + " (بالضبط " + exact + ")";
+  // Numbers far from a school's (1e-17) are read as the binary fractions they are stored in:
+  // their exact answer is no help to anyone.
+  if (exact.empty() || exact.size() > kLongestExactAnswer) return shown;
+  return shown + " (بالضبط " + exact + ")";
 }
 
 std::string ShownAnswer(const AnsweredExercise& answered) {

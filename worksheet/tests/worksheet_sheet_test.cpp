@@ -40,6 +40,8 @@ TEST(ShortAnswer, GivesTheExactAnswerBesideARoundedOne) {
       {"quadratic", {"1", "0", "-8"}, "{2.8،-2.8} (بالضبط {2√2 ، −2√2})"},
       {"quadratic", {"1", "-5", "6"}, "{3،2}"},
       {"pair", {"3", "-2"}, "(3 ، −2)"},
+      // 1e-17 stands in its box as the binary fraction nearest it: no exact answer is given.
+      {"system", {"1e-17", "1", "1", "1", "1", "3"}, "{(2، 1)}"},
   };
   for (const auto& [command, boxes, answer] : cases) {
     SCOPED_TRACE(std::string(command) + " " + boxes[0] + " " + boxes[1]);

@@ -194,28 +194,29 @@ QByteArray StylesXml() {
   return Document("office:document-styles", kFontFaces + Fragment(WriteStyles));
 }
 
+// An automatic style and its properties' element, which takes the attributes that follow; its
+// end is left to the caller.
+void StartStyle(QXmlStreamWriter& xml, const QString& name, const char* family,
+                const char* properties) {
+  xml.writeStartElement("style:style");
+  xml.writeAttribute("style:name", name);
+  xml.writeAttribute("style:family", family);
+  xml.writeEmptyElement(properties);
+}
+
 // The styles every table shares: rows that stay on one page, cells set at their top with a
 // thin line under each.
 void WriteTablePartStyles(QXmlStreamWriter& xml) {
-  xml.writeStartElement("style:style");
-  xml.writeAttribute("style:name", "Row");
-  xml.writeAttribute("style:family", "table-row");
-  xml.writeEmptyElement("style:table-row-properties");
+  StartStyle(xml, "Row", "table-row", "style:table-row-properties");
   xml.writeAttribute("fo:keep-together", "always");
   xml.writeEndElement();
-  xml.writeStartElement("style:style");
-  xml.writeAttribute("style:name", "Cell");
-  xml.writeAttribute("style:family", "table-cell");
-  xml.writeEmptyElement("style:table-cell-properties");
+  StartStyle(xml, "Cell", "table-cell", "style:table-cell-properties");
   xml.writeAttribute("fo:padding", "1.5mm");
   xml.writeAttribute("fo:border", "none");
   xml.writeAttribute("fo:border-bottom", "0.3pt solid #a0a0a0");
   xml.writeAttribute("style:vertical-align", "top");
   xml.writeEndElement();
-  xml.writeStartElement("style:style");
-  xml.writeAttribute("style:name", "Frame");
-  xml.writeAttribute("style:family", "graphic");
-  xml.writeEmptyElement("style:graphic-properties");
+  StartStyle(xml, "Frame", "graphic", "style:graphic-properties");
   xml.writeAttribute("style:vertical-pos", "top");
   xml.writeAttribute("style:vertical-rel", "baseline");
   xml.writeAttribute("fo:border", "none");
@@ -300,22 +301,25 @@ bool AddMember(zip_t* archive, const char* name, const QByteArray& bytes, bool s
 OpenDocumentText::OpenDocumentText(QString title) : title_(std::move(title)) {}
 
 void OpenDocumentText::Paragraph(const QString& text, QStringView style) {
-  written_->bodyXml.writeStartElement("text:p");
-  written_->bodyXml.writeAttribute("text:style-name", style.toString());
-  written_->bodyXml.writeCharacters(Shown(text));
-  written_->bodyXml.writeEndElement();
+  TextElement("text:p", text, style, 0);
 }
 
 void OpenDocumentText::Heading(const QString& text, QStringView style, int level) {
-  written_->bodyXml.writeStartElement("text:h");
-  written_->bodyXml.writeAttribute("text:style-name", style.toString());
-  written_->bodyXml.writeAttribute("text:outline-level", QString::number(level));
-  written_->bodyXml.writeCharacters(Shown(text));
-  written_->bodyXml.writeEndElement();
+  TextElement("text:h", text, style, level);
+}
+
+void OpenDocumentText::TextElement(const char* element, const QString& text, QStringView style,
+                                   int outlineLevel) {
+  QXmlStreamWriter& xml = written_->bodyXml;
+  xml.writeStartElement(element);
+  xml.writeAttribute("text:style-name", style.toString());
+  if (outlineLevel > 0) xml.writeAttribute("text:outline-level", QString::number(outlineLevel));
+  xml.writeCharacters(Shown(text));
+  xml.writeEndElement();
 }
 
 QString OpenDocumentText::AddPicture(const QImage& image) {
-  const QString name = QStringLiteral("Pictures/picture-%1.png").arg(pictures_.size() + 1);
+  QString name = QStringLiteral("Pictures/picture-%1.png").arg(pictures_.size() + 1);
   pictures_.push_back({name, Png(image)});
   return name;
 }
@@ -346,10 +350,7 @@ void OpenDocumentText::BeginTable(std::span<const double> columnWidthsMm) {
   const QString table = QStringLiteral("Table%1").arg(++tables_);
   double width = 0;
   for (const double column : columnWidthsMm) width += column;
-  written_->stylesXml.writeStartElement("style:style");
-  written_->stylesXml.writeAttribute("style:name", table);
-  written_->stylesXml.writeAttribute("style:family", "table");
-  written_->stylesXml.writeEmptyElement("style:table-properties");
+  StartStyle(written_->stylesXml, table, "table", "style:table-properties");
   written_->stylesXml.writeAttribute("style:width", Mm(width));
   written_->stylesXml.writeAttribute("table:align", "margins");
   written_->stylesXml.writeAttribute("style:writing-mode", "rl-tb");
@@ -360,10 +361,7 @@ void OpenDocumentText::BeginTable(std::span<const double> columnWidthsMm) {
   written_->bodyXml.writeAttribute("table:style-name", table);
   for (size_t column = 0; column < columnWidthsMm.size(); ++column) {
     const QString name = QStringLiteral("%1.C%2").arg(table).arg(column + 1);
-    written_->stylesXml.writeStartElement("style:style");
-    written_->stylesXml.writeAttribute("style:name", name);
-    written_->stylesXml.writeAttribute("style:family", "table-column");
-    written_->stylesXml.writeEmptyElement("style:table-column-properties");
+    StartStyle(written_->stylesXml, name, "table-column", "style:table-column-properties");
     written_->stylesXml.writeAttribute("style:column-width", Mm(columnWidthsMm[column]));
     written_->stylesXml.writeEndElement();
     written_->bodyXml.writeEmptyElement("table:table-column");
@@ -416,7 +414,7 @@ bool OpenDocumentText::Write(QIODevice& device, QString& error) const {
   added = added && AddMember(archive.get(), "META-INF/manifest.xml", manifest, false);
   if (!added) return failed(zip_strerror(archive.get()));
   if (zip_close(archive.get()) != 0) return failed(zip_strerror(archive.get()));
-  archive.release();  // closed, and so freed
+  static_cast<void>(archive.release());  // closed, and so freed
   if (zip_source_open(made.get()) != 0)
     return failed(zip_error_strerror(zip_source_error(made.get())));
   char buffer[1 << 16];

@@ -61,6 +61,8 @@ class OpenDocumentText {
 
  private:
   void Frame(const QString& name, double widthMm, double heightMm);
+  // A paragraph or a heading (of an outline level above 0).
+  void TextElement(const char* element, const QString& text, QStringView style, int outlineLevel);
 
   struct Picture {
     QString name;

@@ -13,7 +13,7 @@ AnsweredWorksheet AnswerWorksheet(std::string subtitle,
   for (const auto& exercise : exercises) {
     if (stop && stop->load()) break;
     ++number;
-    UnseenSheet sheet;
+    graph::UnseenSheet sheet;
     ExerciseAnswer answer = AnswerExercise(exercise, sheet);
     if (answer.refused)
       worksheet.problems.push_back(RefusalText(exercise, number, answer));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/core/sheet_port.h"
+#include "graph/core/sheet_ops.h"
 #include "worksheet/core/worksheet_exercise.h"
 
 namespace zanbar::worksheet {
@@ -17,20 +17,6 @@ struct ExerciseAnswer {
   // The section did not answer: its solve stopped, or its graph stopped with nothing written.
   // The messages say why.
   bool refused = false;
-};
-
-// A sheet that keeps nothing drawn on it: answering needs only what the handlers write.
-class UnseenSheet : public graph::SheetPort {
- public:
-  void Clear() override {}
-  void SetPenWidth(int) override {}
-  void SetLineStyle(graph::LineStyle) override {}
-  void SetPenColour(graph::Rgb) override {}
-  void Line(double, double, double, double) override {}
-  void Line(double, double, double, double, graph::Rgb) override {}
-  void Point(double, double) override {}
-  void Circle(double, double, double) override {}
-  void SetBackground(graph::Rgb) override {}
 };
 
 // Runs the section's solve and then its graph, each the section offers, on the exercise's

@@ -83,7 +83,7 @@ std::string Instructions(const AnsweredWorksheet& worksheet) {
 std::string ExerciseTitle(int number) { return "تمرين " + std::to_string(number) + ": "; }
 
 std::string ShortAnswer(const AnsweredExercise& answered) {
-  const std::string shown = ShownAnswer(answered);
+  std::string shown = ShownAnswer(answered);
   const sections::ExerciseSet& set = answered.exercise.section->exercises();
   const std::string exact = set.exactAnswer ? set.exactAnswer(answered.exercise.boxes, shown) : "";
   // Numbers far from a school's (1e-17) are read as the binary fractions they are stored in:
@@ -101,7 +101,7 @@ std::string ShownAnswer(const AnsweredExercise& answered) {
     return written.empty() ? std::string() : written.front();
   }
   // The set on the last line, or the one solution found.
-  const std::string last = OneSpaced(lines.back());
+  std::string last = OneSpaced(lines.back());
   const size_t brace = last.find('{');
   if (brace == std::string::npos) return last;
   return WithoutRepeatedRoot(last.substr(brace));

@@ -15,7 +15,7 @@ namespace {
 
 AnsweredExercise Answered(const char* command, std::vector<std::string> boxes) {
   WorksheetExercise exercise{sections::FindSection(command), std::move(boxes)};
-  UnseenSheet sheet;
+  graph::UnseenSheet sheet;
   ExerciseAnswer answer = AnswerExercise(exercise, sheet);
   return {exercise, answer};
 }

@@ -89,6 +89,12 @@ class Pages {
     painter_.setPen(colour);
     LaidOut(text, font, area.width(), flags, &area);
   }
+  // A paragraph across the width where the page has got to, and the space after it.
+  void Block(const QString& text, const QFont& font, int flags, double after) {
+    const double height = TextHeight(text, font, kContentWidth, flags);
+    Text(QRectF(kLeft, y_, kContentWidth, height), text, font, flags);
+    y_ += height + after;
+  }
   void Rule(double x1, double y1, double x2, double y2, const QPen& pen) {
     QPen scaled = pen;
     scaled.setWidthF(Px(pen.widthF()));
@@ -204,19 +210,8 @@ void PaintPupilCell(Pages& pages, const PupilCell& cell, const QRectF& area) {
 }
 
 void PaintHead(Pages& pages, const AnsweredWorksheet& worksheet) {
-  const QString title = ToQt(worksheet.title);
-  const double titleHeight =
-      pages.TextHeight(title, Font(kTitlePoints, true), kContentWidth, kWrapCentre);
-  pages.Text(QRectF(kLeft, pages.Y(), kContentWidth, titleHeight), title, Font(kTitlePoints, true),
-             kWrapCentre);
-  pages.Advance(titleHeight);
-  const QString subtitle = ToQt(worksheet.subtitle);
-  const double subtitleHeight =
-      pages.TextHeight(subtitle, Font(kSmallPoints), kContentWidth, kWrapCentre);
-  pages.Text(QRectF(kLeft, pages.Y(), kContentWidth, subtitleHeight), subtitle, Font(kSmallPoints),
-             kWrapCentre);
-  pages.Advance(subtitleHeight + 2);
-
+  pages.Block(ToQt(worksheet.title), Font(kTitlePoints, true), kWrapCentre, 0);
+  pages.Block(ToQt(worksheet.subtitle), Font(kSmallPoints), kWrapCentre, 2);
   const QStringList fields = HeadLines(worksheet);
   const double lineHeight = 8, boxHeight = lineHeight * fields.size() + 2;
   const QPen frame(QColor(90, 90, 90), 0.3);
@@ -229,12 +224,7 @@ void PaintHead(Pages& pages, const AnsweredWorksheet& worksheet) {
     pages.Text(QRectF(kLeft + 3, top + 2 + line * lineHeight, kContentWidth - 6, lineHeight),
                fields[line], Font(kBodyPoints), Qt::AlignRight | Qt::AlignVCenter);
   pages.Advance(boxHeight + 2);
-  const QString instructions = ToQt(Instructions(worksheet));
-  const double height =
-      pages.TextHeight(instructions, Font(kSmallPoints, true), kContentWidth, kWrapRight);
-  pages.Text(QRectF(kLeft, pages.Y(), kContentWidth, height), instructions,
-             Font(kSmallPoints, true), kWrapRight);
-  pages.Advance(height + 3);
+  pages.Block(ToQt(Instructions(worksheet)), Font(kSmallPoints, true), kWrapRight, 3);
 }
 
 // A section's heading where the section changes, on the page of the row it heads.
@@ -243,16 +233,23 @@ void PaintSectionHeading(Pages& pages, const sections::Section& section, double 
   const double height =
       pages.TextHeight(heading, Font(kHeadingPoints, true), kContentWidth, kWrapRight);
   if (!pages.Room(height + 2 + rowHeight + kRowGap)) return;
-  pages.Text(QRectF(kLeft, pages.Y(), kContentWidth, height), heading, Font(kHeadingPoints, true),
-             kWrapRight);
-  pages.Advance(height + 2);
+  pages.Block(heading, Font(kHeadingPoints, true), kWrapRight, 2);
 }
 
 // A row of one cell, or of two half-width cells side by side, the first on the right; never
 // split across pages.
-template <typename Cell, typename LayOut, typename Paint>
-void PaintRows(Pages& pages, const AnsweredWorksheet& worksheet, RowKind kind, const LayOut& layOut,
-               const Paint& paint) {
+template <typename Cell>
+using CellLayOut = Cell (*)(Pages& pages, const AnsweredExercise& answered, int number,
+                            double width);
+template <typename Cell>
+using CellPainter = void (*)(Pages& pages, const Cell& cell, const QRectF& area);
+
+template <typename Cell>
+void PaintRows(Pages& pages, const AnsweredWorksheet& worksheet, RowKind kind,
+               CellLayOut<Cell> layOut, CellPainter<Cell> paint) {
+  const auto cellOf = [&](int index, double width) {
+    return layOut(pages, worksheet.exercises[static_cast<size_t>(index)], index + 1, width);
+  };
   const std::vector<ExerciseRow> rows = ExerciseRows(worksheet, kind);
   const bool mixed = kind != RowKind::Answers && Mixed(worksheet);
   const sections::Section* heading = nullptr;
@@ -260,8 +257,8 @@ void PaintRows(Pages& pages, const AnsweredWorksheet& worksheet, RowKind kind, c
     if (pages.Done()) return;
     const bool two = row.second >= 0;
     const double width = two || row.halfWidth ? (kContentWidth - kCellGap) / 2 : kContentWidth;
-    std::vector<Cell> cells{layOut(pages, row.first, width)};
-    if (two) cells.push_back(layOut(pages, row.second, width));
+    std::vector<Cell> cells{cellOf(row.first, width)};
+    if (two) cells.push_back(cellOf(row.second, width));
     double height = 0;
     for (const Cell& cell : cells) height = std::max(height, cell.height);
     if (mixed && row.section != heading) PaintSectionHeading(pages, *row.section, height);
@@ -282,26 +279,13 @@ void PaintRows(Pages& pages, const AnsweredWorksheet& worksheet, RowKind kind, c
 void PaintPupilPages(Pages& pages, const AnsweredWorksheet& worksheet) {
   pages.StartPart(ToQt(worksheet.title));
   PaintHead(pages, worksheet);
-  PaintRows<PupilCell>(
-      pages, worksheet, RowKind::Pupil,
-      [&](Pages& at, int index, double width) {
-        return LayOutPupilCell(at, worksheet.exercises[index], index + 1, width);
-      },
-      PaintPupilCell);
+  PaintRows<PupilCell>(pages, worksheet, RowKind::Pupil, LayOutPupilCell, PaintPupilCell);
 }
 
 void PaintPartTitle(Pages& pages, const QString& title, const AnsweredWorksheet& worksheet) {
   pages.StartPart(title);
-  const double height =
-      pages.TextHeight(title, Font(kTitlePoints, true), kContentWidth, kWrapCentre);
-  pages.Text(QRectF(kLeft, pages.Y(), kContentWidth, height), title, Font(kTitlePoints, true),
-             kWrapCentre);
-  pages.Advance(height);
-  const QString subtitle = ToQt(worksheet.subtitle);
-  const double under = pages.TextHeight(subtitle, Font(kSmallPoints), kContentWidth, kWrapCentre);
-  pages.Text(QRectF(kLeft, pages.Y(), kContentWidth, under), subtitle, Font(kSmallPoints),
-             kWrapCentre);
-  pages.Advance(under + 4);
+  pages.Block(title, Font(kTitlePoints, true), kWrapCentre, 0);
+  pages.Block(ToQt(worksheet.subtitle), Font(kSmallPoints), kWrapCentre, 4);
 }
 
 // The sheet as the section's graph leaves it, drawn into the square and let go.
@@ -422,21 +406,11 @@ void PaintWorksheet(const AnsweredWorksheet& worksheet, const WorksheetParts& pa
   if (parts.pupil) PaintPupilPages(pages, worksheet);
   if (parts.answers && !pages.Done()) {
     PaintPartTitle(pages, QString::fromUtf8(kAnswersTitle), worksheet);
-    PaintRows<AnswerCell>(
-        pages, worksheet, RowKind::Answers,
-        [&](Pages& at, int index, double width) {
-          return LayOutAnswerCell(at, worksheet.exercises[index], index + 1, width);
-        },
-        PaintAnswerCell);
+    PaintRows<AnswerCell>(pages, worksheet, RowKind::Answers, LayOutAnswerCell, PaintAnswerCell);
   }
   if (parts.key && !pages.Done()) {
     PaintPartTitle(pages, QString::fromUtf8(kKeyTitle), worksheet);
-    PaintRows<KeyCell>(
-        pages, worksheet, RowKind::Key,
-        [&](Pages& at, int index, double width) {
-          return LayOutKeyCell(at, worksheet.exercises[index], index + 1, width);
-        },
-        PaintKeyCell);
+    PaintRows<KeyCell>(pages, worksheet, RowKind::Key, LayOutKeyCell, PaintKeyCell);
   }
 }
 

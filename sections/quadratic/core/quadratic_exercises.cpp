@@ -62,7 +62,8 @@ Parabola Intermediate(Random& random) {
   const int a = random.OneOf(kLeading);
   const int whole = random.Between(-5, 5), numerator = random.Between(-25, 25);
   if (numerator % a == 0 || (numerator * 10) % a != 0) return {};
-  return {Whole(a), -Whole(a * whole + numerator), Whole(whole * numerator)};
+  return {Whole(a), -Whole(static_cast<long long>(a) * whole + numerator),
+          Whole(static_cast<long long>(whole) * numerator)};
 }
 
 constexpr std::array kAdvancedLeadingHalves = {-4, -2, -1, 1, 2, 4};
@@ -72,7 +73,7 @@ Parabola Special(Random& random) {
   const Fortieths a = Halves(random.OneOf(kAdvancedLeadingHalves));
   const Fortieths h = Halves(random.Between(-8, 8));
   if (random.OneIn(2)) return WithTurningPoint(a, h, 0);
-  const Fortieths height = Whole(random.Between(1, 6) * (a > 0 ? 1 : -1));
+  const Fortieths height = Whole(static_cast<long long>(random.Between(1, 6)) * (a > 0 ? 1 : -1));
   return WithTurningPoint(a, h, height);
 }
 

@@ -6,17 +6,15 @@
 # Sets ZANBAR_VERSION (upstream's part of the Debian version), ZANBAR_RELEASE_DATE
 # (YYYY-MM-DD), ZANBAR_RELEASE_MONTH ("December 2026"), and ZANBAR_HOMEPAGE and
 # ZANBAR_BUG_TRACKER, empty while debian/control does not set them.
+
+include(${CMAKE_CURRENT_LIST_DIR}/changelog_entry.cmake)
+
 function(zanbar_read_release debian)
-  execute_process(COMMAND dpkg-parsechangelog -l ${debian}/changelog -S Version
-                  OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE
-                  COMMAND_ERROR_IS_FATAL ANY)
+  zanbar_changelog_entry(${debian}/changelog version epoch)
   # Without the epoch and the Debian revision.
   string(REGEX REPLACE "^([0-9]+:)?(.+)-[^-]+$" "\\2" version "${version}")
   set(ZANBAR_VERSION "${version}" PARENT_SCOPE)
 
-  execute_process(COMMAND dpkg-parsechangelog -l ${debian}/changelog -S Timestamp
-                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-                  COMMAND_ERROR_IS_FATAL ANY)
   # string(TIMESTAMP) tells the time of SOURCE_DATE_EPOCH when that is set.
   set(outer_epoch "$ENV{SOURCE_DATE_EPOCH}")
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the manual page from its template, filling in what the section table knows: each
-// section's commands, the sections that offer checking and worksheets, and the levels of their
-// exercises. A marker line of
-// the template (`.\" sections: WHAT`) is replaced by WHAT; every other line is copied.
+// Writes a manual page, English or Arabic, from its template, filling in what the section
+// table knows: each section's commands, the sections that offer checking and worksheets, and
+// the levels of their exercises. A marker line of the template (`.\" sections: WHAT`) is
+// replaced by WHAT; every other line is copied.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -21,13 +22,28 @@ using zanbar::sections::Section;
 
 constexpr std::string_view kMarker = ".\\\" sections: ";
 
+// ".B zanbar solve linear \fIA B C\fR": a command's tag.
+void AddCommandTag(std::ostream& page, std::string_view verb, const Section& section) {
+  page << ".TP\n.B zanbar " << verb << ' ' << section.command << " \\fI" << section.valueNames
+       << "\\fR\n";
+}
+
 void AddCommandEntries(std::ostream& page, std::string_view verb, std::string_view Section::*button,
                        std::string_view Section::*manual) {
   for (const Section& section : AllSections()) {
     if ((section.*button).empty()) continue;
-    page << ".TP\n.B zanbar " << verb << ' ' << section.command << " \\fI" << section.valueNames
-         << "\\fR\n"
-         << section.*manual << '\n';
+    AddCommandTag(page, verb, section);
+    page << section.*manual << '\n';
+  }
+}
+
+// The Arabic page's entries: what the command does, in the section its menu names.
+void AddArabicCommandEntries(std::ostream& page, std::string_view verb,
+                             std::string_view Section::*button, std::string_view what) {
+  for (const Section& section : AllSections()) {
+    if ((section.*button).empty()) continue;
+    AddCommandTag(page, verb, section);
+    page << what << " في قسم «" << section.menuCaption << "».\n";
   }
 }
 
@@ -52,6 +68,46 @@ void AddWorksheetSections(std::ostream& page) {
   page << '(' << zanbar::worksheet::SpokenList(words, " or ") << ";\n";
 }
 
+// "(\fBlinear\fR أو \fBlinear2\fR أو \fBpair\fR؛": the same in Arabic.
+void AddArabicWorksheetSections(std::ostream& page) {
+  std::string words;
+  for (const Section* section : zanbar::worksheet::SectionsWithExercises())
+    words += (words.empty() ? "" : " أو ") + ("\\fB" + std::string(section->command) + "\\fR");
+  page << '(' << words << "؛\n";
+}
+
+// "1 أساسي، 2 متوسط، 3 متقدم، 4 ... (\fBlinear\fR و\fBpair\fR فقط).": each level by its
+// number and the name the worksheet window shows, with the sections that have it where some
+// have not.
+void AddArabicLevels(std::ostream& page) {
+  const auto sections = zanbar::worksheet::SectionsWithExercises();
+  std::vector<int> numbers;
+  for (const Section* section : sections)
+    for (const auto& level : section->exercises().levels)
+      if (std::find(numbers.begin(), numbers.end(), level.number) == numbers.end())
+        numbers.push_back(level.number);
+  std::sort(numbers.begin(), numbers.end());
+  std::string summary;
+  for (const int number : numbers) {
+    std::string_view name;
+    std::vector<std::string> having;
+    for (const Section* section : sections) {
+      const auto* level = zanbar::sections::FindLevel(section->exercises(), number);
+      if (level == nullptr) continue;
+      name = level->name;
+      having.push_back("\\fB" + std::string(section->command) + "\\fR");
+    }
+    if (!summary.empty()) summary += "، ";
+    summary += std::to_string(number) + ' ' + std::string(name);
+    if (having.size() < sections.size()) {
+      std::string only;
+      for (const std::string& word : having) only += (only.empty() ? "" : " و") + word;
+      summary += " (" + only + " فقط)";
+    }
+  }
+  page << summary << ".\n";
+}
+
 // Plain text as the page's markup: a backslash and a minus escaped.
 std::string Escaped(std::string_view text) {
   std::string escaped;
@@ -73,6 +129,14 @@ bool Fill(std::string_view what, std::ostream& page) {
     AddWorksheetSections(page);
   } else if (what == "levels") {
     page << Escaped(zanbar::worksheet::LevelSummary()) << ".\n";
+  } else if (what == "arabic-solve") {
+    AddArabicCommandEntries(page, "solve", &Section::solveButton, "يكتب الحل الجبري خطوة خطوة");
+  } else if (what == "arabic-graph") {
+    AddArabicCommandEntries(page, "graph", &Section::graphButton, "يرسم الحل البياني");
+  } else if (what == "arabic-worksheet") {
+    AddArabicWorksheetSections(page);
+  } else if (what == "arabic-levels") {
+    AddArabicLevels(page);
   } else {
     return false;
   }

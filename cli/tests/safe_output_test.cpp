@@ -68,6 +68,16 @@ TEST_F(SafeOutput, ExponentsOfAnyLengthAreNumbersOrFailures) {
 }
 
 // A full disk or a command that stops: the file named is left exactly as it was.
+// An argument quoted back reaches the terminal as printable text: its escape and bell bytes
+// written out, a byte that is not UTF-8 replaced; it cannot set the terminal's title.
+TEST_F(SafeOutput, AnArgumentQuotedBackIsPrintable) {
+  const auto run = Run({{"solve", "\x1b]0;PWNED\a\xff", "1", "2"}});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(
+      run.err.starts_with("zanbar: unknown command: solve \\x1b]0;PWNED\\x07\xEF\xBF\xBD\n"))
+      << run.err;
+}
+
 TEST_F(SafeOutput, FailedOrStoppedCommandLeavesTheFileAsItWas) {
   struct Case {
     const char* name;

@@ -8,6 +8,7 @@
 #include "check/core/line_parser.h"
 #include "check/core/reasons.h"
 #include "check/core/working_checker.h"
+#include "entry/core/printable_text.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/section_table.h"
 
@@ -35,7 +36,7 @@ bool ReadWorkingLine(std::streambuf& in, std::string& line) {
 void PrintVerdict(const check::Verdict& verdict) {
   std::cout << check::MarkSymbol(verdict.mark);
   if (!verdict.reason.empty() && verdict.mark != check::Mark::Rounded)
-    std::cout << ' ' << verdict.reason;
+    std::cout << ' ' << entry::PrintableLines(verdict.reason);
   // Each verdict as soon as its line is judged: a script or a pupil typing sees it at once.
   std::cout << '\n' << std::flush;
 }
@@ -46,7 +47,7 @@ int RunCheck(const Request& request) {
   const auto problem =
       sections::CheckProblemOf(*sections::FindSection(request.section), request.values);
   if (!problem.error.empty() || !problem.judge) {
-    std::cerr << problem.error << '\n';
+    std::cerr << entry::PrintableLines(problem.error) << '\n';
     return 2;
   }
   check::WorkingChecker checker(problem);

@@ -11,6 +11,7 @@
 
 #include "cli/core/command_line.h"
 #include "cli/ui/run_check.h"
+#include "entry/core/printable_text.h"
 #include "entry/core/windowless_messages.h"
 #include "entry/ui/quiet_console.h"
 #include "graph/core/sheet_ops.h"
@@ -25,9 +26,9 @@
 namespace zanbar::cli {
 namespace {
 
-// The window's text with its CR LF line ends as LF.
+// The window's text with its CR LF line ends as LF, printable on a terminal.
 void PrintText(const std::string& text) {
-  const std::string lines = output::LineFeedText(text);
+  const std::string lines = entry::PrintableLines(output::LineFeedText(text));
   // Out before anything the command writes to a file, which may be this same stream.
   std::cout << lines << '\n' << std::flush;
 }
@@ -101,7 +102,7 @@ int RunRequest(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto parsed = ParseArguments(arguments);
   if (!parsed.request) {
-    std::cerr << "zanbar: " << parsed.error << '\n' << UsageText();
+    std::cerr << "zanbar: " << entry::PrintableLines(parsed.error) << '\n' << UsageText();
     return 2;
   }
   const Request& request = *parsed.request;

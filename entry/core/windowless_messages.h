@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "entry/core/messages.h"
+#include "entry/core/printable_text.h"
 
 namespace zanbar::entry {
 
 // Messages where no one can answer them, as on the command line: a question is answered No.
 
-// Each message on its own line of standard error.
+// Each message on its own line of standard error, as a terminal may be given it: a message may
+// quote a list's line or an argument.
 class ErrorStreamMessages : public Messages {
  public:
-  void ShowMessage(std::string_view text) override { std::cerr << text << '\n'; }
+  void ShowMessage(std::string_view text) override { std::cerr << PrintableLines(text) << '\n'; }
   bool AskYesNo(std::string_view text, std::string_view) override {
     ShowMessage(text);
     return false;

@@ -61,7 +61,11 @@ bool InstallQtArabicTranslations(QApplication& app) {
 }
 
 void ConfigureApplication(QApplication& app) {
-  app.setApplicationName(ToQt(ApplicationTitle));
+  // The program's name as the desktop knows it: X11's window class, which the menu entry's
+  // StartupWMClass names, is ASCII. Windows and message boxes carry their own Arabic titles;
+  // a display name would be added to the end of every title that differs from it (the exit
+  // question's, the worksheet window's), so none is set.
+  app.setApplicationName(QStringLiteral("zanbar"));
   app.setLayoutDirection(Qt::RightToLeft);
   RegisterFontSubstitutes();
   QFont font("MS Sans Serif");

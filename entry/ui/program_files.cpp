@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/ui/program_files.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "entry/ui/qt_text.h"
 
@@ -30,9 +33,38 @@ QString ProgramFile(std::string_view name) {
   return ProgramFileFrom(QCoreApplication::applicationDirPath(), name);
 }
 
+QString ProgramModuleFrom(const QString& programFolder, const QString& partsFolder,
+                          std::string_view fileName) {
+  QString beside = QDir(programFolder).filePath(ToQt(fileName));
+  if (QFileInfo::exists(beside)) return beside;
+  return QDir(partsFolder).filePath(ToQt(fileName));
+}
+
 QString ProgramModule(std::string_view fileName) {
-  return BesideElseInstalled(QCoreApplication::applicationDirPath(),
-                             QStringLiteral("../lib/zanbar/"), fileName);
+  return ProgramModuleFrom(QCoreApplication::applicationDirPath(),
+                           QStringLiteral(ZANBAR_INSTALLED_PARTS), fileName);
+}
+
+FileText ReadFileAt(const QString& path, ReadCaps caps) {
+  return ReadCappedFile(QFile::encodeName(path).toStdString(), caps);
+}
+
+QImage ReadPictureAt(const QString& path, std::string& problem, const char* format) {
+  // Small pictures only: a few bytes of a crafted picture can ask for gigabytes of pixels.
+  constexpr int kLargestDecodedMegabytes = 64;
+  const FileText file = ReadFileAt(path, kPictureCaps);
+  if (!file.Read()) {
+    problem = file.problem;
+    return {};
+  }
+  QByteArray bytes = QByteArray::fromStdString(file.text);
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(format == nullptr);
+  reader.setAllocationLimit(kLargestDecodedMegabytes);
+  QImage picture = reader.read();
+  problem = picture.isNull() ? "الملف ليس صورة يمكن عرضها" : "";
+  return picture;
 }
 
 }  // namespace zanbar::entry::ui

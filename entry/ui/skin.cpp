@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/ui/skin.h"
 
-#include <QFile>
 #include <QWidget>
 
 #include "entry/ui/program_files.h"
@@ -9,10 +8,10 @@
 namespace zanbar::entry::ui {
 namespace {
 
+// A skin that cannot be read, as a missing one, gives the plain look.
 QString ReadSkin() {
-  QFile file(ProgramFile("galaxy.qss"));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-  return QString::fromUtf8(file.readAll());
+  const FileText file = ReadFileAt(ProgramFile("galaxy.qss"), kPageCaps);
+  return file.Read() ? QString::fromStdString(file.text) : QString();
 }
 
 }  // namespace

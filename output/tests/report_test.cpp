@@ -7,12 +7,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "entry/core/reading_order.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "output/tests/cache_home.h"
 #include "output/tests/solution_sample.h"
 
 namespace zanbar::output::ui {
@@ -92,7 +93,8 @@ TEST(ReportDocument, HoldsTextHeadingAndPictureInOrder) {
   QFile::remove(*path);
 }
 
-TEST(ReportDocument, IsWrittenToANewPrivateFileInTheTemporaryFolder) {
+TEST(ReportDocument, IsWrittenToANewPrivateFileInTheUsersCache) {
+  const testing::CacheHome cache;
   const OpenDocumentText document = BuildReportDocument("س = 4", MarkedSheet());
   const std::optional<QString> first = WriteReportDocument(document);
   const std::optional<QString> second = WriteReportDocument(document);
@@ -100,7 +102,8 @@ TEST(ReportDocument, IsWrittenToANewPrivateFileInTheTemporaryFolder) {
   EXPECT_NE(*first, *second);
   for (const QString& path : {*first, *second}) {
     SCOPED_TRACE(path.toStdString());
-    EXPECT_TRUE(path.startsWith(QStandardPaths::writableLocation(QStandardPaths::TempLocation)));
+    EXPECT_EQ(QFileInfo(path).path(), cache.Path("zanbar"));
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith("zanbar-report-"));
     EXPECT_TRUE(path.endsWith(".odt"));
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -200,34 +203,28 @@ TEST_F(SendReportTest, KeepsTheSolutionWindowAndSaysWhereTheDocumentIsWhenNothin
   QFile::remove(path);
 }
 
-// The temporary folder named by TMPDIR: missing, or a file rather than a folder.
+// The user's cache (XDG_CACHE_HOME) a file rather than a folder, or its zanbar/ a file.
 class UnwritableReport : public SendReportTest,
                          public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnwritableReport, KeepsTheSolutionWindowAndSaysTheDocumentWasNotMade) {
-  QTemporaryDir folder;
-  QFile notAFolder(folder.filePath("file"));
+  const testing::CacheHome cache("cache");
+  const QString standing = cache.Path(GetParam());
+  QDir().mkpath(QFileInfo(standing).path());
+  QFile notAFolder(standing);
   ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
   notAFolder.close();
-  const QByteArray savedTemp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", QFile::encodeName(folder.filePath(GetParam())));
   bool opened = false;
 
   Send([&opened](const QUrl&) { return opened = true; });
 
-  if (savedTemp.isNull()) {
-    qunsetenv("TMPDIR");
-  } else {
-    qputenv("TMPDIR", savedTemp);
-  }
   EXPECT_FALSE(opened);
   EXPECT_EQ(unloads, 0);
   EXPECT_EQ(messages.shown, std::vector<std::string>{"تعذر إنشاء ملف التقرير"});
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-            QStringList{"file"});
+  EXPECT_TRUE(QFileInfo(standing).isFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(TemporaryFolder, UnwritableReport, ::testing::Values("missing", "file"));
+INSTANTIATE_TEST_SUITE_P(CacheFolder, UnwritableReport, ::testing::Values("cache", "cache/zanbar"));
 
 // The desktop's answer to which application opens OpenDocument text, given by a stand-in
 // xdg-mime alone on the search path; nullptr: no xdg-mime at all.

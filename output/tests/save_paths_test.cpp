@@ -191,31 +191,54 @@ TEST_P(SavePaths, LongestNameIsSaved) {
   }
 }
 
-// The program ends by the signal, and what it was writing is gone with it.
+// A save of the name, new or replacing, that the signal ends in the middle of its write: the
+// program ends by the signal, and what it was writing is gone with it.
+void EndInTheWrite(const std::string& folder, const std::string& target, bool replacing,
+                   int ending) {
+  std::filesystem::remove(target);
+  if (replacing) std::ofstream(target, std::ios::binary) << kOld;
+  const std::vector<std::string> before = Entries(folder);
+
+  const ChildEnd end = InChild([&] {
+    std::signal(ending, SIG_DFL);
+    Save(target, [ending](QIODevice& file) {
+      WriteNew(file);
+      raise(ending);
+      return true;
+    });
+    return std::string("not ended");
+  });
+
+  EXPECT_EQ(end.signal, ending) << end.report;
+  EXPECT_EQ(Entries(folder), before);
+  EXPECT_EQ(ReadFile(target), replacing ? kOld : "");
+}
+
 TEST_P(SavePaths, InterruptLeavesTheFolderAsItWas) {
   for (const int ending : {SIGINT, SIGTERM, SIGHUP}) {
     for (const bool replacing : {false, true}) {
       SCOPED_TRACE(std::string(strsignal(ending)) + (replacing ? ", replacing" : ", new"));
-      const std::string target = Path(Name("kept"));
-      std::filesystem::remove(target);
-      if (replacing) std::ofstream(target, std::ios::binary) << kOld;
-      const std::vector<std::string> before = Entries(Folder());
-
-      const ChildEnd end = InChild([&] {
-        std::signal(ending, SIG_DFL);
-        Save(target, [ending](QIODevice& file) {
-          WriteNew(file);
-          raise(ending);
-          return true;
-        });
-        return std::string("not ended");
-      });
-
-      EXPECT_EQ(end.signal, ending) << end.report;
-      EXPECT_EQ(Entries(Folder()), before);
-      EXPECT_EQ(ReadFile(target), replacing ? kOld : "");
+      EndInTheWrite(Folder(), Path(Name("kept")), replacing, ending);
     }
   }
+}
+
+// SIGKILL cannot be caught: a save killed in the middle of its write leaves the folder as it
+// was, with no temporary, for a short name and for one too long for QSaveFile's temporary (249
+// bytes and more), new or replacing, five times each.
+TEST_P(SavePaths, KillInTheWriteLeavesTheFolderAsItWas) {
+  const std::string mark = GetParam().mark;
+  const std::string longName = std::string(250 - mark.size() - 4, 'n') + mark + ".txt";
+  int kills = 0;
+  for (const std::string& name : {Name("kept"), longName}) {
+    for (const bool replacing : {false, true}) {
+      for (int run = 0; run < 5; ++run, ++kills) {
+        SCOPED_TRACE(std::to_string(name.size()) + " bytes" + (replacing ? ", replacing" : ""));
+        EndInTheWrite(Folder(), Path(name), replacing, SIGKILL);
+      }
+    }
+  }
+  EXPECT_EQ(kills, 20);
 }
 
 // A file the user may not write is refused, though the folder would let it be replaced (a new

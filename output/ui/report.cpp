@@ -4,12 +4,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include "entry/ui/desktop_opener.h"
 #include "entry/ui/qt_text.h"
 #include "output/core/solution_lines.h"
+#include "output/ui/report_folder.h"
 
 namespace zanbar::output::ui {
 namespace {
@@ -41,8 +41,7 @@ OpenDocumentText BuildReportDocument(std::string_view text, const QImage& sheet)
 }
 
 std::optional<QString> WriteReportDocument(const OpenDocumentText& document) {
-  // Empty when the temporary folder named by the environment does not exist.
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  const QString folder = MakeReportFolder();
   if (folder.isEmpty()) return std::nullopt;
   QTemporaryFile file(folder + QStringLiteral("/zanbar-report-XXXXXX.odt"));
   file.setAutoRemove(false);

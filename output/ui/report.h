@@ -27,9 +27,9 @@ bool OpenWithDesktopApplication(const QUrl& document);
 // its row of asterisks on the next line, a blank paragraph, then the graph picture.
 OpenDocumentText BuildReportDocument(std::string_view text, const QImage& sheet);
 
-// Writes the document as OpenDocument text to a new file in the temporary folder, readable
-// by the pupil only, and kept after the program ends so the word processor can read it.
-// Nothing when it cannot be written.
+// Writes the document as OpenDocument text to a new file in the reports' folder (MakeReportFolder),
+// readable by the pupil only, and kept after the program ends so the word processor can read
+// it; the program's next start a day later removes it. Nothing when it cannot be written.
 std::optional<QString> WriteReportDocument(const OpenDocumentText& document);
 
 // Sends the solution text and the graph to a new document in the pupil's word processor.

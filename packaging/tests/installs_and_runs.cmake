@@ -40,8 +40,9 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/zanbar.1.gz
+    share/man/ar/man1/zanbar.1.gz
     share/zanbar/${APP_ID}.png
-    bin/../lib/zanbar/libzanbar_printing.so)
+    ${LIBDIR}/zanbar/libzanbar_printing.so)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -50,6 +51,12 @@ foreach(name IN LISTS expected)
     message(SEND_ERROR "not installed: /usr/${name}")
   endif()
 endforeach()
+
+# One copy of each icon: the window's is the icon theme's 128-pixel picture.
+file(READ_SYMLINK ${usr}/share/zanbar/${APP_ID}.png window_icon)
+if(NOT window_icon STREQUAL "../icons/hicolor/128x128/apps/${APP_ID}.png")
+  message(SEND_ERROR "the window's icon is not a link to the icon theme's: '${window_icon}'")
+endif()
 
 # The menu entry starts the installed program, shows its icon and is named in both languages.
 file(READ ${usr}/share/applications/${APP_ID}.desktop entry)

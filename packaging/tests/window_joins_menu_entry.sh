@@ -1,8 +1,9 @@
 #!/bin/sh
 # Starts the installed tutor on the X display it is given (xvfb-run) and reads its window's
 # properties: the desktop joins the window to its menu entry when WM_CLASS names the entry's
-# StartupWMClass, and the window's icon must be the program's (its 128-pixel picture), not a
-# toolbar picture.
+# StartupWMClass, as both its instance and its class (plain ASCII, as ICCCM's STRING is), and
+# the window's icon must be the program's (its 128-pixel picture), not a toolbar picture. The
+# window's title stays the tutor's Arabic one.
 # Usage: window_joins_menu_entry.sh PROGRAM MENU_ENTRY
 set -eu
 program=$1
@@ -25,9 +26,16 @@ if [ -z "$window" ]; then
 fi
 
 # WM_CLASS(STRING) = "instance", "class"
-instance=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)".*/\1/p')
-if [ "$instance" != "$wm_class" ]; then
-  echo "WM_CLASS names \"$instance\", the menu entry's StartupWMClass \"$wm_class\""
+seen=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
+if [ "$seen" != "\"$wm_class\", \"$wm_class\"" ]; then
+  echo "WM_CLASS is $seen, the menu entry's StartupWMClass \"$wm_class\""
+  exit 1
+fi
+
+# _NET_WM_NAME(UTF8_STRING) = "title"
+title=$(LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+if [ "$title" != "زنبار فى الرياضيات" ]; then
+  echo "the window's title is \"$title\""
   exit 1
 fi
 
@@ -43,4 +51,4 @@ case " $(echo $sizes) " in
   exit 1
   ;;
 esac
-echo "WM_CLASS instance $instance; icon sizes $(echo $sizes)"
+echo "WM_CLASS $seen; icon sizes $(echo $sizes)"

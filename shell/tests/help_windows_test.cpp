@@ -300,9 +300,11 @@ TEST_F(HelpWindowsTest, UnreadablePictureLeavesAnEmptyWindowAndAMessage) {
     Kind kind;
     WindowId window;
     const char* file;
+    const char* why;
   } cases[] = {
-      {Kind::QuickHelp, WindowId::QuickHelpWindow, "missing.gif"},
-      {Kind::Exercises, WindowId::ExercisesWindow, "src/README"},
+      {Kind::QuickHelp, WindowId::QuickHelpWindow, "missing.gif", "الملف غير موجود"},
+      {Kind::Exercises, WindowId::ExercisesWindow, "src/README", "الملف ليس صورة يمكن عرضها"},
+      {Kind::Exercises, WindowId::ExercisesWindow, "src", "هذا مجلد وليس ملفا"},
   };
   for (const auto& unreadable : cases) {
     SCOPED_TRACE(unreadable.file);
@@ -312,7 +314,8 @@ TEST_F(HelpWindowsTest, UnreadablePictureLeavesAnEmptyWindowAndAMessage) {
     ASSERT_TRUE(window.IsLoaded(unreadable.window));
     EXPECT_TRUE(Pictures(unreadable.window)->Picture().Picture().isNull());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], "عفوا.. تعذر عرض الصورة: " + std::string(unreadable.file));
+    EXPECT_EQ(messages.shown[0], "عفوا.. تعذر عرض الصورة: " + std::string(unreadable.file) + " (" +
+                                     unreadable.why + ")");
   }
 }
 
@@ -433,11 +436,56 @@ TEST(WebAddresses, OnlyWebPagesAreTaken) {
       {"ftp://school.example/", ""},
       {"https://", ""},
       {"https://exa mple.org/", ""},
+      {"https://user:pass@school.example/", ""},
+      {"https://user@school.example/", ""},
+      {"https://@school.example/", ""},
+      {"https://school.example/mail@school", "https://school.example/mail@school"},
   };
   for (const auto& [setting, taken] : cases) {
     SCOPED_TRACE(setting);
     EXPECT_EQ(AcceptedWebAddress(setting), QUrl(taken));
   }
+  // 2,000 characters at most.
+  const QString start = QStringLiteral("https://school.example/");
+  const QString longest = start + QString(2000 - start.size(), QLatin1Char('a'));
+  EXPECT_EQ(AcceptedWebAddress(longest), QUrl(longest));
+  EXPECT_EQ(AcceptedWebAddress(longest + QLatin1Char('a')), QUrl());
+  EXPECT_EQ(AcceptedWebAddress(start + QString(100000, QLatin1Char('a'))), QUrl());
+}
+
+// A look-alike international domain is shown in its ASCII form, as the file writes it, and
+// one the file writes in letters is shown in that form too: Cyrillic "аррӏе.com" is not
+// apple.com.
+TEST(WebAddresses, AnInternationalDomainIsShownInItsAsciiForm) {
+  for (const char* written : {"https://xn--80ak6aa92e.com/", "https://аррӏе.com/"}) {
+    SCOPED_TRACE(written);
+    const QUrl address = AcceptedWebAddress(QString::fromUtf8(written));
+    ASSERT_FALSE(address.isEmpty());
+    EXPECT_EQ(ShownHost(address), QStringLiteral("xn--80ak6aa92e.com"));
+    EXPECT_EQ(ShownAddress(address), QStringLiteral("https://xn--80ak6aa92e.com/"));
+  }
+}
+
+// Each address from the first file that sets it; a file that is there but cannot be read is
+// passed over and told.
+TEST(WebAddresses, TakenFromTheFirstFileThatSetsThemPastOnesThatCannotBeRead) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pupil = folder.filePath("pupil.conf"), school = folder.filePath("school.conf");
+  for (const auto& [path, text] :
+       {std::pair{pupil, "[web]\nmaker=https://maker.example/\n"},
+        {school, "[web]\nmaker=https://other.example/\nproduct=https://school.example/\n"}}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  const WebAddresses web =
+      ReadWebAddressesFrom({folder.filePath("none.conf"), folder.path(), pupil, school});
+  EXPECT_EQ(web.maker, QUrl("https://maker.example/"));
+  EXPECT_EQ(web.product, QUrl("https://school.example/"));
+  EXPECT_EQ(web.problems,
+            std::vector<std::string>{"تعذر قراءة ملف الإعدادات: " + FromQt(folder.path()) +
+                                     " (هذا مجلد وليس ملفا)"});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "shell/ui/about_window.h"
 
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -12,6 +11,7 @@
 #include "entry/ui/qt_text.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/picture_box.h"
+#include "shell/ui/web_addresses.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -40,7 +40,20 @@ class AddressLabel : public QLabel {
   std::function<void()> clicked_;
 };
 
-QImage ReadPicture(const char* file) { return QImageReader(entry::ui::ProgramFile(file)).read(); }
+// A picture beside the program; one that cannot be read leaves its place empty but for a line
+// that says why.
+QImage ReadPicture(const char* file, QWidget& place) {
+  std::string problem;
+  QImage picture = entry::ui::ReadPictureAt(entry::ui::ProgramFile(file), problem);
+  if (picture.isNull()) {
+    auto* why = new QLabel(
+        ToQt("عفوا.. تعذر عرض الصورة: " + std::string(file) + " (" + problem + ")"), &place);
+    why->setWordWrap(true);
+    why->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    why->setGeometry(place.rect().adjusted(8, 8, -8, -8));
+  }
+  return picture;
+}
 
 // The small lines over the lower, plain part of the about picture, each in the largest size
 // at which it is whole.
@@ -69,14 +82,15 @@ AboutWindow::AboutWindow(const QUrl& makerPage, QWidget* parent) : QWidget(paren
   auto* picture = new PictureBox(this);
   picture->setObjectName("Picture1");
   picture->setGeometry(0, 0, Px(4575), Px(2295));
-  picture->SetPicture(ReadPicture("about.png"));
+  picture->SetPicture(ReadPicture("about.png", *picture));
   auto* logo = new QLabel(this);
   logo->setObjectName("Image1");
   logo->setGeometry(Px(240), Px(1200), Px(615), Px(495));
   logo->setScaledContents(true);
-  logo->setPixmap(QPixmap::fromImage(ReadPicture("logo.png")));
+  logo->setPixmap(QPixmap::fromImage(ReadPicture("logo.png", *logo)));
   if (!makerPage.isEmpty()) {
-    auto* link = new AddressLabel(makerPage.host(), this, [this] { emit MakerPageRequested(); });
+    auto* link =
+        new AddressLabel(ShownHost(makerPage), this, [this] { emit MakerPageRequested(); });
     Place(link, "Label4", {1320, 1200, 2040, 240});
     link->setStyleSheet("color: #0000ff; text-decoration: underline;");
   }

@@ -2,9 +2,10 @@
 #include "shell/ui/application.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
+#include <QStyle>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "entry/ui/idle_memory.h"
 #include "entry/ui/program_files.h"
 #include "entry/ui/quiet_console.h"
+#include "output/ui/report_folder.h"
 #include "shell/ui/intro_window.h"
 #include "shell/ui/main_window.h"
 
@@ -31,16 +33,20 @@ void NoDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
   std::_Exit(2);
 }
 
-// The window's icon: the program's own copy among its files (the desktop's menus show the icon
-// theme's, by the menu entry). It is read as the PNG it is: asking Qt which format a file is
-// loads every image plugin, and keeps them loaded, for a file Qt reads itself.
-QIcon ProgramIcon() {
-  QImageReader reader(entry::ui::ProgramFile("org.example.zanbar.png"), "png");
-  reader.setAutoDetectImageFormat(false);
-  return QIcon(QPixmap::fromImage(reader.read()));
-}
-
 }  // namespace
+
+// Read as the PNG it is: asking Qt which format a file is loads every image plugin, and keeps
+// them loaded, for a file Qt reads itself. A window without its own icon still works: a problem
+// reading it is not worth a message at each start. It then takes the style's, made once here:
+// without an icon each title bar makes the style's anew at every paint, and Qt keeps each of
+// those in its picture cache.
+QIcon ProgramIcon() {
+  std::string problem;
+  const QImage picture =
+      entry::ui::ReadPictureAt(entry::ui::ProgramFile("org.example.zanbar.png"), problem, "png");
+  if (picture.isNull()) return QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton);
+  return QIcon(QPixmap::fromImage(picture));
+}
 
 int RunApplication(int argc, char** argv) {
   // With arguments the program is a command-line tool, and some requests need no display.
@@ -56,6 +62,8 @@ int RunApplication(int argc, char** argv) {
   const QString appId = QStringLiteral("org.example.zanbar");
   application.setDesktopFileName(appId);
   application.setWindowIcon(ProgramIcon());
+  // A report a day old has been read; one a word processor still shows stays.
+  output::ui::RemoveOldReports(output::ui::ReportFolder(), QDateTime::currentDateTimeUtc());
   std::unique_ptr<ui::MainWindow> main;
   // The main window is made and loaded while the pupil reads the intro, so that OK only shows
   // it, painted once with its skin and chooser in place.

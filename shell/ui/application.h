@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QIcon>
+
 namespace zanbar::shell {
+
+// The windows' icon, which every child window's title bar shows: the program's own copy among
+// its files (the desktop's menus show the icon theme's, by the menu entry), else the style's.
+// Made once the application is.
+QIcon ProgramIcon();
 
 // Starts the tutor, or runs a command-line request when arguments are given.
 int RunApplication(int argc, char** argv);

@@ -8,6 +8,7 @@
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
 #include "shell/core/web_pages.h"
+#include "shell/ui/web_addresses.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -29,7 +30,7 @@ bool OpenWithBrowser(const QUrl& page) {
 
 void OpenInBrowser(const QUrl& page, entry::Messages& messages, const UrlOpener& open) {
   if (open(page)) return;
-  const QString shown = page.isLocalFile() ? page.toLocalFile() : page.toString();
+  const QString shown = page.isLocalFile() ? page.toLocalFile() : ShownAddress(page);
   messages.ShowMessage(std::string(kNoBrowser) + "\n" + entry::ui::FromQt(shown));
 }
 

@@ -9,10 +9,36 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "entry/ui/program_files.h"
+#include "entry/ui/qt_text.h"
+
 namespace zanbar::shell::ui {
+namespace {
+
+// A browser that reads the page and its pictures within caps, like every file the program
+// reads: a page that cannot be read shows why instead.
+class CappedBrowser : public QTextBrowser {
+ public:
+  explicit CappedBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (!name.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    const bool page = type == QTextDocument::HtmlResource;
+    const entry::FileText file = entry::ui::ReadFileAt(
+        name.toLocalFile(), page ? entry::ui::kPageCaps : entry::ui::kPictureCaps);
+    if (file.Read()) return QByteArray::fromStdString(file.text);
+    if (!page) return {};
+    return QStringLiteral("<p>%1</p>")
+        .arg(QString(QString::fromUtf8("تعذر عرض صفحة المساعدة: ") + name.toLocalFile() +
+                     QStringLiteral(" (") + entry::ui::ToQt(file.problem) + QStringLiteral(")"))
+                 .toHtmlEscaped());
+  }
+};
+
+}  // namespace
 
 HelpPageWindow::HelpPageWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), page_(new QTextBrowser(this)) {
+    : QWidget(parent, Qt::Window), page_(new CappedBrowser(this)) {
   setObjectName("helpPage");
   setWindowTitle(QString::fromUtf8("مساعدة"));
   setLayoutDirection(Qt::RightToLeft);

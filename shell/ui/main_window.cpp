@@ -115,6 +115,7 @@ void MainWindow::Load() {
   menus_->Apply(commands_);
   entry::ui::ApplySkin(this);
   Chooser();
+  for (const auto& problem : web_.problems) messages_->ShowMessage(problem);
 }
 
 void MainWindow::Run(const MenuRow& row) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ui/picture_window.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <string>
@@ -72,11 +71,12 @@ PictureWindow::PictureWindow(entry::PictureWindow kind, const std::function<void
 
 void PictureWindow::ShowFile(std::string_view pictureFile, entry::Messages& messages) {
   pictureFile_ = ToQt(pictureFile);
-  QImageReader reader(entry::ui::ProgramFile(pictureFile));
-  const QImage picture = reader.read();
+  std::string problem;
+  const QImage picture = entry::ui::ReadPictureAt(entry::ui::ProgramFile(pictureFile), problem);
   picture_->SetPicture(picture);
   if (picture.isNull())
-    messages.ShowMessage(std::string(kPictureMissing) + " " + std::string(pictureFile));
+    messages.ShowMessage(std::string(kPictureMissing) + " " + std::string(pictureFile) + " (" +
+                         problem + ")");
 }
 
 const entry::ui::WindowDesign& PictureWindow::Design() const {

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace zanbar::shell::ui {
 
@@ -11,15 +15,33 @@ namespace zanbar::shell::ui {
 struct WebAddresses {
   QUrl product;
   QUrl maker;
+  // Each settings file that is there but could not be read, a message in Arabic naming it.
+  std::vector<std::string> problems;
 };
 
+// No school's page needs a longer address; a setting of 100 kB is not an address.
+inline constexpr qsizetype kLongestWebAddress = 2000;
+
 // An address as a settings file gives it: only an absolute http or https address with a host
-// is taken, so a setting can open a web page and nothing else; empty otherwise.
+// and no user name or password, of at most kLongestWebAddress characters, is taken, so a
+// setting can open a web page and nothing else; empty otherwise.
 QUrl AcceptedWebAddress(const QString& text);
 
-// The addresses under [web] (keys product and maker) in the pupil's settings file
-// (~/.config/zanbar/zanbar.conf) or, where that sets none, the computer's
-// (/etc/xdg/zanbar/zanbar.conf).
+// The address and its host as the program shows them: an international domain in its ASCII
+// form ("xn--..."), as a settings file writes it, never decoded into letters that may only
+// look like another site's.
+QString ShownAddress(const QUrl& address);
+QString ShownHost(const QUrl& address);
+
+// The settings files, in the order they are read: the pupil's (~/.config/zanbar/zanbar.conf),
+// then the computer's (/etc/xdg/zanbar/zanbar.conf), as XDG_CONFIG_HOME and XDG_CONFIG_DIRS
+// name their folders.
+QStringList SettingsFiles();
+
+// The addresses under [web] (keys product and maker), each from the first of the files that
+// sets it. A file is read within caps, like every file the program reads; one that is there but
+// cannot be read (a folder, a device, too large) is passed over with a problem.
+WebAddresses ReadWebAddressesFrom(const QStringList& files);
 WebAddresses ReadWebAddresses();
 
 }  // namespace zanbar::shell::ui

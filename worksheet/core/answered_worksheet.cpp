@@ -5,9 +5,9 @@ namespace zanbar::worksheet {
 
 AnsweredWorksheet AnswerWorksheet(std::string subtitle,
                                   const std::vector<WorksheetExercise>& exercises,
-                                  std::vector<std::string> problems, const Progress& progress,
+                                  ProblemReport problems, const Progress& progress,
                                   const std::atomic<bool>* stop) {
-  AnsweredWorksheet worksheet{kDefaultTitle, std::move(subtitle), {}, std::move(problems)};
+  AnsweredWorksheet worksheet{kDefaultTitle, std::move(subtitle), {}, {}};
   const int total = static_cast<int>(exercises.size());
   int number = 0;
   for (const auto& exercise : exercises) {
@@ -16,11 +16,13 @@ AnsweredWorksheet AnswerWorksheet(std::string subtitle,
     graph::UnseenSheet sheet;
     ExerciseAnswer answer = AnswerExercise(exercise, sheet);
     if (answer.refused)
-      worksheet.problems.push_back(RefusalText(exercise, number, answer));
+      problems.Add(exercise.listLine > 0 ? exercise.listLine : number,
+                   RefusalText(exercise, number, answer));
     else
       worksheet.exercises.push_back({exercise, std::move(answer)});
     if (progress) progress(number, total);
   }
+  worksheet.problems = problems.Lines();
   return worksheet;
 }
 

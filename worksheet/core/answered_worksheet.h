@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "worksheet/core/exercise_answer.h"
+#include "worksheet/core/problem_report.h"
 #include "worksheet/core/worksheet_exercise.h"
 
 namespace zanbar::worksheet {
@@ -25,7 +26,8 @@ struct AnsweredWorksheet {
   std::string title;     // the sheet's heading: "ورقة عمل", or a list's title
   std::string subtitle;  // under the title: the section and level, or the list's name
   std::vector<AnsweredExercise> exercises;
-  // Exercises left out, a message each naming its line or number.
+  // Exercises left out, a message each naming its line or number, in their order; past the
+  // first few, a line that counts the rest.
   std::vector<std::string> problems;
 };
 
@@ -34,11 +36,12 @@ inline constexpr char kDefaultTitle[] = "ورقة عمل";
 // Called after each exercise with how many are answered of how many.
 using Progress = std::function<void(int answered, int total)>;
 
-// Answers every exercise; one the section refuses is left out and its problem added to those
-// already found (reading a list, say). Stops early, with what it answered, once `stop` is set.
+// Answers every exercise; one the section refuses is left out and its problem added, at its
+// place, to those already found (reading a list, say). Stops early, with what it answered,
+// once `stop` is set.
 AnsweredWorksheet AnswerWorksheet(std::string subtitle,
                                   const std::vector<WorksheetExercise>& exercises,
-                                  std::vector<std::string> problems, const Progress& progress = {},
+                                  ProblemReport problems, const Progress& progress = {},
                                   const std::atomic<bool>* stop = nullptr);
 
 // The subtitle of made exercises: the section's heading, the level and the seed that makes the

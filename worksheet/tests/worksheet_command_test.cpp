@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -321,13 +322,63 @@ TEST_F(WorksheetCommand, ABadLineOfAListIsToldByNumberAndTheRestIsMade) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "السطر 3: لا يوجد قسم باسم \"cubic\"\n"
-            "السطر 6: القسم linear يحتاج 3 أعداد بعد اسمه (A B C)\n"
-            "السطر 4: يجب التأكد من ادخال البيانات بصورة سليمة\n");
+            "السطر 4: يجب التأكد من ادخال البيانات بصورة سليمة\n"
+            "السطر 6: القسم linear يحتاج 3 أعداد بعد اسمه (A B C)\n");
   const std::string content = ContentXml(In("w.odt"));
   EXPECT_EQ(Count(Output("unzip -l '" + In("w.odt") + "'"), "Pictures/"),
             3u);  // the grid and 2 graphs
   EXPECT_NE(content.find("تمرين 2"), std::string::npos);
   EXPECT_EQ(content.find("تمرين 3"), std::string::npos);
+}
+
+std::string Repeated(const std::string& line, int times) {
+  std::string text;
+  text.reserve(line.size() * static_cast<size_t>(times));
+  for (int i = 0; i < times; ++i) text += line;
+  return text;
+}
+
+// Lists no worksheet takes: each is answered at once with its reason, nothing is written and
+// the status is 1; nothing aborts, waits or runs for minutes.
+TEST_F(WorksheetCommand, AListThatCannotBeTakenIsRefusedWithItsReason) {
+  std::ofstream(In("pairs.txt")) << Repeated("pair 1 2\n", 1000000);
+  std::ofstream(In("linears.txt")) << Repeated("linear 2 3 7\n", 1000000);
+  std::ofstream(In("bad.txt")) << Repeated("cubic 1\n", 1000000);
+  std::ofstream(In("long.txt")) << Repeated("pair 1 2\n", 600);
+  const std::string kRead = "تعذر قراءة ملف التمارين: ";
+  const std::string kTooLarge = " (حجم الملف أكبر من 1024 كيلوبايت)\n";
+  const struct {
+    std::string list;
+    std::string err;
+  } cases[] = {
+      {".", kRead + ". (هذا مجلد وليس ملفا)\n"},
+      {"/proc/self/mem", kRead + "/proc/self/mem (حدث خطأ أثناء قراءة الملف)\n"},
+      {"/dev/zero", kRead + "/dev/zero (هذا ليس ملفا عاديا)\n"},
+      {In("pairs.txt"), kRead + In("pairs.txt") + kTooLarge},
+      {In("linears.txt"), kRead + In("linears.txt") + kTooLarge},
+      {In("bad.txt"), kRead + In("bad.txt") + kTooLarge},
+      {In("long.txt"), "في القائمة أكثر من 500 تمرين، وهو أكثر ما تحمله ورقة العمل\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    const auto run = Worksheet({"--from", c.list, "-o", In("x.odt")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_FALSE(std::filesystem::exists(In("x.odt")));
+}
+
+// Thirty bad lines: the first twenty are told, in order, then how many more there are.
+TEST_F(WorksheetCommand, ManyBadLinesAreToldTwentyAndCounted) {
+  std::ofstream(In("list.txt")) << "pair 1 2\n" << Repeated("\x1b]0;PWNED\a 1 2\n", 30);
+  const auto run = Worksheet({"--from", In("list.txt"), "-o", In("w.odt")});
+  EXPECT_EQ(run.status, 1);
+  std::string expected;
+  for (int line = 2; line <= 21; ++line)
+    expected += "السطر " + std::to_string(line) + ": لا يوجد قسم باسم \"\\x1b]0;PWNED\\x07\"\n";
+  expected += "عدد المشكلات الأخرى التي لم تعرض: 10\n";
+  EXPECT_EQ(run.err, expected);
+  EXPECT_TRUE(std::filesystem::exists(In("w.odt")));
 }
 
 TEST_F(WorksheetCommand, UsageErrorsExitTwoAndWriteNothing) {
@@ -347,7 +398,7 @@ TEST_F(WorksheetCommand, UsageErrorsExitTwoAndWriteNothing) {
   }
   EXPECT_TRUE(Made().empty());
   EXPECT_EQ(Worksheet({"--from", In("none.txt"), "-o", In("w.pdf")}).err,
-            "تعذر قراءة ملف التمارين: " + In("none.txt") + "\n");
+            "تعذر قراءة ملف التمارين: " + In("none.txt") + " (الملف غير موجود)\n");
 }
 
 TEST_F(WorksheetCommand, AFailedWriteLeavesTheOldFileWhole) {

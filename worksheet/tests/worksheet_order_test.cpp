@@ -120,7 +120,7 @@ TEST(ExerciseList, ReadsGoodLinesAndNamesTheBadOnes) {
   EXPECT_EQ(list.exercises[1].boxes, (std::vector<std::string>{"2", "1", "5", "1", "-1", "1"}));
   EXPECT_EQ(list.exercises[2].section->command, "pair");
   EXPECT_EQ(list.exercises[2].listLine, 7);
-  EXPECT_EQ(list.problems,
+  EXPECT_EQ(list.problems.Lines(),
             (std::vector<std::string>{"السطر 4: لا يوجد قسم باسم \"cubic\"",
                                       "السطر 6: القسم quadratic يحتاج 3 أعداد بعد اسمه (A B C)"}));
 }

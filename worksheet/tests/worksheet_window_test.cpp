@@ -111,8 +111,9 @@ TEST_F(WorksheetWindowTest, TellsTheBadLinesOfAListAndMakesTheRest) {
   messages.shown.clear();
   window.ListFileBox()->setText(InFolder("none.txt"));
   EXPECT_FALSE(window.MakeWorksheet());
-  EXPECT_EQ(messages.shown, (std::vector<std::string>{"تعذر قراءة ملف التمارين: " +
-                                                      InFolder("none.txt").toStdString()}));
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::string>{"تعذر قراءة ملف التمارين: " +
+                                      InFolder("none.txt").toStdString() + " (الملف غير موجود)"}));
 }
 
 // The exercises are answered away from the window's thread: the progress bar moves while the

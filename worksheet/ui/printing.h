@@ -20,7 +20,9 @@ inline constexpr const char* PrintingModuleName = "libzanbar_printing.so";
 QString PrintingModulePath();
 
 // The print dialog's entry from the printing part at path, loaded there on first use and kept;
-// null when the part is missing or cannot be loaded, with the reason in error.
+// null when the part is missing, could have been put there by another user (the file or a
+// folder above it someone else's or open to others' writing) or cannot be loaded, with the
+// reason in error, in Arabic.
 PrintWithDialog LoadPrinting(const QString& path, QString& error);
 
 }  // namespace zanbar::worksheet::ui

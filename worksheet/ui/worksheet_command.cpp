@@ -3,9 +3,7 @@
 
 #include <QGuiApplication>
 #include <QHashFunctions>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 
 #include "entry/core/windowless_messages.h"
@@ -22,29 +20,23 @@ namespace {
 // Runs shorter than this end too soon for a progress line to help.
 constexpr int kProgressFrom = 20;
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
-  return text;
-}
-
 // The exercises asked for (made ones of the version of the seed), with the problems of a list's
-// bad lines; nothing when the list cannot be read.
-std::optional<ExerciseList> OrderedExercises(const WorksheetOrder& order, std::uint64_t seed,
-                                             int version, std::string& subtitle) {
+// bad lines, or the list's refusal.
+ExerciseList OrderedExercises(const WorksheetOrder& order, std::uint64_t seed, int version,
+                              std::string& title, std::string& subtitle) {
   if (!order.listFile.empty()) {
-    const std::optional<std::string> text = ReadWholeFile(order.listFile);
-    if (!text) return std::nullopt;
-    subtitle = order.listFile;
-    return ReadExerciseList(*text);
+    ExerciseList list = ReadExerciseListFile(order.listFile);
+    // The list's first comment is the sheet's title.
+    if (!list.title.empty()) title = list.title;
+    return list;
   }
   std::vector<const sections::Section*> chosen;
   for (const std::string& word : order.sections) chosen.push_back(sections::FindSection(word));
   subtitle = MadeSubtitle(chosen, order.level, seed);
   if (order.versions > 1) subtitle += " - " + VersionName(version);
-  return ExerciseList{MakeExercises(chosen, order.level, order.count, seed, version), {}};
+  ExerciseList made;
+  made.exercises = MakeExercises(chosen, order.level, order.count, seed, version);
+  return made;
 }
 
 void ShowProgress(int answered, int total) {
@@ -70,15 +62,15 @@ int RunWorksheetCommand(const WorksheetOrder& order, char* program) {
   const std::uint64_t seed = order.seed.value_or(std::random_device()());
   bool whole = true;
   for (int version = 0; version < order.versions; ++version) {
-    std::string subtitle;
-    const std::optional<ExerciseList> list = OrderedExercises(order, seed, version, subtitle);
-    if (!list) {
-      messages.ShowMessage("تعذر قراءة ملف التمارين: " + order.listFile);
+    std::string title = kDefaultTitle, subtitle;
+    ExerciseList list = OrderedExercises(order, seed, version, title, subtitle);
+    if (!list.refusal.empty()) {
+      messages.ShowMessage(list.refusal);
       return 1;
     }
     AnsweredWorksheet worksheet =
-        AnswerWorksheet(subtitle, list->exercises, list->problems, ShowProgress);
-    if (!order.title.empty()) worksheet.title = order.title;
+        AnswerWorksheet(subtitle, list.exercises, std::move(list.problems), ShowProgress);
+    worksheet.title = order.title.empty() ? title : order.title;
     for (const auto& problem : worksheet.problems) messages.ShowMessage(problem);
     if (worksheet.exercises.empty()) {
       messages.ShowMessage("لا يوجد تمرين صالح لورقة العمل");

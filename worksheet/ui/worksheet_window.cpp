@@ -242,19 +242,20 @@ AnsweredWorksheet WorksheetWindow::AnswerAway(
 
 // The exercises chosen, answered; nothing when there is no exercise to show.
 std::optional<AnsweredWorksheet> WorksheetWindow::Answered(int version) {
-  std::optional<QString> unreadList;
+  std::optional<std::string> refusal;
+  std::string title = kDefaultTitle;
   AnsweredWorksheet answered;
   if (fromList_->isChecked()) {
-    const QString path = listFile_->text();
+    const std::string path = QFile::encodeName(listFile_->text()).toStdString();
     answered = AnswerAway([&](const Progress& progress, const std::atomic<bool>* stop) {
-      QFile file(path);
-      if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        unreadList = path;
+      ExerciseList list = ReadExerciseListFile(path);
+      if (!list.refusal.empty()) {
+        refusal = list.refusal;
         return AnsweredWorksheet{};
       }
-      ExerciseList list = ReadExerciseList(file.readAll().toStdString());
-      return AnswerWorksheet(FromQt(path), list.exercises, std::move(list.problems), progress,
-                             stop);
+      // The list's first comment is the sheet's title.
+      if (!list.title.empty()) title = list.title;
+      return AnswerWorksheet({}, list.exercises, std::move(list.problems), progress, stop);
     });
   } else {
     const sections::Section& section = ChosenSection();
@@ -265,16 +266,18 @@ std::optional<AnsweredWorksheet> WorksheetWindow::Answered(int version) {
     std::string subtitle = MadeSubtitle(section, level, seed);
     if (Versions() > 1) subtitle += " - " + VersionName(version);
     answered = AnswerAway([&](const Progress& progress, const std::atomic<bool>* stop) {
-      return AnswerWorksheet(subtitle, MakeExercises(section, level, count, seed, version), {},
-                             progress, stop);
+      return AnswerWorksheet(subtitle, MakeExercises(section, level, count, seed, version),
+                             ProblemReport(), progress, stop);
     });
   }
-  if (unreadList) {
-    messages_.ShowMessage(FromQt(Arabic("تعذر قراءة ملف التمارين: ") + *unreadList));
+  if (refusal) {
+    messages_.ShowMessage(*refusal);
     return std::nullopt;
   }
   if (cancelled_) return std::nullopt;
-  if (!title_->text().trimmed().isEmpty()) answered.title = FromQt(title_->text().trimmed());
+  // The teacher's own title, where it is not the usual one, comes before a list's.
+  const QString typed = title_->text().trimmed();
+  answered.title = typed.isEmpty() || typed == Arabic(kDefaultTitle) ? title : FromQt(typed);
   if (!answered.problems.empty()) messages_.ShowMessage(FromQt(JoinedProblems(answered.problems)));
   if (answered.exercises.empty()) {
     messages_.ShowMessage("لا يوجد تمرين صالح لورقة العمل");

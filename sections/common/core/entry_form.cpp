@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/common/core/entry_form.h"
 
+#include "graph/core/clipped_sheet.h"
+
 namespace zanbar::sections {
 
 void ApplyCommandWrites(Host& host, const entry::CommandWrites& writes) {
@@ -29,7 +31,10 @@ bool ClickButton(EntryForm& form, entry::FormPort& port, std::string_view button
     ports.host.ShowCheckWindow();
     return true;
   }
-  return form.Click(port, button, ports);
+  // Whatever a handler computes, the sheet behind it is given finite coordinates only.
+  graph::ClippedSheet clipped(ports.sheet);
+  Ports clippedPorts{ports.messages, clipped, ports.solution, ports.host};
+  return form.Click(port, button, clippedPorts);
 }
 
 }  // namespace zanbar::sections

@@ -59,7 +59,7 @@ class EntryForm {
 
 // A click on a button of an entry window: a picture button shows its picture and the check
 // button opens the check window, through the host; any other button runs the form's own
-// handler. True when the handler reached its end.
+// handler, drawing through a graph::ClippedSheet. True when the handler reached its end.
 bool ClickButton(EntryForm& form, entry::FormPort& port, std::string_view button, Ports& ports);
 
 }  // namespace zanbar::sections

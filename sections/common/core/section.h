@@ -77,6 +77,9 @@ struct Section {
   // --- the worksheet --------------------------------------------------------------------------
   // How its exercises are made and shown on a worksheet; null for a section without.
   const ExerciseSet& (*exercises)() = nullptr;
+  // Its word in a teacher's list of exercises, besides the command word and the menu caption:
+  // one Arabic word ("تربيعية"); empty for a section without exercises.
+  std::string_view listWord{};
 };
 
 template <class Form>

@@ -41,6 +41,7 @@ Section LinearSection() {
       .menuWritesFirst = true,
       .checkProblem = CheckProblem,
       .exercises = Exercises,
+      .listWord = "خطية",
   };
 }
 

@@ -9,6 +9,7 @@
 #include "entry/core/form_model.h"
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
+#include "sections/common/tests/exact_soundness.h"
 #include "sections/common/tests/fake_ports.h"
 #include "sections/common/tests/random_box_numbers.h"
 #include "sections/linear/core/linear_design.h"
@@ -86,6 +87,51 @@ TEST(OneUnknownSoundness, EveryAnswerSatisfiesItsEquationOrTheErrorBranchSpeaks)
     }
   }
   EXPECT_GT(answered, 1000);
+}
+
+// Read back exactly: x printed to two decimals holds (c − b) ÷ a within its rounding and single
+// precision's digits, the constant moved over is −b, c + (−b) is the difference written, and x
+// is that difference ÷ a; over school numbers and magnitudes from 1e-18 to 1e18.
+TEST(OneUnknownSoundness, AnswerAndStepsHoldExactly) {
+  using testing::kDouble;
+  using testing::kSingle;
+  using testing::kUnrounded;
+  using testing::Within;
+  testing::ProblemMaker maker(20270102);
+  Solver solver;
+  int answered = 0;
+  for (int i = 0; i < 2000; ++i) {
+    auto boxes = maker.Boxes(3);
+    if (testing::ValueOf(boxes[0]) == 0) boxes[0] = i % 2 ? "1" : "-2.5";
+    SCOPED_TRACE(boxes[0] + " | " + boxes[1] + " | " + boxes[2]);
+    const auto lines = solver.SolveTyped(boxes[0], boxes[1], boxes[2]);
+    if (lines.empty()) continue;
+    ++answered;
+    const testing::Exact a = testing::ValueOf(boxes[0]), b = testing::ValueOf(boxes[1]),
+                         c = testing::ValueOf(boxes[2]);
+    const std::string x = testing::NumberAfter(lines.back(), "{");
+    EXPECT_TRUE(Within(x, 2, kSingle).Holds((c - b) / a)) << lines.back();
+    std::string shownX = x;  // the value of x that comes before the set, where one does
+    if (lines.size() == 6) shownX = testing::NumberAfter(lines[4], "س=");
+    if (lines.size() == 9) shownX = testing::NumberAfter(lines[7], "س=");
+    EXPECT_EQ(shownX, x) << output::JoinLines(lines);
+    if (lines.size() == 6) {
+      EXPECT_TRUE(Within(x, 2, kSingle).Holds(c / a)) << lines[4];
+    }
+    if (lines.size() == 7 || lines.size() == 9) {
+      const auto moved = testing::NumbersIn(testing::After(lines[4], "س="));
+      const std::string minusB = moved.at(1);
+      const std::string difference = testing::NumberAfter(lines[5], "س=");
+      const auto writtenDifference = Within(difference, kUnrounded, kSingle);
+      EXPECT_TRUE(Within(minusB, kUnrounded, kSingle).Holds(-b)) << lines[4];
+      EXPECT_TRUE(writtenDifference.Meets(Within(moved.at(0), kUnrounded, kDouble) +
+                                          Within(minusB, kUnrounded, kSingle)))
+          << lines[5];
+      EXPECT_TRUE(Within(x, 2, kSingle).Meets(writtenDifference / testing::Point(a)))
+          << lines[5] << " then " << x;
+    }
+  }
+  EXPECT_GT(answered, 1500);
 }
 
 // c − b below single precision's normal range was written 0 and divided to 0:

@@ -49,6 +49,7 @@ Section Linear2Section() {
       .chooserDisables = kProjectionsButton,
       .checkProblem = CheckProblem,
       .exercises = Exercises,
+      .listWord = "خطية2",
   };
 }
 

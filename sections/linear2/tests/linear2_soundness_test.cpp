@@ -10,6 +10,7 @@
 #include "entry/core/form_model.h"
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
+#include "sections/common/tests/exact_soundness.h"
 #include "sections/common/tests/fake_ports.h"
 #include "sections/common/tests/random_box_numbers.h"
 #include "sections/linear2/core/linear2_design.h"
@@ -89,6 +90,48 @@ TEST(TwoUnknownSoundness, EverySolutionSatisfiesItsEquationOrTheErrorBranchSpeak
     EXPECT_TRUE(Satisfies(boxes, x, y)) << lines.back();
   }
   EXPECT_GT(answered, 750);
+}
+
+// Read back exactly: the solution printed satisfies a·x + b·y = c within the rounding of both
+// its numbers, and of the assumed-x text each step follows from the one before: −a·x from x,
+// c + (−a·x) written, and y that ÷ b; over school numbers and magnitudes from 1e-18 to 1e18.
+TEST(TwoUnknownSoundness, SolutionAndStepsHoldExactly) {
+  using testing::kSingle;
+  using testing::kUnrounded;
+  using testing::Point;
+  using testing::Within;
+  testing::ProblemMaker maker(20270102);
+  Solver solver;
+  int answered = 0, assumed = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const auto coefficients = maker.Boxes(3);
+    Boxes boxes{coefficients[0], coefficients[1], coefficients[2],
+                i % 2 ? maker.Boxes(1)[0] : std::to_string(maker.Between(-50, 50) / 10.0)};
+    const testing::Exact a = testing::ValueOf(boxes.a), b = testing::ValueOf(boxes.b),
+                         c = testing::ValueOf(boxes.c);
+    if (a == 0 && b == 0) continue;
+    SCOPED_TRACE(boxes.a + " | " + boxes.b + " | " + boxes.c + " | x = " + boxes.x);
+    const auto lines = solver.SolveTyped(boxes);
+    if (lines.empty()) continue;
+    ++answered;
+    const auto pair = testing::NumbersIn(testing::After(lines.back(), "("));
+    const auto x = Within(pair.at(0), 1, kSingle), y = Within(pair.at(1), 1, kSingle);
+    EXPECT_TRUE((x * Point(a) + y * Point(b)).Holds(c)) << lines.back();
+    if (a == 0 || b == 0) continue;
+    ++assumed;
+    std::vector<std::string> sides;  // " اذا    bص=c+(−P)" and " اذا    bص=c − P"
+    for (const auto& line : lines)
+      if (line.rfind(" اذا    ", 0) == 0) sides.push_back(testing::After(line, "ص="));
+    ASSERT_EQ(sides.size(), 2u) << output::JoinLines(lines);
+    const auto moved = testing::NumbersIn(sides[0]);
+    const auto minusProduct = Within(moved.at(1), kUnrounded, kSingle);
+    const auto remainder = Within(testing::NumbersIn(sides[1]).at(0), kUnrounded, kSingle);
+    EXPECT_TRUE(minusProduct.Meets(-(x * Point(a)))) << sides[0];
+    EXPECT_TRUE(remainder.Meets(Within(moved.at(0), kUnrounded) + minusProduct)) << sides[1];
+    EXPECT_TRUE(y.Meets(b == 1 ? remainder : remainder / Point(b))) << sides[1] << " then y";
+  }
+  EXPECT_GT(answered, 1500);
+  EXPECT_GT(assumed, 1000);
 }
 
 // c − a·x below single precision's normal range was written 0 and divided to y = 0:

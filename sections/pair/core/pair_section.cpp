@@ -57,6 +57,7 @@ Section PairSection() {
       .menuWrites = MenuCommandWrites,
       .clearAfterCaptions = true,
       .exercises = Exercises,
+      .listWord = "زوج",
   };
 }
 

@@ -44,6 +44,7 @@ Section QuadraticSection() {
       .menuWrites = GraphSectionCommands,
       .checkProblem = CheckProblem,
       .exercises = Exercises,
+      .listWord = "تربيعية",
   };
 }
 

@@ -7,6 +7,7 @@
 #include "entry/core/messages.h"
 #include "entry/core/number_text.h"
 #include "output/core/solution_lines.h"
+#include "sections/common/core/exact_decimal.h"
 #include "sections/quadratic/core/quadratic_design.h"
 #include "sections/quadratic/core/quadratic_roots.h"
 
@@ -44,13 +45,42 @@ std::string SetOfTwo(const std::string& first, const std::string& second) {
 
 double Rounded(double value) { return RoundTo(CheckedDouble(value), 1); }
 
-// −c/a and its two square roots, for a·x² + c = 0 with c < 0 (so a > 0).
+// Whether the square root of a written square lies within the rounding of the written root,
+// which is not negative; the square is known to its last digit only.
+bool RootLeads(const std::string& square, const std::string& root) {
+  const Rational k = WrittenValue(square), s = WrittenValue(root);
+  const Rational digit = LastDigitUnit(square), rounding = RoundingOf(root, 1);
+  const Rational low = s - rounding, high = s + rounding;
+  return k - digit <= high * high && (low <= 0 || k + digit >= low * low);
+}
+
+// −c/a as the line before the square root writes it: one decimal where its root rounds to the
+// roots written after it, and otherwise as few more decimals as do (594·x² − 3.51 = 0 writes
+// x² = 0.01, not 0, before x = 0.1).
+std::string QuotientLeadingTo(const Coefficients& coefficients, double quotient,
+                              const std::string& root) {
+  std::string written = NumberText(RoundTo(quotient, 1));
+  if (RootLeads(written, root)) return written;
+  const Rational exact = -WrittenValue(coefficients.c) / WrittenValue(coefficients.a);
+  // Past a double's smallest decimals more of them change nothing that can be written.
+  constexpr int kMostDecimals = 330;
+  for (int decimals = 2; decimals <= kMostDecimals; ++decimals) {
+    std::string candidate = WrittenRounded(exact, decimals);
+    if (RootLeads(candidate, root)) return candidate;
+  }
+  return NumberText(NearestDouble(exact));
+}
+
+// −c/a and its two square roots, for a·x² + c = 0 with c < 0 (so a > 0), the roots from the
+// unrounded quotient.
 struct SquareRoots {
-  double quotient, positive, negative;
+  std::string quotient, positive, negative;
 };
 SquareRoots RootsOfConstant(const Coefficients& coefficients) {
   const double quotient = CheckedDouble(-coefficients.c / coefficients.a);
-  return {RoundTo(quotient, 1), RoundTo(std::sqrt(quotient), 1), RoundTo(-std::sqrt(quotient), 1)};
+  const std::string positive = NumberText(RoundTo(std::sqrt(quotient), 1));
+  return {QuotientLeadingTo(coefficients, quotient, positive), positive,
+          NumberText(RoundTo(-std::sqrt(quotient), 1))};
 }
 
 }  // namespace
@@ -88,9 +118,9 @@ std::string SquareEqualsConstant(const Coefficients& coefficients) {
   return output::JoinLines(
       {kHeading, "   " + equation, kStars, kSince + equation,
        "   اذا" + NumberText(coefficients.a) + "س2=" + NumberText(-coefficients.c),
-       "   بالقسمة على " + NumberText(coefficients.a), "   اذا  س2=" + NumberText(quotient),
-       kSquareRoot, "   اذا  س=" + NumberText(positiveRoot) + "    أوس=" + NumberText(negativeRoot),
-       SetOfTwo(NumberText(positiveRoot), NumberText(negativeRoot))});
+       "   بالقسمة على " + NumberText(coefficients.a), "   اذا  س2=" + quotient, kSquareRoot,
+       "   اذا  س=" + positiveRoot + "    أوس=" + negativeRoot,
+       SetOfTwo(positiveRoot, negativeRoot)});
 }
 
 // The roots come from the unrounded quotient, as for a ≠ 1: the root of the rounded one
@@ -98,11 +128,10 @@ std::string SquareEqualsConstant(const Coefficients& coefficients) {
 std::string MonicSquareEqualsConstant(const Coefficients& coefficients) {
   const auto [quotient, positiveRoot, negativeRoot] = RootsOfConstant(coefficients);
   const std::string equation = "س2" + NumberText(coefficients.c) + "=0";
-  return output::JoinLines(
-      {kHeading, "   " + equation, kStars, kSince + equation, "   اذا  س2=" + NumberText(quotient),
-       kSquareRoot,
-       "   اذا  س=" + NumberText(positiveRoot) + "    أو  س=" + NumberText(negativeRoot),
-       SetOfTwo(NumberText(positiveRoot), NumberText(negativeRoot))});
+  return output::JoinLines({kHeading, "   " + equation, kStars, kSince + equation,
+                            "   اذا  س2=" + quotient, kSquareRoot,
+                            "   اذا  س=" + positiveRoot + "    أو  س=" + negativeRoot,
+                            SetOfTwo(positiveRoot, negativeRoot)});
 }
 
 std::string CommonFactorX(const Coefficients& coefficients) {

@@ -107,6 +107,11 @@ void KeepIntersection(SectionState& state) {
   state.yDenominator = entry::StoreSingle(yDenominator);
 }
 
+// A coordinate rounded to one decimal, halves to even, and held in single precision.
+std::string RoundedSingle(const Rational& coordinate) {
+  return entry::NumberText(entry::StoreSingle(NearestDouble(RoundedExactly(coordinate, 1))));
+}
+
 // The verdict or the point, rounded to one decimal, into the solution-set box.
 void WriteOutcome(entry::FormPort& form, const SectionState& state, Ports& ports) {
   switch (HowLinesMeet(state.System())) {
@@ -120,8 +125,11 @@ void WriteOutcome(entry::FormPort& form, const SectionState& state, Ports& ports
       break;
   }
   const float x = IntersectionX(state), y = IntersectionY(state);
-  form.SetText(kSolutionSetBox, "{(" + entry::NumberText(entry::RoundTo(x, 1)) + "،  " +
-                                    entry::NumberText(entry::RoundTo(y, 1)) + ")}");
+  // The point written is the rounding of the exact one, as the algebraic solution states it:
+  // single precision can round a tie such as 3.55 down, or move the seventh digit.
+  const ExactPoint exact = ExactMeetingPoint(state.System());
+  form.SetText(kSolutionSetBox,
+               "{(" + RoundedSingle(exact.x) + "،  " + RoundedSingle(exact.y) + ")}");
   if (Outside(x, 7) || Outside(y, 7)) ports.messages.ShowMessage(kPointOffSheet);
 }
 

@@ -38,6 +38,15 @@ Meeting HowLinesMeet(const Coefficients& equations) {
   return Meeting::Parallel;
 }
 
+ExactPoint ExactMeetingPoint(const Coefficients& equations) {
+  const Rational a1 = WrittenValue(equations.a1), b1 = WrittenValue(equations.b1),
+                 c1 = WrittenValue(equations.c1), a2 = WrittenValue(equations.a2),
+                 b2 = WrittenValue(equations.b2), c2 = WrittenValue(equations.c2);
+  const Rational determinant = a1 * b2 - a2 * b1;
+  if (determinant == 0) throw entry::NumberError();
+  return {(c1 * b2 - b1 * c2) / determinant, (a1 * c2 - a2 * c1) / determinant};
+}
+
 bool Crossing(const Coefficients& equations) {
   return !SameProduct(Product(equations.a1, equations.b2), Product(equations.a2, equations.b1));
 }

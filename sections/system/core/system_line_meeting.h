@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sections/common/core/exact_decimal.h"
 #include "sections/system/core/system_state.h"
 
 namespace zanbar::sections::system {
@@ -20,5 +21,12 @@ Meeting HowLinesMeet(const Coefficients& equations);
 
 // a1·b2 and a2·b1 differ: the lines cross in one point.
 bool Crossing(const Coefficients& equations);
+
+// Where crossing lines meet, exactly, for the coefficients as the texts write them; throws
+// NumberError for lines that do not cross.
+struct ExactPoint {
+  Rational x, y;
+};
+ExactPoint ExactMeetingPoint(const Coefficients& equations);
 
 }  // namespace zanbar::sections::system

@@ -48,6 +48,7 @@ Section SystemSection() {
       .menuWrites = GraphSectionCommands,
       .checkProblem = CheckProblem,
       .exercises = Exercises,
+      .listWord = "معادلتان",
   };
 }
 

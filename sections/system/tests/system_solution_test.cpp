@@ -129,14 +129,53 @@ TEST(SystemSolution, Elimination) {
         kAdding, "  0    +(3)ص=6", "بالقسمة على3         اذا  ص=2", kSubstituteY, " 2س+(1)×2=4",
         " اذا  2س+(2)=4", " اذا  2س=4+(-2)", " اذا  2س=2", "  بالقسمة على2       اذا  س=1",
         " اذا  مجموعة الحل = {(1،  2)}"}},
-      // x is found from the rounded 0.1 shown before the division by 0.1.
+      // x = y = 1/1.1 = 0.909: 0.1·x = 0.0909 is written 0.09, since 0.1 ÷ 0.1 would give 1.
       {{"0.1", "1", "1", "1", "-1", "0"},
        {"حل المعادلتين", "  0.1س+(1)ص=1-------(1)", "  1س+(-1)ص=0-------(2)",
         "بضرب المعادلة الاولى فى1و ضرب المعادلة الثانية فى -0.1ينتج أن", "0.1س+(1)ص=1",
         "-0.1س+(0.1)ص=0", kAdding, "  0    +(1.1)ص=1", "بالقسمة على1.1         اذا  ص=0.9",
         kSubstituteY, " 0.1س+(1)×0.9=1", " اذا  0.1س+(0.9)=1", " اذا  0.1س=1+(-0.9)",
-        " اذا  0.1س=0.1", "  بالقسمة على0.1       اذا  س=1", " اذا  مجموعة الحل = {(1،  0.9)}"}},
+        " اذا  0.1س=0.09", "  بالقسمة على0.1       اذا  س=0.9",
+        " اذا  مجموعة الحل = {(0.9،  0.9)}"}},
   });
+}
+
+// The answer is the rounding of the true meeting point, and the a1·x line before the division
+// is written with as many decimals as make its quotient round to it. Each meeting point worked
+// out by hand: x = (c1·b2 − b1·c2) / (a1·b2 − a2·b1), y = (a2·c1 − a1·c2) / (a2·b1 − a1·b2).
+TEST(SystemSolution, AnswersAreTheRoundedMeetingPointAndTheDivisionLeadsToThem) {
+  struct Case {
+    Texts boxes;
+    std::vector<std::string> lastLines;  // the a1·x line, the division, the solution set
+  };
+  const Case cases[] = {
+      // x = −12/14 = −0.857, not −0.8; −1.7 ÷ 2 = −0.85 is within the rounding of −0.9.
+      {{"2", "-6", "6", "5", "-8", "6"},
+       {" اذا  2س=-1.7", "  بالقسمة على2       اذا  س=-0.9",
+        " اذا  مجموعة الحل = {(-0.9،  -1.3)}"}},
+      // x = −52/19.6 = −2.653, not −2.8; −1.1 ÷ 0.4 = −2.75.
+      {{"0.4", "4", "-4", "-4", "9", "4"},
+       {" اذا  0.4س=-1.1", "  بالقسمة على0.4       اذا  س=-2.7",
+        " اذا  مجموعة الحل = {(-2.7،  -0.7)}"}},
+      // c1 − b1·y = 1 − (1 − 2e-17) cancels in double precision.
+      {{"1e-17", "1", "1", "1", "1", "3"},
+       {" اذا  1E-17س=2E-17", "  بالقسمة على1E-17       اذا  س=2",
+        " اذا  مجموعة الحل = {(2،  1)}"}},
+      // x = 735 / −442.8 = −1.660 from the second equation; −229·x = 380.1.
+      {{"-229", "-1", "5.8e18", "-44.28e1", "-0", "735"},
+       {" اذا  -229س=380.1", "  بالقسمة على-229       اذا  س=-1.7",
+        " اذا  مجموعة الحل = {(-1.7،  -5.8E+18)}"}},
+      // y = −4.851/25.9 = −0.1873, 0.1·x = −1 − 6.5·y = 0.2174: 0.2 ÷ 0.1 would give 2.
+      {{"0.1", "6.5", "-1", "4", "1", "8.51"},
+       {" اذا  0.1س=0.22", "  بالقسمة على0.1       اذا  س=2.2",
+        " اذا  مجموعة الحل = {(2.2،  -0.2)}"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Name(c.boxes));
+    const auto outcome = SolveTyped(c.boxes);
+    ASSERT_GE(outcome.lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(outcome.lines.end() - 3, outcome.lines.end()), c.lastLines);
+  }
 }
 
 TEST(SystemSolution, ParallelAndCoincidentAreOneLineVerdicts) {

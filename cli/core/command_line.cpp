@@ -99,6 +99,12 @@ std::string MakeUsageText() {
       "  zanbar worksheet --from LIST [--part P] [--title T] -o FILE.odt|FILE.pdf\n"
       "                                    the exercises of a list, one a line: SECTION BOXES,\n"
       "                                    # comments; bad lines are told on stderr, exit 1\n"
+      "  zanbar practice --pupil NAME [SECTION]\n"
+      "                                    the pupil's next exercise (of SECTION, or of any),\n"
+      "                                    as check takes it; the working read from stdin is\n"
+      "                                    judged and stored, then each skill's mastery\n"
+      "  zanbar progress --pupil NAME      each skill's mastery; both keep the progress in\n"
+      "                                    $ZANBAR_DATA_DIR or ~/.local/share/zanbar\n"
       "  zanbar --help | --version\n"
       "Arguments are the box texts exactly as typed: \" \" is an empty box.\n"
       "solve prints the solution text; graph prints the result box; messages go to\n"
@@ -130,6 +136,24 @@ ParseResult ParseWorksheet(const std::vector<std::string_view>& arguments) {
   return {std::move(request), {}};
 }
 
+// practice --pupil NAME [SECTION], progress --pupil NAME.
+ParseResult ParsePupilCommand(const std::vector<std::string_view>& arguments) {
+  const bool practice = arguments[0] == "practice";
+  Request request{practice ? Request::Kind::Practice : Request::Kind::Progress};
+  const size_t most = practice ? 4 : 3;
+  if (arguments.size() < 3 || arguments[1] != "--pupil" || arguments.size() > most)
+    return Fail(std::string(arguments[0]) + " takes --pupil NAME" + (practice ? " [SECTION]" : ""));
+  request.pupil = std::string(arguments[2]);
+  if (request.pupil.empty()) return Fail("--pupil needs a name");
+  if (arguments.size() == 4) {
+    const sections::Section* section = sections::FindSection(arguments[3]);
+    if (!section || !section->skills)
+      return Fail("unknown command: practice " + std::string(arguments[3]));
+    request.section = std::string(arguments[3]);
+  }
+  return {std::move(request), {}};
+}
+
 }  // namespace
 
 std::string_view UsageText() {
@@ -142,6 +166,8 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
     return {Request{Request::Kind::Help}, {}};
   if (arguments.size() == 1 && arguments[0] == "--version")
     return {Request{Request::Kind::Version}, {}};
+  if (!arguments.empty() && (arguments[0] == "practice" || arguments[0] == "progress"))
+    return ParsePupilCommand(arguments);
   if (arguments.size() < 2) return Fail("missing command");
   const std::string_view verb = arguments[0];
   const std::string_view command = arguments[1];

@@ -12,12 +12,22 @@ namespace zanbar::cli {
 
 // A request of the command line: which handler to run on which box texts.
 struct Request {
-  enum class Kind { Help, Version, Solve, Graph, Check, Worksheet } kind = Kind::Help;
+  enum class Kind {
+    Help,
+    Version,
+    Solve,
+    Graph,
+    Check,
+    Worksheet,
+    Practice,
+    Progress
+  } kind = Kind::Help;
   std::string section;               // "linear", "pair", ...
   std::vector<std::string> values;   // the box texts exactly as typed
   std::optional<std::string> save;   // solve --save FILE
   std::optional<std::string> image;  // graph -o FILE
   std::optional<worksheet::WorksheetOrder> worksheet;
+  std::string pupil;  // practice and progress: --pupil NAME; practice's section may be empty
 };
 
 struct ParseResult {

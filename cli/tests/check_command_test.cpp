@@ -108,7 +108,7 @@ TEST_F(CheckCommand, VerdictsAndStatus) {
 // Each verdict comes as soon as its line is read, the input still open: a pupil at a terminal
 // sees it at once, and a line of any length is answered without the rest held.
 TEST_F(CheckCommand, AnswersEachLineBeforeTheInputEnds) {
-  const auto program = Converse({"check", "linear", "2", "3", "7"});
+  const auto program = Converse({{"check", "linear", "2", "3", "7"}});
   ASSERT_NE(program, nullptr);
   program->Write("2س=4\n");
   EXPECT_EQ(program->ReadLine(), "✓");

@@ -77,6 +77,16 @@ class Conversation {
     }
   }
 
+  // Ends it at once, wherever it is, as a power button or `kill -9` would.
+  void Kill() {
+    if (child_ < 0) return;
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+    close(in_);
+    close(out_);
+    child_ = -1;
+  }
+
   // Ends its input and waits for it: the rest of its output and its exit status.
   ProcessOutcome Finish() {
     ProcessOutcome outcome;
@@ -137,13 +147,13 @@ class ZanbarProcess : public ::testing::Test {
   }
 
   // Standard errors go where the test's own go.
-  std::unique_ptr<Conversation> Converse(const std::vector<std::string>& arguments) {
+  std::unique_ptr<Conversation> Converse(const Start& start) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return nullptr;
     const pid_t child = fork();
     if (child == 0) {
       dup2(in[0], STDIN_FILENO);
-      Exec({arguments}, out[1], STDERR_FILENO, {in[0], in[1], out[0], out[1]});
+      Exec(start, out[1], STDERR_FILENO, {in[0], in[1], out[0], out[1]});
     }
     close(in[0]);
     close(out[1]);

@@ -13,11 +13,7 @@
 #include "sections/section_table.h"
 
 namespace zanbar::cli {
-namespace {
 
-// The next line of `in` without its line end (LF or CR LF); false at the end of input. Only the
-// first kLongestLine + 1 bytes of a line are kept: that is enough for the checker to refuse a
-// longer one, and a line of megabytes is never held whole.
 bool ReadWorkingLine(std::streambuf& in, std::string& line) {
   line.clear();
   bool cut = false;
@@ -37,11 +33,8 @@ void PrintVerdict(const check::Verdict& verdict) {
   std::cout << check::MarkSymbol(verdict.mark);
   if (!verdict.reason.empty() && verdict.mark != check::Mark::Rounded)
     std::cout << ' ' << entry::PrintableLines(verdict.reason);
-  // Each verdict as soon as its line is judged: a script or a pupil typing sees it at once.
   std::cout << '\n' << std::flush;
 }
-
-}  // namespace
 
 int RunCheck(const Request& request) {
   const auto problem =

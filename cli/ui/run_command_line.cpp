@@ -11,6 +11,7 @@
 
 #include "cli/core/command_line.h"
 #include "cli/ui/run_check.h"
+#include "cli/ui/run_practice.h"
 #include "entry/core/printable_text.h"
 #include "entry/core/windowless_messages.h"
 #include "entry/ui/quiet_console.h"
@@ -119,6 +120,10 @@ int RunRequest(int argc, char** argv) {
       Graph(request, *sections::FindSection(request.section), argv[0]);
     case Request::Kind::Check:
       return RunCheck(request);
+    case Request::Kind::Practice:
+      return RunPractice(request, argv[0]);
+    case Request::Kind::Progress:
+      return RunProgress(request, argv[0]);
     case Request::Kind::Worksheet:
       return worksheet::ui::RunWorksheetCommand(*request.worksheet, argv[0]);
   }

@@ -23,6 +23,7 @@ enum class MenuCommand {
   GraphSettings,
   CheckSolution,
   Worksheet,
+  Practice,
   ChooseSection,
   About,
   HelpPage,

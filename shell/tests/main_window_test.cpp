@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +25,7 @@
 #include "graph/ui/sheet_window.h"
 #include "graph/ui/strip_window.h"
 #include "output/tests/scripted_dialogs.h"
+#include "practice/ui/practice_window.h"
 #include "sections/common/ui/entry_window.h"
 #include "sections/linear/core/linear_design.h"
 #include "sections/linear/core/linear_section.h"
@@ -104,6 +107,7 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
       {"ملف",
        {{"mnunew", "جديد...", "Ctrl+N"},
         {"mnuworksheet", "ورقة عمل...", ""},
+        {"mnupractice", "تمرّن...", ""},
         {"mnuexit", "خروج", ""}}},
       {"تحرير",
        {{"mnuimage", "حفظ الحل البيانى...", "Ctrl+S"},
@@ -323,6 +327,28 @@ TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
       window.Frame(WindowId::GraphSettingsWindow)->widget()->findChild<QPushButton*>("Command2"),
       Qt::LeftButton);
   EXPECT_FALSE(window.IsLoaded(WindowId::GraphSettingsWindow));
+}
+
+// "تمرّن" in the chooser and in the File menu: each opens a practice window of its own, on the
+// progress store in the data folder.
+TEST_F(MainWindowTest, PracticeOpensFromTheChooserAndTheFileMenu) {
+  QTemporaryDir data;
+  qputenv("ZANBAR_DATA_DIR", data.path().toUtf8());
+  auto* chooser = window.Frame(WindowId::ChooserWindow)->widget();
+  auto* practice = chooser->findChild<QPushButton*>("practiceButton");
+  ASSERT_TRUE(practice);
+  EXPECT_EQ(practice->text(), QString::fromUtf8("تمرّن"));
+  QTest::mouseClick(practice, Qt::LeftButton);
+  EXPECT_EQ(window.findChildren<practice::ui::PracticeWindow*>().size(), 1);
+  window.RunMenuItem("mnupractice");
+  const auto opened = window.findChildren<practice::ui::PracticeWindow*>();
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_TRUE(opened[1]->isVisible());
+  EXPECT_FALSE(opened[1]->NotSavingText()->isVisibleTo(opened[1]));
+  for (auto* practiceWindow : opened) delete practiceWindow;
+  qunsetenv("ZANBAR_DATA_DIR");
+  EXPECT_TRUE(QFile::exists(data.filePath("progress.sqlite")));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(MainWindowTest, ExitQuestionOnCloseNoKeepsEverythingYesEnds) {

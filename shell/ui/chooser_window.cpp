@@ -41,11 +41,17 @@ ChooserWindow::ChooserWindow(QWidget* parent) : QWidget(parent) {
     if (previous) setTabOrder(previous, button);
     previous = button;
   }
+  // Side by side under the frames, the practice on the right where reading starts.
+  auto* practice = new QPushButton(QString::fromUtf8("تمرّن"), this);
+  practice->setObjectName("practiceButton");
+  practice->setGeometry(Px(2400), Px(4350), Px(2055), Px(375));
+  connect(practice, &QPushButton::clicked, this, &ChooserWindow::PracticeRequested);
   auto* help = new QPushButton(QString::fromUtf8("مساعدة (F1)"), this);
   help->setObjectName("helpButton");
-  help->setGeometry(Px(240), Px(4350), Px(4215), Px(375));
+  help->setGeometry(Px(240), Px(4350), Px(2055), Px(375));
   connect(help, &QPushButton::clicked, this, &ChooserWindow::HelpRequested);
-  setTabOrder(previous, help);
+  setTabOrder(previous, practice);
+  setTabOrder(practice, help);
 }
 
 entry::ui::WindowDesign ChooserWindow::Design(int screenWidthTwips) {

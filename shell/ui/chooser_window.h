@@ -9,8 +9,8 @@
 
 namespace zanbar::shell::ui {
 
-// The section chooser: one button for each section, in two frames, and the help page's button
-// under them for a pupil who starts here.
+// The section chooser: one button for each section, in two frames, and under them the
+// practice's button and the help page's, for a pupil who starts here.
 class ChooserWindow : public QWidget {
   Q_OBJECT
 
@@ -21,6 +21,7 @@ class ChooserWindow : public QWidget {
  signals:
   void Chosen(const zanbar::sections::Section* section);
   void HelpRequested();
+  void PracticeRequested();
 };
 
 }  // namespace zanbar::shell::ui

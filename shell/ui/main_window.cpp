@@ -21,6 +21,8 @@
 #include "output/ui/report.h"
 #include "output/ui/solution_text_export.h"
 #include "output/ui/solution_window.h"
+#include "practice/ui/practice_window.h"
+#include "progress/sql/open_store.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/common/ui/entry_window.h"
 #include "shell/core/web_pages.h"
@@ -91,7 +93,8 @@ MainWindow::MainWindow(entry::Messages* messages)
                            [this](const sections::Section& section) { Choose(section, false); },
                        .openMakerPage = [this] { OpenMakerPage(); },
                        .makerPage = web_.maker,
-                       .openHelpPage = [this] { OpenHelp(); }}) {
+                       .openHelpPage = [this] { OpenHelp(); },
+                       .openPractice = [this] { OpenPractice(); }}) {
   setObjectName("MDIForm1");
   setWindowTitle(ToQt(entry::ApplicationTitle));
   setLayoutDirection(Qt::RightToLeft);
@@ -149,6 +152,9 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::CheckSolution:
       ShowCheckWindow();
       break;
+    case MenuCommand::Practice:
+      OpenPractice();
+      break;
     case MenuCommand::Worksheet: {
       auto* window = new worksheet::ui::WorksheetWindow(*messages_, this);
       window->setAttribute(Qt::WA_DeleteOnClose);
@@ -171,6 +177,14 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::None:
       break;
   }
+}
+
+void MainWindow::OpenPractice() {
+  auto opened = progress::sql::OpenProgressStore();
+  auto* window = new practice::ui::PracticeWindow(std::move(opened.store),
+                                                  std::move(opened.notSaving), *messages_, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
 }
 
 void MainWindow::OpenHelp() {

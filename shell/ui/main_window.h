@@ -69,6 +69,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
  private:
   // The help page in the desktop's browser, or in the program's own window.
   void OpenHelp();
+  // "تمرّن": the practice window on the pupil's progress store.
+  void OpenPractice();
   void ShowHelpInProgram(const QString& page);
   // The active child window when Escape may close it.
   std::optional<WindowId> ActiveClosableWindow() const;

@@ -100,6 +100,8 @@ ChooserWindow& WindowPlacer::Chooser() {
                    [this](const sections::Section* section) { requests_.chooseSection(*section); });
   QObject::connect(chooser, &ChooserWindow::HelpRequested, &area_,
                    [this] { requests_.openHelpPage(); });
+  QObject::connect(chooser, &ChooserWindow::PracticeRequested, &area_,
+                   [this] { requests_.openPractice(); });
   windows_.Open(WindowId::ChooserWindow, chooser, ChooserWindow::Design(ScreenWidthTwips()));
   return *chooser;
 }

@@ -44,6 +44,7 @@ class WindowPlacer {
     std::function<void()> openMakerPage;
     QUrl makerPage;
     std::function<void()> openHelpPage;  // the chooser's help button
+    std::function<void()> openPractice;  // the chooser's practice button
   };
 
   WindowPlacer(QMdiArea& area, Requests requests);

@@ -17,6 +17,7 @@ struct Problem;
 namespace zanbar::sections {
 
 struct ExerciseSet;
+struct SkillSet;
 
 // Where the chooser shows a section's button.
 enum class ChooserGroup { Main, Fundamentals };
@@ -80,6 +81,10 @@ struct Section {
   // Its word in a teacher's list of exercises, besides the command word and the menu caption:
   // one Arabic word ("تربيعية"); empty for a section without exercises.
   std::string_view listWord{};
+
+  // --- practice -------------------------------------------------------------------------------
+  // The skills its exercises practise and what is evidence of each; null for a section without.
+  const SkillSet& (*skills)() = nullptr;
 };
 
 template <class Form>

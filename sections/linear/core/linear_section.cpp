@@ -7,6 +7,7 @@
 #include "sections/linear/core/linear_design.h"
 #include "sections/linear/core/linear_exercises.h"
 #include "sections/linear/core/linear_form.h"
+#include "sections/linear/core/linear_skills.h"
 
 namespace zanbar::sections::linear {
 namespace {
@@ -42,6 +43,7 @@ Section LinearSection() {
       .checkProblem = CheckProblem,
       .exercises = Exercises,
       .listWord = "خطية",
+      .skills = Skills,
   };
 }
 

@@ -7,6 +7,7 @@
 #include "sections/linear2/core/linear2_design.h"
 #include "sections/linear2/core/linear2_exercises.h"
 #include "sections/linear2/core/linear2_form.h"
+#include "sections/linear2/core/linear2_skills.h"
 
 namespace zanbar::sections::linear2 {
 namespace {
@@ -50,6 +51,7 @@ Section Linear2Section() {
       .checkProblem = CheckProblem,
       .exercises = Exercises,
       .listWord = "خطية2",
+      .skills = Skills,
   };
 }
 

@@ -6,6 +6,7 @@
 #include "sections/pair/core/pair_design.h"
 #include "sections/pair/core/pair_exercises.h"
 #include "sections/pair/core/pair_form.h"
+#include "sections/pair/core/pair_skills.h"
 
 namespace zanbar::sections::pair {
 namespace {
@@ -58,6 +59,7 @@ Section PairSection() {
       .clearAfterCaptions = true,
       .exercises = Exercises,
       .listWord = "زوج",
+      .skills = Skills,
   };
 }
 

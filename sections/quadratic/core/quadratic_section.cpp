@@ -7,6 +7,7 @@
 #include "sections/quadratic/core/quadratic_design.h"
 #include "sections/quadratic/core/quadratic_exercises.h"
 #include "sections/quadratic/core/quadratic_form.h"
+#include "sections/quadratic/core/quadratic_skills.h"
 
 namespace zanbar::sections::quadratic {
 namespace {
@@ -45,6 +46,7 @@ Section QuadraticSection() {
       .checkProblem = CheckProblem,
       .exercises = Exercises,
       .listWord = "تربيعية",
+      .skills = Skills,
   };
 }
 

@@ -7,6 +7,7 @@
 #include "sections/system/core/system_design.h"
 #include "sections/system/core/system_exercises.h"
 #include "sections/system/core/system_form.h"
+#include "sections/system/core/system_skills.h"
 
 namespace zanbar::sections::system {
 namespace {
@@ -49,6 +50,7 @@ Section SystemSection() {
       .checkProblem = CheckProblem,
       .exercises = Exercises,
       .listWord = "معادلتان",
+      .skills = Skills,
   };
 }
 

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/ui/progress_page.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "entry/core/reading_order.h"
+#include "entry/ui/qt_text.h"
+#include "output/ui/file_saving.h"
+#include "practice/core/practice_session.h"
+#include "sections/common/core/exercise_set.h"
+#include "sections/section_table.h"
+
+namespace zanbar::practice::ui {
+namespace {
+
+using entry::ui::ToQt;
+
+constexpr int kBarBlocks = 20;
+
+QString Shown(std::string_view text) {
+  return ToQt(entry::ForDisplay(text, entry::Digits::Western)).toHtmlEscaped();
+}
+
+// "██████░░░░ 60%": a bar that reads the same on the screen and on paper.
+QString TextBar(double mastery) {
+  const int filled = static_cast<int>(std::lround(mastery * kBarBlocks));
+  return QString(filled, QChar(0x2588)) + QString(kBarBlocks - filled, QChar(0x2591));
+}
+
+QString Percent(double mastery) { return Shown(std::to_string(std::lround(mastery * 100)) + "%"); }
+
+// What an event is, in the working's mark column.
+QString EventMark(const progress::ProgressEvent& event) {
+  switch (event.kind) {
+    case progress::EventKind::Hint:
+      return QString::fromUtf8("تلميح");
+    case progress::EventKind::Solution:
+      return QString::fromUtf8("الحل");
+    default:
+      return ToQt(event.mark);
+  }
+}
+
+QString ExerciseTitle(const progress::StoredExercise& exercise) {
+  const auto* section = sections::FindSection(exercise.section);
+  if (!section || !section->exercises) return ToQt(exercise.section + " " + exercise.exercise);
+  QStringList boxes = ToQt(exercise.exercise).split(' ');
+  std::vector<std::string> values;
+  for (const auto& box : boxes) values.push_back(entry::ui::FromQt(box));
+  if (values.size() != section->boxes.size())
+    return ToQt(exercise.section + " " + exercise.exercise);
+  QStringList shown;
+  for (const auto& line : section->exercises().textbook(values))
+    shown << ToQt(entry::ForDisplay(line, entry::Digits::Western)).trimmed();
+  return shown.join(QStringLiteral("   و   "));
+}
+
+QString WorkingHtml(const progress::StoredExercise& exercise) {
+  QString html = "<h3>" + ExerciseTitle(exercise).toHtmlEscaped() +
+                 "</h3><table dir='rtl' width='100%' border='1' cellpadding='3'>";
+  for (const auto& event : exercise.events) {
+    // A shown solution is many lines: the first of them stands for it.
+    const std::string text = event.kind == progress::EventKind::Solution
+                                 ? event.text.substr(0, event.text.find('\r'))
+                                 : event.text;
+    html += "<tr><td>" + Shown(text) + "</td><td width='12%'>" + EventMark(event).toHtmlEscaped() +
+            "</td></tr>";
+  }
+  return html + "</table>";
+}
+
+}  // namespace
+
+ProgressPage::ProgressPage(progress::ProgressStore* store, std::string pupil,
+                           entry::Messages& messages, QWidget* parent)
+    : QDialog(parent),
+      pupil_(std::move(pupil)),
+      messages_(messages),
+      summary_(new QTextBrowser(this)),
+      exercises_(new QListWidget(this)),
+      replay_(new QTableWidget(0, 2, this)),
+      place_(new QLabel(this)) {
+  setObjectName("frmprogress");
+  setWindowTitle(QString::fromUtf8("تقدم ") + ToQt(pupil_));
+  setLayoutDirection(Qt::RightToLeft);
+  try {
+    if (!store) throw progress::StoreFailure("لا يمكن قراءة التقدم المحفوظ");
+    record_ = store->Load(pupil_);
+    workings_ = store->Workings(pupil_);
+  } catch (const progress::StoreFailure& failure) {
+    unreadable_ = failure.what();
+  }
+  summary_->setObjectName("Summary");
+  summary_->setHtml(Html().section("<!--workings-->", 0, 0));
+  exercises_->setObjectName("Exercises");
+  for (const auto& exercise : workings_)
+    exercises_->addItem(
+        ExerciseTitle(exercise) + QStringLiteral("  ✓ ") +
+        QString::number(std::count_if(exercise.events.begin(), exercise.events.end(),
+                                      [](const auto& event) { return event.mark == "✓"; })));
+  replay_->setObjectName("Replay");
+  replay_->setHorizontalHeaderLabels({QString::fromUtf8("السطر"), QString()});
+  replay_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  replay_->setColumnWidth(1, 60);
+  place_->setObjectName("ReplayPlace");
+  connect(exercises_, &QListWidget::currentRowChanged, this, [this] {
+    shownEvents_ = 1;
+    ShowReplay();
+  });
+  auto* back = new QPushButton(QString::fromUtf8("السطر السابق"), this);
+  auto* forward = new QPushButton(QString::fromUtf8("السطر التالي"), this);
+  auto* exportPdf = new QPushButton(QString::fromUtf8("تصدير PDF..."), this);
+  connect(back, &QPushButton::clicked, this, &ProgressPage::StepBack);
+  connect(forward, &QPushButton::clicked, this, &ProgressPage::StepForward);
+  connect(exportPdf, &QPushButton::clicked, this, &ProgressPage::ExportPdf);
+
+  auto* steps = new QHBoxLayout;
+  steps->addWidget(back);
+  steps->addWidget(forward);
+  steps->addWidget(place_, 1);
+  auto* replayColumn = new QVBoxLayout;
+  replayColumn->addWidget(new QLabel(QString::fromUtf8("التمارين التي حللتها:"), this));
+  replayColumn->addWidget(exercises_, 1);
+  replayColumn->addWidget(replay_, 2);
+  replayColumn->addLayout(steps);
+  auto* body = new QHBoxLayout;
+  body->addWidget(summary_, 1);
+  body->addLayout(replayColumn, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(body, 1);
+  layout->addWidget(exportPdf, 0, Qt::AlignLeft);
+  resize(980, 620);
+  if (!workings_.empty()) exercises_->setCurrentRow(0);
+}
+
+QString ProgressPage::Html() const {
+  QString html = "<html><body dir='rtl'><h2>" + QString::fromUtf8("تقدم التلميذ: ") +
+                 ToQt(pupil_).toHtmlEscaped() + "</h2>";
+  if (!unreadable_.empty()) html += "<p style='color:#b00000'>" + Shown(unreadable_) + "</p>";
+  html += "<p>" + QString::fromUtf8("عدد التمارين التي حللتها: ") +
+          Shown(std::to_string(workings_.size())) + "</p>";
+  for (const auto& section : sections::AllSections()) {
+    if (!section.skills) continue;
+    html += "<h3>" + ToQt(section.menuCaption).trimmed().toHtmlEscaped() +
+            "</h3><table dir='rtl' cellpadding='2'>";
+    for (const auto& bar : BarsOf(record_, section))
+      html += "<tr><td>" + ToQt(bar.name).toHtmlEscaped() +
+              "</td><td style='color:" + (bar.mastered ? "#2e9e2e" : "#3a6fc4") + "'>" +
+              TextBar(bar.mastery) + "</td><td>" + Percent(bar.mastery) +
+              (bar.mastered ? QString::fromUtf8(" ✓ أتقنتها") : QString()) + "</td></tr>";
+    html += "</table>";
+  }
+  html += "<!--workings-->";
+  if (!workings_.empty()) html += "<h2>" + QString::fromUtf8("حلولك سطرا سطرا") + "</h2>";
+  for (const auto& exercise : workings_) html += WorkingHtml(exercise);
+  return html + "</body></html>";
+}
+
+void ProgressPage::ShowReplay() {
+  const int row = exercises_->currentRow();
+  replay_->setRowCount(0);
+  if (row < 0 || row >= static_cast<int>(workings_.size())) return place_->clear();
+  const auto& events = workings_[static_cast<size_t>(row)].events;
+  shownEvents_ = std::clamp(shownEvents_, 1, static_cast<int>(events.size()));
+  for (int index = 0; index < shownEvents_; ++index) {
+    const auto& event = events[static_cast<size_t>(index)];
+    replay_->insertRow(index);
+    const std::string text = event.kind == progress::EventKind::Solution
+                                 ? event.text.substr(0, event.text.find('\r'))
+                                 : event.text;
+    auto* line = new QTableWidgetItem(ToQt(entry::ForDisplay(text, entry::Digits::Western)));
+    auto* mark = new QTableWidgetItem(EventMark(event));
+    const QColor colour = event.mark == "✓"   ? QColor(0, 128, 0)
+                          : event.mark == "✗" ? QColor(192, 0, 0)
+                                              : QColor(96, 96, 96);
+    line->setForeground(colour);
+    mark->setForeground(colour);
+    replay_->setItem(index, 0, line);
+    replay_->setItem(index, 1, mark);
+  }
+  place_->setText(QString::fromUtf8("السطر %1 من %2").arg(shownEvents_).arg(events.size()));
+}
+
+void ProgressPage::StepForward() {
+  ++shownEvents_;
+  ShowReplay();
+}
+
+void ProgressPage::StepBack() {
+  --shownEvents_;
+  ShowReplay();
+}
+
+bool ProgressPage::ExportPdf() {
+  const auto path = output::ui::AskSaveTarget(this, QStringLiteral("PDF (*.pdf)"), "pdf");
+  if (!path) return false;
+  QTextDocument document;
+  QTextOption option = document.defaultTextOption();
+  option.setTextDirection(Qt::RightToLeft);
+  document.setDefaultTextOption(option);
+  document.setHtml(Html());
+  return output::ui::WriteFile(
+      *path,
+      [&](QIODevice& file) {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setCreator(QStringLiteral("zanbar"));
+        pdf.setTitle(windowTitle());
+        document.print(&pdf);
+        return true;
+      },
+      messages_);
+}
+
+}  // namespace zanbar::practice::ui

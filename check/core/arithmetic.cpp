@@ -18,7 +18,7 @@ std::optional<Surd> ValueOf(const ParsedLine& line, const Expression& expression
 }
 
 std::string ValueText(const Surd& value) {
-  if (value.coefficient == 0) return NumberText(value.rational);
+  if (value.coefficient == 0) return ReasonNumber(value.rational);
   return ApproximateText(value.Approximate());
 }
 

@@ -100,7 +100,9 @@ std::string ExactText(const Rational& value) {
 
 }  // namespace
 
-std::string NumberText(const Rational& value) {
+std::string NumberText(const Rational& value) { return ExactText(value); }
+
+std::string ReasonNumber(const Rational& value) {
   return WithinFifteenDigits(ExactText(value), value.get_d());
 }
 

@@ -25,6 +25,9 @@ Rational HalfUnit(int decimals);
 
 // A number as a pupil reads it: an integer, a terminating decimal, or a fraction "7/3".
 std::string NumberText(const Rational& value);
+// The same as a reason or a hint shows it: at most fifteen digits, a longer number given to
+// fifteen significant digits.
+std::string ReasonNumber(const Rational& value);
 
 // An approximate decimal, for values that are not rational (roots of a quadratic).
 std::string ApproximateText(double value);

@@ -124,7 +124,7 @@ std::optional<std::pair<const Expression*, const Expression*>> SolvedPair(
 }
 
 std::string PairText(const Rational& xValue, const Rational& yValue) {
-  return "(" + NumberText(xValue) + "، " + NumberText(yValue) + ")";
+  return "(" + ReasonNumber(xValue) + "، " + ReasonNumber(yValue) + ")";
 }
 
 }  // namespace zanbar::check::detail

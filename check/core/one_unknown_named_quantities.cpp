@@ -42,7 +42,7 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
     if (wrongDiscriminant_ && *wrongDiscriminant_ == radicand)
       return WrongBySlip(SlipId::CarriedError,
                          {{"reference", reasons::LineName(wrongDiscriminantLine_)}});
-    return wrongRoot("√" + NumberText(radicand));
+    return wrongRoot("√" + ReasonNumber(radicand));
   }
   if (statement.quantity == Statement::Quantity::DiscriminantRoot) {
     // Its square is the discriminant; a rounded root, once squared, must hold it.
@@ -54,7 +54,7 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
           HasRoundedNumber(line, {&value}))
         return {Mark::Rounded};
     }
-    return wrongRoot(NumberText(written));
+    return wrongRoot(ReasonNumber(written));
   }
   if (statement.quantity == Statement::Quantity::Discriminant) {
     for (const auto& form : forms)
@@ -67,12 +67,12 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
     wrongDiscriminantLine_ = CurrentLine();
     if (written == b * b + 4 * a * c && a * c != 0)
       return WrongBySlip(SlipId::DiscriminantSign,
-                         {{"discriminant", "(" + NumberText(b) + ")²-4×(" + NumberText(a) + ")×(" +
-                                               NumberText(c) + ")"}});
+                         {{"discriminant", "(" + ReasonNumber(b) + ")²-4×(" + ReasonNumber(a) +
+                                               ")×(" + ReasonNumber(c) + ")"}});
     Verdict wrong =
-        Wrong(reasons::WrongDiscriminant(NumberText(written)), reasons::kRuleDiscriminant);
+        Wrong(reasons::WrongDiscriminant(ReasonNumber(written)), reasons::kRuleDiscriminant);
     wrong.hint.where = statement.name;
-    wrong.hint.corrected = reasons::CorrectedLine("المميز=" + NumberText(discriminant(target_)));
+    wrong.hint.corrected = reasons::CorrectedLine("المميز=" + ReasonNumber(discriminant(target_)));
     return wrong;
   }
   const size_t power = statement.quantity == Statement::Quantity::SquareCoefficient ? 2
@@ -82,10 +82,10 @@ Verdict OneUnknownJudge::JudgeNamed(const ParsedLine& line, const Statement& sta
     if (form[power] == written) return {Mark::Correct};
   const std::string_view name = power == 2 ? "أ" : power == 1 ? "ب" : "ج";
   Verdict wrong =
-      Wrong(reasons::WrongCoefficient(name, NumberText(written)), reasons::kRuleDiscriminant);
+      Wrong(reasons::WrongCoefficient(name, ReasonNumber(written)), reasons::kRuleDiscriminant);
   wrong.hint.where = statement.name;
   wrong.hint.corrected =
-      reasons::CorrectedLine(std::string(name) + "=" + NumberText(target_[power]));
+      reasons::CorrectedLine(std::string(name) + "=" + ReasonNumber(target_[power]));
   return wrong;
 }
 

@@ -10,19 +10,19 @@ namespace {
 
 // "7-3", "7+3": a number and another added or taken, not worked out.
 std::string SumText(const Rational& first, const Rational& second) {
-  if (second == 0) return NumberText(first);
-  return NumberText(first) + (second < 0 ? "" : "+") + NumberText(second);
+  if (second == 0) return ReasonNumber(first);
+  return ReasonNumber(first) + (second < 0 ? "" : "+") + ReasonNumber(second);
 }
 
 std::string TermText(const Rational& coefficient, std::string_view letter) {
   if (coefficient == 1) return std::string(letter);
   if (coefficient == -1) return "-" + std::string(letter);
-  return NumberText(coefficient) + std::string(letter);
+  return ReasonNumber(coefficient) + std::string(letter);
 }
 
 // "(-5)" for a negative number inside a formula.
 std::string Bracketed(const Rational& value) {
-  return value < 0 ? "(" + NumberText(value) + ")" : NumberText(value);
+  return value < 0 ? "(" + ReasonNumber(value) + ")" : ReasonNumber(value);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ Hint OneUnknownJudge::NextStep() const {
               TermText(a, letter) + "=" + SumText(coefficient(right, 0), -coefficient(left, 0))};
     if (a != 1)
       return {std::string(reasons::kRuleDivide),
-              reasons::CoefficientIn(letter, NumberText(a), from),
+              reasons::CoefficientIn(letter, ReasonNumber(a), from),
               TermText(a, letter) + "÷" + Bracketed(a) + "=" + Bracketed(constant) + "÷" +
                   Bracketed(a)};
     return {std::string(reasons::kRuleWriteSet), {}, {}};
@@ -61,14 +61,14 @@ Hint OneUnknownJudge::NextStep() const {
   const Rational discriminant = b * b - 4 * a * c;
   if (!discriminantGiven_)
     return {std::string(reasons::kRuleDiscriminant),
-            reasons::Coefficients(NumberText(a), NumberText(b), NumberText(c)),
+            reasons::Coefficients(ReasonNumber(a), ReasonNumber(b), ReasonNumber(c)),
             "المميز=" + Bracketed(b) + "²-4×" + Bracketed(a) + "×" + Bracketed(c)};
   if (discriminant < 0) return {std::string(reasons::kRuleNoRealRoot), {}, {}};
   // The formula with its numbers put in would be the answer itself: the numbers are named and
   // the pupil puts them in.
-  return {std::string(reasons::kRuleFormula), reasons::DiscriminantIs(NumberText(discriminant)),
-          letter + "=(-ب±√المميز)÷2أ، حيث أ=" + NumberText(a) + " و ب=" + NumberText(b) +
-              " و المميز=" + NumberText(discriminant)};
+  return {std::string(reasons::kRuleFormula), reasons::DiscriminantIs(ReasonNumber(discriminant)),
+          letter + "=(-ب±√المميز)÷2أ، حيث أ=" + ReasonNumber(a) + " و ب=" + ReasonNumber(b) +
+              " و المميز=" + ReasonNumber(discriminant)};
 }
 
 }  // namespace zanbar::check::detail

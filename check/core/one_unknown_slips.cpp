@@ -16,7 +16,7 @@ std::string RootsText(const OneUnknownPoly& poly) {
   std::vector<std::string> texts;
   const auto exact = RationalRoots(poly);
   if (!exact.empty() || Degree(poly) == 1) {
-    for (const auto& root : exact) texts.push_back(NumberText(root));
+    for (const auto& root : exact) texts.push_back(ReasonNumber(root));
   } else {
     for (double root : ApproximateRoots(poly)) texts.push_back(ApproximateText(root));
   }
@@ -66,11 +66,11 @@ Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
     }
     if (auto slip = FormulaSlip(ValueRange(line, *expression), discriminantGiven_)) return *slip;
     const KnownValues answer{{unknown_, value}};
-    Verdict wrong =
-        Wrong(reasons::AnswerFails(LetterOf(unknown_), NumberText(value),
-                                   NumberText(WithKnownValues(equation_.left, answer).Constant()),
-                                   NumberText(WithKnownValues(equation_.right, answer).Constant())),
-              reasons::kRuleSubstitute);
+    Verdict wrong = Wrong(
+        reasons::AnswerFails(LetterOf(unknown_), ReasonNumber(value),
+                             ReasonNumber(WithKnownValues(equation_.left, answer).Constant()),
+                             ReasonNumber(WithKnownValues(equation_.right, answer).Constant())),
+        reasons::kRuleSubstitute);
     wrong.hint.where = reasons::ValueWhere(LetterOf(unknown_));
     return wrong;
   }
@@ -101,8 +101,8 @@ std::optional<Verdict> OneUnknownJudge::FormulaSlip(const Range& value, bool for
   if (!formulaUsed || RealRootCount(target_) == 0) return std::nullopt;
   const Rational discriminant = b * b - 4 * a * c;
   const std::string formula = std::string(LetterOf(unknown_)) +
-                              "=(-ب±√المميز)÷2أ، حيث أ=" + NumberText(a) + " و ب=" + NumberText(b) +
-                              " و المميز=" + NumberText(discriminant);
+                              "=(-ب±√المميز)÷2أ، حيث أ=" + ReasonNumber(a) +
+                              " و ب=" + ReasonNumber(b) + " و المميز=" + ReasonNumber(discriminant);
   for (const double root : ApproximateRoots(target_)) {
     if (b != 0 && near(-root)) return WrongBySlip(SlipId::FormulaMinusB, {{"formula", formula}});
     if (root != 0 && near(2 * root))

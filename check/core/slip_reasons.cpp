@@ -44,7 +44,7 @@ std::string ScaledLine(const Sides& before, const Rational& factor) {
   const bool dividing = abs(factor) < 1;
   const Rational by = dividing ? Rational(1 / factor) : factor;
   const std::string operation =
-      (dividing ? "÷" : "×") + (by < 0 ? "(" + NumberText(by) + ")" : NumberText(by));
+      (dividing ? "÷" : "×") + (by < 0 ? "(" + ReasonNumber(by) + ")" : ReasonNumber(by));
   auto side = [&](const Poly& poly) {
     return poly.Terms().size() > 1 ? "(" + poly.Text() + ")" + operation : poly.Text() + operation;
   };
@@ -59,7 +59,7 @@ Slip OneSideSlip(const Sides& before, bool leftSide, const Rational& factor) {
                 {"doing", divided ? "قسمة" : "ضرب"},
                 {"by", divided ? "على" : "في"},
                 {"side", SideName(leftSide)},
-                {"factor", NumberText(divided ? Rational(1 / factor) : factor)},
+                {"factor", ReasonNumber(divided ? Rational(1 / factor) : factor)},
                 {"line", ScaledLine(before, factor)}});
 }
 
@@ -78,11 +78,11 @@ std::optional<Slip> SubtractedCoefficient(const Sides& before, const Sides& now)
     if (!nowOther.IsConstant() || nowOther.Constant() != other.Constant() - coefficient) continue;
     const std::string unknown = nowUnknown.Text();
     return Named(SlipId::SubtractedCoefficient,
-                 {{"coefficient", NumberText(coefficient)},
+                 {{"coefficient", ReasonNumber(coefficient)},
                   {"unknown", unknown},
                   {"reference", "السطر السابق"},
-                  {"line", was.Text() + "÷" + NumberText(coefficient) + "=" + other.Text() + "÷" +
-                               NumberText(coefficient)}});
+                  {"line", was.Text() + "÷" + ReasonNumber(coefficient) + "=" + other.Text() + "÷" +
+                               ReasonNumber(coefficient)}});
   }
   return std::nullopt;
 }
@@ -113,7 +113,7 @@ std::optional<Slip> SomeTermsMultiplied(const Sides& before, const Sides& now) {
   }
   if (!kept || !multiplied || !cleared) return std::nullopt;
   return Named(SlipId::DenominatorNotDistributed,
-               {{"factor", NumberText(*factor)},
+               {{"factor", ReasonNumber(*factor)},
                 {"line", Sides{before.left.Scaled(*factor), before.right.Scaled(*factor)}.Text()}});
 }
 

@@ -95,10 +95,10 @@ Hint SystemJudge::NextStep() const {
         const Rational a = first_.Coefficient(1, 0), b = first_.Coefficient(0, 1);
         const std::string put =
             unknown == Unknown::X
-                ? NumberText(a) + "×(" + NumberText(value) + ")+" + NumberText(b) + "ص"
-                : NumberText(a) + "س+" + NumberText(b) + "×(" + NumberText(value) + ")";
+                ? ReasonNumber(a) + "×(" + ReasonNumber(value) + ")+" + ReasonNumber(b) + "ص"
+                : ReasonNumber(a) + "س+" + ReasonNumber(b) + "×(" + ReasonNumber(value) + ")";
         return {std::string(reasons::kRuleSubstituteFound), reasons::LineName(0),
-                put + "=" + NumberText(-first_.Constant())};
+                put + "=" + ReasonNumber(-first_.Constant())};
       }
   }
   // Eliminate y: the first equation times b2, the second times b1, one less the other.
@@ -108,14 +108,14 @@ Hint SystemJudge::NextStep() const {
                  c2 = -second_.Constant();
   if (b1 == 0 || b2 == 0) {
     const bool firstAlone = b1 == 0;
-    const std::string a = NumberText(firstAlone ? a1 : a2);
+    const std::string a = ReasonNumber(firstAlone ? a1 : a2);
     return {std::string(reasons::kRuleDivide), reasons::LineName(0),
-            a + "س÷" + a + "=" + NumberText(firstAlone ? c1 : c2) + "÷" + a};
+            a + "س÷" + a + "=" + ReasonNumber(firstAlone ? c1 : c2) + "÷" + a};
   }
   return {std::string(reasons::kRuleEliminate),
-          reasons::Multipliers(NumberText(b2), NumberText(b1)),
-          NumberText(a1 * b2 - a2 * b1) + "س=" + NumberText(c1 * b2) + (c2 * b1 < 0 ? "+" : "-") +
-              NumberText(abs(c2 * b1))};
+          reasons::Multipliers(ReasonNumber(b2), ReasonNumber(b1)),
+          ReasonNumber(a1 * b2 - a2 * b1) + "س=" + ReasonNumber(c1 * b2) +
+              (c2 * b1 < 0 ? "+" : "-") + ReasonNumber(abs(c2 * b1))};
 }
 
 Verdict SystemJudge::Wrong(std::string reason, std::string_view rule) const {
@@ -194,8 +194,8 @@ Verdict SystemJudge::Points(const ParsedLine& line,
       return WrongBySlip(SlipId::PairOrder, {});
     const Sides& failing = equations_[firstFails ? 0 : 1];
     return Wrong(reasons::PairFails(PairText(xValue, yValue), firstFails ? " الأولى" : " الثانية",
-                                    NumberText(failing.left.At(xValue, yValue)),
-                                    NumberText(failing.right.At(xValue, yValue))),
+                                    ReasonNumber(failing.left.At(xValue, yValue)),
+                                    ReasonNumber(failing.right.At(xValue, yValue))),
                  reasons::kRuleTwoUnknowns);
   }
   return {mark, {}, solution_.has_value() || !coincident_};
@@ -298,7 +298,7 @@ Verdict SystemJudge::Wrong(const ParsedLine& line, const Statement& statement) c
           Named(SlipId::SecondEquationOneSide,
                 {{"side", now.left == earlier->left ? "الطرف الأيسر" : "الطرف الأيمن"},
                  {"equation", second ? "المعادلة الثانية" : "المعادلة الأولى"},
-                 {"factor", NumberText(factor)},
+                 {"factor", ReasonNumber(factor)},
                  {"line", both.Text()}}));
     }
     return SlipVerdict(*slip);
@@ -311,7 +311,7 @@ Verdict SystemJudge::Wrong(const ParsedLine& line, const Statement& statement) c
       continue;
     const Rational value = -poly.Constant() / poly.Coefficient(unknown == Unknown::X ? 1 : 0,
                                                                unknown == Unknown::Y ? 1 : 0);
-    return Wrong(reasons::SystemValueSlip(LetterOf(unknown), NumberText(value)),
+    return Wrong(reasons::SystemValueSlip(LetterOf(unknown), ReasonNumber(value)),
                  reasons::kRuleTwoUnknowns);
   }
   return Wrong(std::string(reasons::kNotFollowingSystem), reasons::kRuleTwoUnknowns);

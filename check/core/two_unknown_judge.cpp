@@ -95,7 +95,7 @@ Verdict TwoUnknownJudge::Assume(const ParsedLine& line, const Statement& stateme
   known[unknown] = value;
   const Poly rest = WithKnownValues(EquationPoly(), known);
   if (rest.IsConstant() && !rest.IsZero())
-    return Wrong(reasons::NoPointThere(LetterOf(unknown), NumberText(value)));
+    return Wrong(reasons::NoPointThere(LetterOf(unknown), ReasonNumber(value)));
   // The exercise fixes x: another x, or a y that does not go with it, is another point.
   if (const auto fixed = FixedX()) {
     const bool otherX = unknown == Unknown::X && value != *fixed;
@@ -119,7 +119,7 @@ void TwoUnknownJudge::AssumeValue(Unknown unknown, const Rational& value) {
 
 Hint TwoUnknownJudge::NextStep() const {
   if (!assumed_) {
-    const std::string value = FixedX() ? NumberText(*FixedX()) : "3";
+    const std::string value = FixedX() ? ReasonNumber(*FixedX()) : "3";
     return {std::string(reasons::kRuleAssume), reasons::FixedValueWhere(FixedX().has_value()),
             "بفرض أن س=" + value};
   }
@@ -129,10 +129,10 @@ Hint TwoUnknownJudge::NextStep() const {
     const Poly equation = EquationPoly();
     const Rational a = equation.Coefficient(1, 0), b = equation.Coefficient(0, 1);
     const std::string value =
-        x->second < 0 ? "(" + NumberText(x->second) + ")" : NumberText(x->second);
-    return {std::string(reasons::kRuleSubstituteAssumed), "س=" + NumberText(x->second),
-            NumberText(a) + "×" + value + (b < 0 ? "" : "+") + NumberText(b) +
-                "ص=" + NumberText(-equation.Constant())};
+        x->second < 0 ? "(" + ReasonNumber(x->second) + ")" : ReasonNumber(x->second);
+    return {std::string(reasons::kRuleSubstituteAssumed), "س=" + ReasonNumber(x->second),
+            ReasonNumber(a) + "×" + value + (b < 0 ? "" : "+") + ReasonNumber(b) +
+                "ص=" + ReasonNumber(-equation.Constant())};
   }
   Hint next = assumed_->NextStep();
   if (next.rule.empty() || next.rule == reasons::kRuleWriteSet)
@@ -176,12 +176,12 @@ std::optional<Verdict> TwoUnknownJudge::OtherValuePutIn(const ParsedLine& line,
     const Rational used = (b * q / p + c) / a;
     if (used == x->second || Rational(used * 100).get_den() != 1) return std::nullopt;
     const std::string put =
-        NumberText(a) + "×" +
-        (x->second < 0 ? "(" + NumberText(x->second) + ")" : NumberText(x->second)) +
-        (b < 0 ? "" : "+") + NumberText(b) + "ص=" + NumberText(c);
+        ReasonNumber(a) + "×" +
+        (x->second < 0 ? "(" + ReasonNumber(x->second) + ")" : ReasonNumber(x->second)) +
+        (b < 0 ? "" : "+") + ReasonNumber(b) + "ص=" + ReasonNumber(c);
     return WrongBySlip(SlipId::WrongSubstitution, {{"unknown", "س"},
-                                                   {"used", NumberText(used)},
-                                                   {"value", NumberText(x->second)},
+                                                   {"used", ReasonNumber(used)},
+                                                   {"value", ReasonNumber(x->second)},
                                                    {"line", put}});
   } catch (const Failure&) {
   } catch (const Irrational&) {
@@ -190,7 +190,8 @@ std::optional<Verdict> TwoUnknownJudge::OtherValuePutIn(const ParsedLine& line,
 }
 
 Verdict TwoUnknownJudge::NotTheFixedX() const {
-  return WrongBySlip(SlipId::OtherFixedValue, {{"unknown", "س"}, {"value", NumberText(*FixedX())}});
+  return WrongBySlip(SlipId::OtherFixedValue,
+                     {{"unknown", "س"}, {"value", ReasonNumber(*FixedX())}});
 }
 
 Verdict TwoUnknownJudge::Points(const ParsedLine& line,
@@ -220,8 +221,8 @@ Verdict TwoUnknownJudge::Points(const ParsedLine& line,
       continue;
     }
     Verdict wrong = Wrong(reasons::PairFails(PairText(xValue, yValue), "",
-                                             NumberText(equation_.left.At(xValue, yValue)),
-                                             NumberText(equation_.right.At(xValue, yValue))));
+                                             ReasonNumber(equation_.left.At(xValue, yValue)),
+                                             ReasonNumber(equation_.right.At(xValue, yValue))));
     wrong.hint.rule = reasons::kRuleSubstitute;
     return wrong;
   }

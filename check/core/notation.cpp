@@ -43,6 +43,7 @@ constexpr std::u32string_view kAnd = U" و ";
 constexpr std::u32string_view kAssume = U" بفرض ";
 constexpr std::u32string_view kPutIn = U" بالتعويض عن ";
 constexpr std::u32string_view kSolutionSet = U" مجموعة الحل = ";
+constexpr std::u32string_view kSolutionSetRounded = U" مجموعة الحل ≈ ";
 
 // A sign written with another character: dashes for minus, full-width forms, a fraction slash,
 // the increment sign for Δ, the letters' presentation forms that some keyboards give.
@@ -269,6 +270,25 @@ bool IsClosing(char32_t character) {
   return character == U')' || character == U'}' || character == U']';
 }
 
+// A character a term ends with: a digit, a letter, a closing bracket or a power.
+bool EndsOperand(char32_t character) {
+  return DigitValue(character) >= 0 || IsClosing(character) || character == U'²' ||
+         (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+         (character >= 0x0620 && character <= 0x064A);
+}
+
+bool IsOperator(char32_t character) {
+  return std::u32string_view(U"+-×÷*/·^²").find(character) != std::u32string_view::npos;
+}
+
+// Whether what stands before this character, back to the opening bracket, ends a term, so
+// that a '+' or '-' there joins two terms rather than signing a number.
+bool PreviousEndsOperand(const std::u32string& text, size_t at, size_t open) {
+  while (at-- > open + 1)
+    if (!IsSpace(text[at])) return EndsOperand(text[at]);
+  return false;
+}
+
 // Whether the brackets around the comma hold another separator at their own level: "(2,5 ; 1)"
 // does, so its comma is a decimal one; in "(2,1)" or "{2,3}" the comma is what separates.
 bool BracketsSeparateElsewhere(const std::u32string& text, size_t comma, bool decimalsBefore) {
@@ -280,12 +300,22 @@ bool BracketsSeparateElsewhere(const std::u32string& text, size_t comma, bool de
   if (open == static_cast<size_t>(-1)) return true;  // no bracket around it
   // A set of one value in a working that writes decimal commas: "{8,6}" after "x = 8,6".
   if (text[open] == U'{' && decimalsBefore) return true;
-  for (size_t at = open + 1, depth = 0; at < text.size(); ++at) {
+  // Brackets a number multiplies, "2(0,5)", hold a number, never a pair.
+  if (text[open] == U'(' && open > 0 && EndsOperand(text[open - 1])) return true;
+  size_t at = open + 1;
+  for (size_t depth = 0; at < text.size(); ++at) {
     if (IsOpening(text[at])) ++depth;
     if (IsClosing(text[at]) && depth-- == 0) break;
-    if (depth == 0 && at != comma && (IsSeparator(text, at) || IsTightComma(text, at))) return true;
+    if (depth != 0 || at == comma) continue;
+    if (IsSeparator(text, at) || IsTightComma(text, at)) return true;
+    // A sum or a product inside, "(2 + 3,46)", is arithmetic, not a list of values.
+    if (IsOperator(text[at]) && PreviousEndsOperand(text, at, open)) return true;
   }
-  return false;
+  // Brackets divided, raised or added to, "(3,46)/2", are arithmetic too.
+  size_t after = at + 1;
+  while (after < text.size() && IsSpace(text[after])) ++after;
+  return after < text.size() && text[open] == U'(' && IsOperator(text[after]) &&
+         text[after] != U'=';
 }
 
 // "2,5" is two and a half where it cannot be read otherwise: a comma between two digits with no
@@ -445,13 +475,14 @@ std::optional<std::u32string_view> Replacement(const std::u32string& text, const
   switch (family) {
     case Family::SolutionSet: {
       if (after == U'{') return end = next, kSolutionSet;
-      if (after != U'=' && after != U':') return std::nullopt;
+      const bool rounded = after == U'\u2248';  // "م.ح ≈ {3.73، 0.27}"
+      if (after != U'=' && after != U':' && !rounded) return std::nullopt;
       // "ح" and "S" alone name the set only before one: "S = {2}", not "L.H.S = 7".
       const size_t set = SkipSpaces(text, next + 1);
       if (row.words.size() == 1 &&
           (set >= text.size() || (text[set] != U'{' && text[set] != 0x2205)))
         return std::nullopt;
-      return end = next + 1, kSolutionSet;
+      return end = next + 1, rounded ? kSolutionSetRounded : kSolutionSet;
     }
     case Family::Connective:
       return kThen;

@@ -37,6 +37,9 @@ TEST(Notation, EachSchoolsNotationIsReadAsItMeans) {
       {"set names", kQuadratic, {"1", "-5", "6"}, {"مجموعة الحل: {2، 3}"}, {R}, true},
       {"set names", kQuadratic, {"1", "-5", "6"}, {"x ∈ {2, 3}"}, {R}, true},
       {"set names", kQuadratic, {"1", "-5", "6"}, {"S = {2 ; 4}"}, {W}, false},
+      // A set of rounded roots named with "≈".
+      {"set names", kQuadratic, {"1", "-4", "1"}, {"م.ح ≈ {3.73، 0.27}"}, {Mark::Rounded}, true},
+      {"set names", kQuadratic, {"1", "-4", "1"}, {"S ≈ {3,73 ; 0,28}"}, {W}, false},
       {"set names", kQuadratic, {"1", "0", "4"}, {"S = ∅"}, {R}, true},
       {"set names", kQuadratic, {"1", "0", "4"}, {"S = Ø"}, {R}, true},
       {"set names", kSystem, {"2", "1", "5", "1", "-1", "1"}, {"(x ; y) = (2 ; 1)"}, {R}, true},
@@ -80,6 +83,20 @@ TEST(Notation, EachSchoolsNotationIsReadAsItMeans) {
        {R, Mark::Rounded},
        true},
       {"decimal comma", kQuadratic, {"1", "-5", "6"}, {"S = {2,3}"}, {R}, true},
+      // Brackets a number multiplies, or that hold a sum or are divided, hold a number.
+      {"decimal comma",
+       kLinear2,
+       {"2", "5", "1", "0.5"},
+       {"x = 0,5", "2(0,5) + 5y = 1", "5y = 0"},
+       {R, R, R},
+       false},
+      {"decimal comma",
+       kQuadratic,
+       {"1", "-2", "-2"},
+       {"x1 = (2 + 3,46)/2 ≈ 2,73", "x2 = (2 − 3,46)/2 ≈ −0,73"},
+       {Mark::Rounded, Mark::Rounded},
+       true},
+      {"decimal comma", kSystem, {"1", "1", "3", "1", "-1", "1"}, {"S = {(2,1)}"}, {R}, true},
       // After "(2,5)" has separated with a tight comma, "2,5" is two numbers, not a decimal.
       {"decimal comma", kLinear, {"2", "0", "5"}, {"(2,5)", "x = 2,5"}, {W, U}, false},
       // The stretching stroke, and Latin letters beside Arabic ones.

@@ -2,6 +2,9 @@
 #include "cli/ui/run_practice.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -11,7 +14,10 @@
 #include "entry/core/number_text.h"
 #include "entry/ui/quiet_console.h"
 #include "practice/core/practice_session.h"
+#include "progress/core/class_view.h"
+#include "progress/sql/lab_setup.h"
 #include "progress/sql/open_store.h"
+#include "progress/sql/sql_progress_store.h"
 #include "sections/common/core/skill_set.h"
 #include "sections/section_table.h"
 
@@ -118,6 +124,61 @@ int RunProgress(const Request& request, char* program) {
     const auto record = opened.store->Load(request.pupil);
     for (const auto& section : sections::AllSections())
       if (section.skills) PrintMastery(section, practice::BarsOf(record, section));
+  } catch (const progress::StoreFailure& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// The teacher's store, which reads and changes everything.
+std::unique_ptr<progress::sql::SqlProgressStore> TeacherStore() {
+  QString service = progress::sql::ProgressSetting(QStringLiteral("teacher-service"));
+  if (service.isEmpty()) service = progress::sql::ProgressSetting(QStringLiteral("service"));
+  if (!service.isEmpty()) return progress::sql::SqlProgressStore::OnServer(service);
+  const QString folder = progress::sql::DataFolder();
+  if (!QDir().mkpath(folder)) throw progress::StoreFailure("تعذر إنشاء مجلد حفظ التقدم");
+  return std::make_unique<progress::sql::SqlProgressStore>(folder +
+                                                           QStringLiteral("/progress.sqlite"));
+}
+
+void RunProgressAction(const Request& request) {
+  if (request.kind == Request::Kind::ProgressInit) {
+    const auto made = progress::sql::SetUpLab(QString::fromStdString(request.service),
+                                              QString::fromStdString(request.database));
+    std::cout << "database: " << made.database << "\npupils role: " << made.pupilsRole
+              << "\nteacher role: " << made.teacherRole << "\n\n"
+              << "# pg_service.conf of each machine (/etc/postgresql-common/pg_service.conf):\n"
+              << made.serviceLines << "\n# zanbar.conf of each machine (/etc/xdg/zanbar/):\n"
+              << "[progress]\nservice=" << made.database << "\n# and on the teacher's:\n"
+              << "teacher-service=" << made.database << "-teacher\n";
+    return;
+  }
+  auto store = TeacherStore();
+  if (request.kind == Request::Kind::ProgressClass) {
+    store->PutInClass(request.pupil, request.className);
+    return;
+  }
+  const auto classes = store->Classes();
+  if (!request.className.empty() &&
+      std::find(classes.begin(), classes.end(), request.className) == classes.end())
+    throw progress::StoreFailure("لا يوجد فصل بهذا الاسم: " + request.className);
+  const std::string csv = progress::ClassCsv(store->ReadClassView(request.className));
+  QSaveFile file(QString::fromStdString(request.output));
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
+      !file.commit())
+    throw progress::StoreFailure("تعذر كتابة الملف: " + request.output);
+}
+
+}  // namespace
+
+int RunProgressCommand(const Request& request, char* program) {
+  Application(program);
+  try {
+    RunProgressAction(request);
   } catch (const progress::StoreFailure& failure) {
     std::cerr << failure.what() << '\n';
     return 1;

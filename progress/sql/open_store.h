@@ -18,7 +18,12 @@ struct OpenedStore {
   std::string notSaving;                 // then why, in Arabic
 };
 
-// The pupil's progress store in the data folder; never throws.
+// A key of the [progress] settings ("service", "teacher-service"), from the first settings file
+// that sets it; empty when none does.
+QString ProgressSetting(const QString& key);
+
+// The pupil's progress store: on the school's server when [progress] service names its libpq
+// service, else SQLite in the data folder; never throws.
 OpenedStore OpenProgressStore();
 
 }  // namespace zanbar::progress::sql

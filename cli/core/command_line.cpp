@@ -173,14 +173,16 @@ ParseResult ParseProgressCommand(const std::vector<std::string_view>& arguments)
   for (; at < arguments.size(); at += 2) {
     const std::string_view option = arguments[at];
     std::string* value = nullptr;
-    if (request.kind == Request::Kind::ProgressInit && option == "--service") value = &request.service;
+    if (request.kind == Request::Kind::ProgressInit && option == "--service")
+      value = &request.service;
     if (request.kind == Request::Kind::ProgressInit && option == "--database")
       value = &request.database;
     if (request.kind == Request::Kind::ProgressExport && option == "--class")
       value = &request.className;
     if (request.kind == Request::Kind::ProgressExport && option == "-o") value = &request.output;
     if (request.kind == Request::Kind::ProgressClass && option == "--pupil") value = &request.pupil;
-    if (!value) return Fail("unknown option: progress " + std::string(verb) + " " + std::string(option));
+    if (!value)
+      return Fail("unknown option: progress " + std::string(verb) + " " + std::string(option));
     if (std::find(seen.begin(), seen.end(), option) != seen.end())
       return Fail(std::string(option) + " given twice");
     if (at + 1 >= arguments.size() || arguments[at + 1].empty())

@@ -30,11 +30,11 @@ struct Request {
   std::optional<std::string> save;   // solve --save FILE
   std::optional<std::string> image;  // graph -o FILE
   std::optional<worksheet::WorksheetOrder> worksheet;
-  std::string pupil;  // practice and progress: --pupil NAME; practice's section may be empty
-  std::string service;               // progress init: the administrator's libpq service
-  std::string database = "zanbar";   // progress init: the database made, and its roles' prefix
-  std::string className;             // progress export and class
-  std::string output;                // progress export -o FILE.csv
+  std::string pupil;    // practice and progress: --pupil NAME; practice's section may be empty
+  std::string service;  // progress init: the administrator's libpq service
+  std::string database = "zanbar";  // progress init: the database made, and its roles' prefix
+  std::string className;            // progress export and class
+  std::string output;               // progress export -o FILE.csv
 };
 
 struct ParseResult {

@@ -14,8 +14,8 @@ namespace zanbar::progress {
 struct ClassRow {
   std::string pupil, className;
   std::map<std::pair<std::string, std::string>, double> mastery;  // (section, skill)
-  int attempts = 0;  // lines and clicks judged
-  int slips = 0;     // of them, those with a named slip
+  int attempts = 0;                                               // lines and clicks judged
+  int slips = 0;  // of them, those with a named slip
 };
 
 // A slip and how many of the class's pupils made it, with a line that showed it.

@@ -24,18 +24,12 @@ QByteArray LineOf(const ProgressEvent& event, std::span<const MasteryChange> mas
   QJsonArray changes;
   for (const auto& change : mastery)
     changes.append(QJsonArray{Text(change.section), Text(change.skill), change.mastery});
-  const QJsonObject line{{"id", Text(event.id)},
-                         {"pupil", Text(event.pupil)},
-                         {"section", Text(event.section)},
-                         {"exercise", Text(event.exercise)},
-                         {"level", event.level},
-                         {"kind", static_cast<int>(event.kind)},
-                         {"line", event.lineNumber},
-                         {"text", Text(event.text)},
-                         {"mark", Text(event.mark)},
-                         {"slip", Text(event.slip)},
-                         {"skills", Text(event.skills)},
-                         {"mastery", changes}};
+  const QJsonObject line{{"id", Text(event.id)},           {"pupil", Text(event.pupil)},
+                         {"section", Text(event.section)}, {"exercise", Text(event.exercise)},
+                         {"level", event.level},           {"kind", static_cast<int>(event.kind)},
+                         {"line", event.lineNumber},       {"text", Text(event.text)},
+                         {"mark", Text(event.mark)},       {"slip", Text(event.slip)},
+                         {"skills", Text(event.skills)},   {"mastery", changes}};
   return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 

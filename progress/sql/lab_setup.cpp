@@ -88,13 +88,16 @@ LabSetup SetUpLab(const QString& adminService, const QString& database) {
       if (admin.Run(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = ?"), {role})
               .toInt() == 0)
         admin.Run(QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
-    admin.Run(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(database));
+    admin.Run(
+        QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(database));
     admin.Run(QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(database));
-    admin.Run(QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2, %3").arg(database, pupils, teacher));
+    admin.Run(
+        QStringLiteral("GRANT CONNECT ON DATABASE %1 TO %2, %3").arg(database, pupils, teacher));
     // Where the machines find the server: its address, or the socket's folder on this machine.
-    host = admin.Run(QStringLiteral("SELECT coalesce(host(inet_server_addr()),"
-                                    " split_part(current_setting('unix_socket_directories'),"
-                                    " ',', 1))"))
+    host = admin
+               .Run(QStringLiteral("SELECT coalesce(host(inet_server_addr()),"
+                                   " split_part(current_setting('unix_socket_directories'),"
+                                   " ',', 1))"))
                .toString()
                .toStdString();
     port = admin.Run(QStringLiteral("SELECT current_setting('port')")).toString().toStdString();
@@ -105,19 +108,21 @@ LabSetup SetUpLab(const QString& adminService, const QString& database) {
   AdminConnection admin(ServiceOption(adminService) + QLatin1Char(' ') + inDatabase);
   const QStringList grants = {
       "REVOKE ALL ON SCHEMA public FROM PUBLIC",
-      "GRANT USAGE ON SCHEMA public TO %1, %2",
-      "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO %2",
-      "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO %2",
+      "GRANT USAGE ON SCHEMA public TO {pupils}, {teacher}",
+      "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO {teacher}",
+      "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO {teacher}",
       // The machines read, add events, pupils and exercises, and change only a skill's mastery.
-      "GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1",
-      "GRANT INSERT ON pupils, exercises, events, mastery TO %1",
-      "GRANT UPDATE ON mastery TO %1",
-      "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1",
+      "GRANT SELECT ON ALL TABLES IN SCHEMA public TO {pupils}",
+      "GRANT INSERT ON pupils, exercises, events, mastery TO {pupils}",
+      "GRANT UPDATE ON mastery TO {pupils}",
+      "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO {pupils}",
   };
-  for (const QString& grant : grants) admin.Run(grant.arg(pupils, teacher));
-  made.serviceLines = Section(made.database, host, port, made.database, made.pupilsRole) + "\n" +
-                      Section(made.database + "-teacher", host, port, made.database,
-                              made.teacherRole);
+  for (QString grant : grants)
+    admin.Run(grant.replace(QStringLiteral("{pupils}"), pupils)
+                  .replace(QStringLiteral("{teacher}"), teacher));
+  made.serviceLines =
+      Section(made.database, host, port, made.database, made.pupilsRole) + "\n" +
+      Section(made.database + "-teacher", host, port, made.database, made.teacherRole);
   return made;
 }
 

@@ -41,10 +41,10 @@ OpenedStore OpenProgressStore() {
   const QString service = ProgressSetting(QStringLiteral("service"));
   if (!service.isEmpty()) {
     // The school's server; what it cannot take meanwhile waits in the data folder.
-    return {std::make_unique<KeptLinesStore>(
-                [service] { return SqlProgressStore::OnServer(service); },
-                folder + QStringLiteral("/kept-for-server.jsonl")),
-            {}};
+    return {
+        std::make_unique<KeptLinesStore>([service] { return SqlProgressStore::OnServer(service); },
+                                         folder + QStringLiteral("/kept-for-server.jsonl")),
+        {}};
   }
   try {
     return {std::make_unique<SqlProgressStore>(folder + QStringLiteral("/progress.sqlite")), {}};

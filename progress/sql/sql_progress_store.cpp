@@ -167,7 +167,8 @@ SqlProgressStore::SqlProgressStore(const QString& file, int busyMilliseconds)
 std::unique_ptr<SqlProgressStore> SqlProgressStore::OnServer(const QString& service,
                                                              const QString& options) {
   return std::unique_ptr<SqlProgressStore>(new SqlProgressStore(
-      ServerTag{}, QStringLiteral("service=%1 connect_timeout=5 %2").arg(Quoted(service), options)));
+      ServerTag{},
+      QStringLiteral("service=%1 connect_timeout=5 %2").arg(Quoted(service), options)));
 }
 
 SqlProgressStore::SqlProgressStore(ServerTag, const QString& options)
@@ -239,12 +240,12 @@ void SqlProgressStore::InTransaction(const std::function<void()>& work) {
 void SqlProgressStore::Migrate() {
   InTransaction([this] {
     // A lab's machine may read the table but not make it, so it is looked for first.
-    auto found = Run(engine_ == Engine::Sqlite
-                         ? QStringLiteral("SELECT count(*) FROM sqlite_master"
-                                          " WHERE name = 'schema_version'")
-                         : QStringLiteral("SELECT count(*) FROM pg_tables"
-                                          " WHERE tablename = 'schema_version'"
-                                          " AND schemaname = current_schema()"));
+    auto found =
+        Run(engine_ == Engine::Sqlite ? QStringLiteral("SELECT count(*) FROM sqlite_master"
+                                                       " WHERE name = 'schema_version'")
+                                      : QStringLiteral("SELECT count(*) FROM pg_tables"
+                                                       " WHERE tablename = 'schema_version'"
+                                                       " AND schemaname = current_schema()"));
     const bool made = found.next() && found.value(0).toInt() > 0;
     found.finish();
     if (!made) Run(QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"));
@@ -329,8 +330,8 @@ void SqlProgressStore::Record(const ProgressEvent& event, std::span<const Master
         QStringLiteral("SELECT id FROM exercises WHERE pupil = ? AND section = ? AND boxes = ?"),
         {pupil, Text(event.section), Text(event.exercise)});
     exercise.next();
-    const QString uid = event.id.empty() ? QUuid::createUuid().toString(QUuid::WithoutBraces)
-                                         : Text(event.id);
+    const QString uid =
+        event.id.empty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : Text(event.id);
     auto added = Run(
         QStringLiteral("INSERT INTO events (exercise, kind, line, text, mark, slip, skills, time,"
                        " uid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"),
@@ -399,8 +400,9 @@ ClassView SqlProgressStore::ReadClassView(const std::string& className) {
   ClassView view;
   std::map<std::string, size_t> rowOf;
   const QString chosen = Text(className);
-  const QString inClass = QStringLiteral(" WHERE (? = '' OR p.class IN"
-                                         " (SELECT id FROM classes WHERE name = ?))");
+  const QString inClass = QStringLiteral(
+      " WHERE (? = '' OR p.class IN"
+      " (SELECT id FROM classes WHERE name = ?))");
   auto pupils = Run(QStringLiteral("SELECT p.name, c.name FROM pupils p"
                                    " LEFT JOIN classes c ON c.id = p.class") +
                         inClass,

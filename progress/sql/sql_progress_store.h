@@ -5,9 +5,9 @@
 #include <QVariant>
 #include <functional>
 #include <map>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "progress/core/class_view.h"
 #include "progress/core/progress_store.h"

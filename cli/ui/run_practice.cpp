@@ -2,7 +2,6 @@
 #include "cli/ui/run_practice.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
@@ -133,17 +132,6 @@ int RunProgress(const Request& request, char* program) {
 
 namespace {
 
-// The teacher's store, which reads and changes everything.
-std::unique_ptr<progress::sql::SqlProgressStore> TeacherStore() {
-  QString service = progress::sql::ProgressSetting(QStringLiteral("teacher-service"));
-  if (service.isEmpty()) service = progress::sql::ProgressSetting(QStringLiteral("service"));
-  if (!service.isEmpty()) return progress::sql::SqlProgressStore::OnServer(service);
-  const QString folder = progress::sql::DataFolder();
-  if (!QDir().mkpath(folder)) throw progress::StoreFailure("تعذر إنشاء مجلد حفظ التقدم");
-  return std::make_unique<progress::sql::SqlProgressStore>(folder +
-                                                           QStringLiteral("/progress.sqlite"));
-}
-
 void RunProgressAction(const Request& request) {
   if (request.kind == Request::Kind::ProgressInit) {
     const auto made = progress::sql::SetUpLab(QString::fromStdString(request.service),
@@ -156,7 +144,7 @@ void RunProgressAction(const Request& request) {
               << "teacher-service=" << made.database << "-teacher\n";
     return;
   }
-  auto store = TeacherStore();
+  auto store = progress::sql::OpenTeacherStore();
   if (request.kind == Request::Kind::ProgressClass) {
     store->PutInClass(request.pupil, request.className);
     return;

@@ -44,7 +44,7 @@ std::string ClassCsv(const ClassView& view) {
   const auto skills = SkillColumns(view);
   std::string csv;
   std::vector<std::string> header = {"التلميذ", "الفصل"};
-  for (const auto& [section, skill] : skills) header.push_back(section + " " + skill);
+  for (const auto& [section, skill] : skills) header.push_back(section + ' ' += skill);
   for (const char* name : {"المحاولات", "الأخطاء", "يحتاج مساعدة"}) header.push_back(name);
   AddLine(csv, header);
   for (const auto& row : view.rows) {

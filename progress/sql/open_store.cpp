@@ -18,9 +18,9 @@ QString ProgressSetting(const QString& key) {
     const QString path = folder + QStringLiteral("/zanbar/zanbar.conf");
     const QFileInfo file(path);
     // A settings file is a few lines: anything else is not one.
-    if (!file.isFile() || file.size() > 64 * 1024) continue;
+    if (!file.isFile() || file.size() > qint64{64} * 1024) continue;
     const QSettings settings(path, QSettings::IniFormat);
-    const QString value = settings.value(QStringLiteral("progress/") + key).toString().trimmed();
+    QString value = settings.value(QStringLiteral("progress/") + key).toString().trimmed();
     if (!value.isEmpty()) return value;
   }
   return {};
@@ -51,6 +51,15 @@ OpenedStore OpenProgressStore() {
   } catch (const StoreFailure& failure) {
     return {nullptr, failure.what()};
   }
+}
+
+std::unique_ptr<SqlProgressStore> OpenTeacherStore() {
+  QString service = ProgressSetting(QStringLiteral("teacher-service"));
+  if (service.isEmpty()) service = ProgressSetting(QStringLiteral("service"));
+  if (!service.isEmpty()) return SqlProgressStore::OnServer(service);
+  const QString folder = DataFolder();
+  if (!QDir().mkpath(folder)) throw StoreFailure("تعذر إنشاء مجلد حفظ التقدم");
+  return std::make_unique<SqlProgressStore>(folder + QStringLiteral("/progress.sqlite"));
 }
 
 }  // namespace zanbar::progress::sql

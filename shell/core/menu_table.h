@@ -24,6 +24,7 @@ enum class MenuCommand {
   CheckSolution,
   Worksheet,
   Practice,
+  ClassView,
   ChooseSection,
   About,
   HelpPage,

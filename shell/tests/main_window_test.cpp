@@ -108,6 +108,7 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
        {{"mnunew", "جديد...", "Ctrl+N"},
         {"mnuworksheet", "ورقة عمل...", ""},
         {"mnupractice", "تمرّن...", ""},
+        {"mnuclassview", "متابعة الفصل...", ""},
         {"mnuexit", "خروج", ""}}},
       {"تحرير",
        {{"mnuimage", "حفظ الحل البيانى...", "Ctrl+S"},

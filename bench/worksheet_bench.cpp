@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A worksheet of 30 quadratics, from the seed to the PDF or OpenDocument bytes: the exercises
-// made, each solved and graphed by its section, the document built and written. The goal is
+// made, each solved by its section, the pages laid out with their graphs and written. The goal is
 // under two seconds.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QTextDocument>
 
 #include "sections/section_table.h"
-#include "worksheet/ui/answered_worksheet.h"
-#include "worksheet/ui/worksheet_document.h"
+#include "worksheet/core/answered_worksheet.h"
 #include "worksheet/ui/worksheet_files.h"
 
 namespace {
@@ -24,11 +22,10 @@ void ThirtyExerciseWorksheet(benchmark::State& state) {
   const auto& intermediate = *zanbar::sections::FindLevel(quadratic.exercises(), 2);
   for (auto _ : state) {
     const auto exercises = worksheet::MakeExercises(quadratic, intermediate, kExercises, 7);
-    const auto answered = worksheet::ui::AnswerWorksheet("", exercises, {});
-    const auto document = worksheet::ui::BuildWorksheetDocument(answered);
+    const auto answered = worksheet::AnswerWorksheet("", exercises, {});
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
-    worksheet::ui::WriteWorksheet(bytes, *document, pdf);
+    worksheet::ui::WriteWorksheet(bytes, answered, {}, pdf);
     benchmark::DoNotOptimize(bytes.data().size());
   }
 }

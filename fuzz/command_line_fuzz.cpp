@@ -32,15 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (request.kind == Request::Kind::Worksheet) {
-    // A worksheet of a section that makes exercises, or of a list, to a file, in bounds.
+    // A worksheet of sections that make exercises, each once and each with the level, or of a
+    // list, to a file, in bounds.
     FUZZ_REQUIRE(request.worksheet.has_value());
     const auto& order = *request.worksheet;
     FUZZ_REQUIRE(!order.output.empty());
-    FUZZ_REQUIRE(order.section.empty() != order.listFile.empty());
-    if (!order.section.empty())
-      FUZZ_REQUIRE(zanbar::sections::FindSection(order.section)->exercises != nullptr);
+    FUZZ_REQUIRE(order.sections.empty() != order.listFile.empty());
+    for (const std::string& word : order.sections) {
+      const auto* section = zanbar::sections::FindSection(word);
+      FUZZ_REQUIRE(section != nullptr && section->exercises != nullptr);
+      FUZZ_REQUIRE(zanbar::sections::FindLevel(section->exercises(), order.level) != nullptr);
+      FUZZ_REQUIRE(std::count(order.sections.begin(), order.sections.end(), word) == 1);
+    }
     FUZZ_REQUIRE(order.count >= zanbar::worksheet::kFewestExercises &&
                  order.count <= zanbar::worksheet::kMostExercises);
+    FUZZ_REQUIRE(order.versions >= 1 && order.versions <= zanbar::worksheet::kMostVersions);
     return 0;
   }
   const auto* section = zanbar::sections::FindSection(request.section);

@@ -5,6 +5,7 @@
 
 #include "sections/section_table.h"
 #include "worksheet/core/worksheet_levels.h"
+#include "worksheet/core/worksheet_sheet.h"
 
 namespace zanbar::cli {
 namespace {
@@ -82,13 +83,20 @@ std::string MakeUsageText() {
       "                                    yet, 2 for a usage error\n"
       "  zanbar worksheet " +
       exercised +
-      "\n"
+      "[,...]\n"
       "                 [--level " +
-      worksheet::LevelNumbers() + "] [--count N] [--seed S] -o FILE.odt|FILE.pdf\n" +
+      worksheet::LevelNumbers() + "] [--count N] [--seed S] [--versions V]\n" +
+      "                 [--part P] [--title T] -o FILE.odt|FILE.pdf\n" +
       InSummaryColumn("N exercises (1 to 500, 10 unless given) with their answer key; " +
-                          worksheet::LevelSummary() + "; the same seed makes the same worksheet",
+                          worksheet::LevelSummary() +
+                          "; the same seed makes the same worksheet; sections joined by commas "
+                          "make one sheet of them all; V versions of the same level share no "
+                          "exercise (FILE-A, FILE-B...); --part " +
+                          worksheet::kPartWords +
+                          ": the pupils' pages, the list of answers, the worked key or all; "
+                          "--title heads the sheet",
                       kWorksheetSummaryWidth) +
-      "  zanbar worksheet --from LIST -o FILE.odt|FILE.pdf\n"
+      "  zanbar worksheet --from LIST [--part P] [--title T] -o FILE.odt|FILE.pdf\n"
       "                                    the exercises of a list, one a line: SECTION BOXES,\n"
       "                                    # comments; bad lines are told on stderr, exit 1\n"
       "  zanbar practice --pupil NAME [SECTION]\n"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "worksheet/core/worksheet_levels.h"
+#include "worksheet/core/worksheet_sheet.h"
 
 namespace zanbar::cli {
 namespace {
@@ -74,7 +75,8 @@ TEST(UsageText, TellsTheWorksheetsLevelsFromTheSections) {
   const std::string levelLine = "[--level " + worksheet::LevelNumbers() + "] [--count N]";
   const size_t levels = usage.find(levelLine);
   ASSERT_NE(levels, std::string::npos) << usage;
-  const size_t start = usage.find('\n', levels) + 1;
+  // The summary starts under the options, which end with the file.
+  const size_t start = usage.find('\n', usage.find("-o FILE.odt|FILE.pdf", levels)) + 1;
   const size_t end = usage.find("  zanbar worksheet --from", start);
   ASSERT_NE(end, std::string::npos) << usage;
   std::vector<std::string> lines;
@@ -100,7 +102,13 @@ TEST(UsageText, TellsTheWorksheetsLevelsFromTheSections) {
         << lines[i] << " / " << next;
   }
   EXPECT_EQ(joined, "N exercises (1 to 500, 10 unless given) with their answer key; " +
-                        worksheet::LevelSummary() + "; the same seed makes the same worksheet");
+                        worksheet::LevelSummary() +
+                        "; the same seed makes the same worksheet; sections joined by commas "
+                        "make one sheet of them all; V versions of the same level share no "
+                        "exercise (FILE-A, FILE-B...); --part " +
+                        worksheet::kPartWords +
+                        ": the pupils' pages, the list of answers, the worked key or all; "
+                        "--title heads the sheet");
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(PracticeCommand, ADatabaseThatCannotBeReadLeavesPracticeGoingAndSaysSo) {
     std::ofstream garbage(dir_ / "progress.sqlite", std::ios::binary);
     garbage << std::string(8192, 'z');
   }
-  const auto outcome = Practise("هالة", "linear", "س=1\n");
+  const auto outcome = Practise("هالة", "linear", "س=1000\n");  // no basic root is so large
   EXPECT_NE(outcome.err.find("ملف قاعدة بيانات التقدم تالف، فيستمر التمرين دون حفظ التقدم"),
             std::string::npos)
       << outcome.err;

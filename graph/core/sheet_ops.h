@@ -64,6 +64,20 @@ using SheetOp =
     std::variant<sheet_op::Clear, sheet_op::PenWidth, sheet_op::Style, sheet_op::PenColour,
                  sheet_op::Line, sheet_op::Point, sheet_op::Circle, sheet_op::Background>;
 
+// A sheet that keeps nothing drawn on it: for a handler whose drawing no one looks at.
+class UnseenSheet : public SheetPort {
+ public:
+  void Clear() override {}
+  void SetPenWidth(int) override {}
+  void SetLineStyle(LineStyle) override {}
+  void SetPenColour(Rgb) override {}
+  void Line(double, double, double, double) override {}
+  void Line(double, double, double, double, Rgb) override {}
+  void Point(double, double) override {}
+  void Circle(double, double, double) override {}
+  void SetBackground(Rgb) override {}
+};
+
 // A sheet without a screen: keeps every operation in order.
 class SheetRecorder : public SheetPort {
  public:

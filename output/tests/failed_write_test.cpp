@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -183,8 +182,9 @@ TEST(FailedReport, LeavesNoDocumentBehind) {
   QTemporaryDir folder;
   const QByteArray savedTemp = qgetenv("TMPDIR");
   qputenv("TMPDIR", QFile::encodeName(folder.path()));
-  QTextDocument document;
-  document.setPlainText("report");
+  QImage sheet(465, 457, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  const OpenDocumentText document = BuildReportDocument("report", sheet);
   std::optional<QString> written;
   {
     FileSizeLimit full;

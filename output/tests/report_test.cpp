@@ -14,10 +14,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <string>
 #include <vector>
 
+#include "entry/core/reading_order.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
 #include "output/tests/cache_home.h"
@@ -59,25 +59,29 @@ void ExpectInOrder(const QString& text, const QStringList& pieces) {
 }
 
 TEST(ReportDocument, HoldsTextHeadingAndPictureInOrder) {
-  const std::unique_ptr<QTextDocument> document =
-      BuildReportDocument(testing::SampleSolution, MarkedSheet());
-  const std::optional<QString> path = WriteReportDocument(*document);
+  const std::optional<QString> path =
+      WriteReportDocument(BuildReportDocument(testing::SampleSolution, MarkedSheet()));
   ASSERT_TRUE(path.has_value());
 
   const QString content = QString::fromUtf8(Unzip(*path, "content.xml"));
-  QStringList pieces = QString::fromUtf8(testing::SampleSolution).split("\r\n");
-  // Each paragraph embedded right to left, so a word processor orders its numbers as the
-  // program does.
-  const QString embedStart(QChar(0x202B)), embedEnd(QChar(0x202C));
-  pieces << embedStart + QString::fromUtf8("الحل البياني") + embedEnd + "</text:span></text:p>"
-         << embedStart + "*****************" + embedEnd + "</text:span></text:p>"
+  // Each line as the program shows it, its numbers in reading order.
+  QStringList pieces;
+  for (const QString& line : QString::fromUtf8(testing::SampleSolution).split("\r\n"))
+    pieces << QString::fromStdString(entry::ForDisplay(line.toStdString(), entry::Digits::Western));
+  pieces << QString::fromUtf8("الحل البياني") + "</text:h>"
+         << "*****************</text:p>"
          << "<draw:image";
   ExpectInOrder(content, pieces);
-  EXPECT_EQ(content.count(embedStart), content.count(embedEnd));
-  EXPECT_GE(content.count(embedStart), pieces.size() - 1);
-  // Every paragraph is set against the right margin, as Arabic text is.
-  EXPECT_TRUE(content.contains("fo:text-align=\"right\""));
-  EXPECT_FALSE(content.contains("<style:paragraph-properties/>"));
+  // The direction is the paragraphs' own, by their styles: no marks in the text.
+  EXPECT_FALSE(content.contains(QChar(0x202B)));
+  EXPECT_FALSE(content.contains(QChar(0x202C)));
+  const QString styles = QString::fromUtf8(Unzip(*path, "styles.xml"));
+  for (const char* property :
+       {"style:writing-mode=\"rl-tb\"", "style:language-complex=\"ar\"",
+        "style:font-name-complex=\"Noto Sans Arabic\"", "<text:page-number"}) {
+    SCOPED_TRACE(property);
+    EXPECT_TRUE(styles.contains(property));
+  }
 
   const QRegularExpressionMatch href =
       QRegularExpression("<draw:image[^>]*xlink:href=\"([^\"]+)\"").match(content);
@@ -91,7 +95,7 @@ TEST(ReportDocument, HoldsTextHeadingAndPictureInOrder) {
 
 TEST(ReportDocument, IsWrittenToANewPrivateFileInTheUsersCache) {
   const testing::CacheHome cache;
-  QTextDocument document("س = 4");
+  const OpenDocumentText document = BuildReportDocument("س = 4", MarkedSheet());
   const std::optional<QString> first = WriteReportDocument(document);
   const std::optional<QString> second = WriteReportDocument(document);
   ASSERT_TRUE(first.has_value() && second.has_value());

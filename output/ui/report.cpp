@@ -5,16 +5,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryFile>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
-#include <QTextImageFormat>
 
 #include "entry/ui/desktop_opener.h"
 #include "entry/ui/qt_text.h"
 #include "output/core/solution_lines.h"
-#include "output/ui/open_document_direction.h"
 #include "output/ui/report_folder.h"
 
 namespace zanbar::output::ui {
@@ -23,32 +17,9 @@ namespace {
 using entry::ui::FromQt;
 using entry::ui::ToQt;
 
-const QString SheetPictureName = QStringLiteral("sheet.png");
-
-void InsertLines(QTextCursor& cursor, std::string_view text) {
-  cursor.insertText(ToQt(LineFeedText(text)));  // each line feed starts a paragraph
-}
-
-// The row of asterisks goes on a paragraph of its own: the OpenDocument writer puts a
-// stray tab before a line break inside a paragraph.
-void InsertHeading(QTextCursor& cursor) {
-  cursor.insertBlock();
-  cursor.insertText(QString::fromUtf8("الحل البياني"));
-  cursor.insertBlock();
-  cursor.insertText(QStringLiteral("*****************"));
-}
-
-void InsertPicture(QTextCursor& cursor, const QImage& sheet) {
-  cursor.document()->addResource(QTextDocument::ImageResource, QUrl(SheetPictureName), sheet);
-  QTextImageFormat picture;
-  picture.setName(SheetPictureName);
-  picture.setWidth(sheet.width());
-  picture.setHeight(sheet.height());
-  picture.setQuality(100);  // stored as PNG, not JPEG
-  cursor.insertBlock();
-  cursor.insertBlock();
-  cursor.insertImage(picture);
-}
+// The sheet's size on the page: a pixel a point, as a word processor shows a picture that
+// says nothing of its size.
+constexpr double kMillimetresPerPixel = 25.4 / 96;
 
 }  // namespace
 
@@ -57,32 +28,29 @@ bool OpenWithDesktopApplication(const QUrl& document) {
       document, {QStringLiteral("application/vnd.oasis.opendocument.text")});
 }
 
-std::unique_ptr<QTextDocument> BuildReportDocument(std::string_view text, const QImage& sheet) {
-  auto document = std::make_unique<QTextDocument>();
-  QTextCursor cursor(document.get());
-  // Arabic paragraphs, right to left and set against the right margin; the OpenDocument
-  // writer keeps only the alignment, so both are given.
-  QTextBlockFormat rightToLeft;
-  rightToLeft.setLayoutDirection(Qt::RightToLeft);
-  rightToLeft.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-  cursor.setBlockFormat(rightToLeft);  // new paragraphs inherit it
-  InsertLines(cursor, text);
-  InsertHeading(cursor);
-  InsertPicture(cursor, sheet);
+OpenDocumentText BuildReportDocument(std::string_view text, const QImage& sheet) {
+  OpenDocumentText document(QString::fromUtf8("تقرير"));
+  for (const QString& line : ToQt(LineFeedText(text)).split('\n'))
+    document.Paragraph(line, paragraph_style::Body);
+  document.Heading(QString::fromUtf8("الحل البياني"), paragraph_style::Heading, 2);
+  document.Paragraph(QStringLiteral("*****************"), paragraph_style::Body);
+  document.Paragraph(QString(), paragraph_style::Body);
+  document.PictureParagraph(document.AddPicture(sheet), sheet.width() * kMillimetresPerPixel,
+                            sheet.height() * kMillimetresPerPixel);
   return document;
 }
 
-std::optional<QString> WriteReportDocument(const QTextDocument& document) {
+std::optional<QString> WriteReportDocument(const OpenDocumentText& document) {
   const QString folder = MakeReportFolder();
   if (folder.isEmpty()) return std::nullopt;
   QTemporaryFile file(folder + QStringLiteral("/zanbar-report-XXXXXX.odt"));
   file.setAutoRemove(false);
   if (!file.open()) return std::nullopt;  // created for the owner only
-  QTextDocumentWriter writer(&file, "odf");
-  // The writer does not look at every write it makes; a failed one stays as the file's
-  // error, which close() would forget, so it is read before.
-  bool written = writer.write(WithRightToLeftParagraphs(document).get()) && file.flush() &&
-                 file.error() == QFileDevice::NoError;
+  QString error;
+  // A failed write stays as the file's error, which close() would forget, so it is read
+  // before.
+  bool written =
+      document.Write(file, error) && file.flush() && file.error() == QFileDevice::NoError;
   file.close();
   written = written && file.error() == QFileDevice::NoError;
   if (!written) {
@@ -98,7 +66,7 @@ void SendReport(const std::string& text, const QImage& sheet,
   QClipboard& clipboard = *QGuiApplication::clipboard();
   clipboard.clear();
   clipboard.setText(ToQt(text));
-  const std::optional<QString> path = WriteReportDocument(*BuildReportDocument(text, sheet));
+  const std::optional<QString> path = WriteReportDocument(BuildReportDocument(text, sheet));
   if (!path) {
     messages.ShowMessage("تعذر إنشاء ملف التقرير");
   } else if (!open(QUrl::fromLocalFile(*path))) {

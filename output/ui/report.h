@@ -5,15 +5,14 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "entry/core/messages.h"
+#include "output/ui/open_document.h"
 
 class QImage;
-class QTextDocument;
 
 namespace zanbar::output::ui {
 
@@ -26,12 +25,12 @@ bool OpenWithDesktopApplication(const QUrl& document);
 
 // The report: the solution text (a paragraph for each line), the heading "الحل البياني",
 // its row of asterisks on the next line, a blank paragraph, then the graph picture.
-std::unique_ptr<QTextDocument> BuildReportDocument(std::string_view text, const QImage& sheet);
+OpenDocumentText BuildReportDocument(std::string_view text, const QImage& sheet);
 
 // Writes the document as OpenDocument text to a new file in the reports' folder (MakeReportFolder),
 // readable by the pupil only, and kept after the program ends so the word processor can read
 // it; the program's next start a day later removes it. Nothing when it cannot be written.
-std::optional<QString> WriteReportDocument(const QTextDocument& document);
+std::optional<QString> WriteReportDocument(const OpenDocumentText& document);
 
 // Sends the solution text and the graph to a new document in the pupil's word processor.
 // The clipboard briefly holds the text and then the graph, as the pupil may paste them, and

@@ -54,12 +54,12 @@ TEST(NextExercise, NeverRepeatsAnExerciseDone) {
   }
 }
 
-// The basic ordered pairs are the 169 whole points from -6 to 6: with all of them done, the
+// The basic ordered pairs are the 225 grid crossings from -7 to 7: with all of them done, the
 // next is the nearest level's.
 TEST(NextExercise, ALevelWithNothingNewGivesWayToTheNextLevel) {
   PupilRecord record;
-  for (int x = -6; x <= 6; ++x)
-    for (int y = -6; y <= 6; ++y)
+  for (int x = -7; x <= 7; ++x)
+    for (int y = -7; y <= 7; ++y)
       record.done.insert("pair " + std::to_string(x) + " " + std::to_string(y));
   const auto next = NextExercise(record, *sections::FindSection("pair"), 9);
   ASSERT_TRUE(next);

@@ -297,7 +297,7 @@ void PracticeWindow::ShowExercise() {
   task_->setText(ToQt(set.task) + "   (" + ToQt(sections::FindLevel(set, exercise.level)->name) +
                  ")");
   QStringList shown;
-  for (const auto& line : set.preview(exercise.boxes)) shown << Shown(line).trimmed();
+  for (const auto& line : set.textbook(exercise.boxes)) shown << Shown(line).trimmed();
   equation_->setText(shown.join('\n'));
   boxes_->setText(BoxesText(*exercise.section, exercise.boxes));
   prompt_->setText(ToQt(pair ? kClickPrompt : kLinePrompt));

@@ -62,7 +62,7 @@ QString ExerciseTitle(const progress::StoredExercise& exercise) {
   if (values.size() != section->boxes.size())
     return ToQt(exercise.section + " " + exercise.exercise);
   QStringList shown;
-  for (const auto& line : section->exercises().preview(values))
+  for (const auto& line : section->exercises().textbook(values))
     shown << ToQt(entry::ForDisplay(line, entry::Digits::Western)).trimmed();
   return shown.join(QStringLiteral("   و   "));
 }

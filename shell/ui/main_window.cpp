@@ -163,6 +163,7 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::Worksheet: {
       auto* window = new worksheet::ui::WorksheetWindow(*messages_, this);
       window->setAttribute(Qt::WA_DeleteOnClose);
+      if (const sections::Section* open = OpenSection()) window->ChooseSection(*open);
       window->show();
       break;
     }

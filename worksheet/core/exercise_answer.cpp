@@ -8,6 +8,7 @@
 #include "worksheet/core/exercise_list.h"
 
 namespace zanbar::worksheet {
+
 ExerciseAnswer AnswerExercise(const WorksheetExercise& exercise, graph::SheetPort& sheet) {
   const sections::Section& section = *exercise.section;
   ExerciseAnswer answer;
@@ -31,6 +32,14 @@ ExerciseAnswer AnswerExercise(const WorksheetExercise& exercise, graph::SheetPor
   }
   answer.messages = messages.Texts();
   return answer;
+}
+
+bool DrawExerciseGraph(const WorksheetExercise& exercise, graph::SheetPort& sheet) {
+  if (exercise.section->graphButton.empty()) return false;
+  entry::KeptMessages unheard;  // told when the exercise was answered
+  sections::RunSectionCommand(*exercise.section, sections::Verb::Graph, exercise.boxes, unheard,
+                              sheet);
+  return true;
 }
 
 std::string RefusalText(const WorksheetExercise& exercise, int number,

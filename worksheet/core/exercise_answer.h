@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/core/sheet_port.h"
+#include "graph/core/sheet_ops.h"
 #include "worksheet/core/worksheet_exercise.h"
 
 namespace zanbar::worksheet {
@@ -22,6 +22,10 @@ struct ExerciseAnswer {
 // Runs the section's solve and then its graph, each the section offers, on the exercise's
 // boxes; the graph is drawn onto the sheet.
 ExerciseAnswer AnswerExercise(const WorksheetExercise& exercise, graph::SheetPort& sheet);
+
+// Draws the exercise's graph onto the sheet, as the section's graph button does; false for a
+// section without a graph.
+bool DrawExerciseGraph(const WorksheetExercise& exercise, graph::SheetPort& sheet);
 
 // Why an exercise was left out: its line of the list or its number, and what the section said.
 std::string RefusalText(const WorksheetExercise& exercise, int number,

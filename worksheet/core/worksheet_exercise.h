@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,20 @@ struct WorksheetExercise {
 // The sections that make exercises, in the order of the sections menu.
 std::vector<const sections::Section*> SectionsWithExercises();
 
-// `count` exercises of the section at one of its levels, the same for the same seed. An exercise
-// already on the worksheet is drawn again a few times before it is let stand, so a short
-// worksheet repeats nothing.
+// `count` exercises of the section at one of its levels, the same for the same seed: different
+// exercises, as long as the level has that many. Version 1, 2, ... of a seed are of the same
+// level and share no exercise with it nor with each other, as long as the level has enough.
 std::vector<WorksheetExercise> MakeExercises(const sections::Section& section,
                                              const sections::ExerciseLevel& level, int count,
-                                             std::uint64_t seed);
+                                             std::uint64_t seed, int version = 0);
+
+// `count` exercises of each section, section after section, at the level of that number, which
+// each of them has.
+std::vector<WorksheetExercise> MakeExercises(std::span<const sections::Section* const> sections,
+                                             int level, int count, std::uint64_t seed,
+                                             int version = 0);
+
+// How many different exercises the level makes.
+int DistinctExercises(const sections::ExerciseLevel& level);
 
 }  // namespace zanbar::worksheet

@@ -63,21 +63,30 @@ TEST(LevelSummary, TellsEachLevelOnceAndWhichSectionsAloneHaveIt) {
   } cases[] = {
       {{&kShared},
        "1|2|3",
-       "level 1 whole numbers, 2 one decimal, 3 negatives, decimals and the special cases"},
+       "level 1 whole numbers and whole answers without negatives, 2 whole numbers with answers "
+       "of one decimal without negatives, 3 negatives, decimals of one place and the special "
+       "cases"},
       {{&kShared, &kShared},
        "1|2|3",
-       "level 1 whole numbers, 2 one decimal, 3 negatives, decimals and the special cases"},
+       "level 1 whole numbers and whole answers without negatives, 2 whole numbers with answers "
+       "of one decimal without negatives, 3 negatives, decimals of one place and the special "
+       "cases"},
       {{&kShared, &kLarger},
        "1|2|3|4",
-       "level 1 whole numbers, 2 one decimal, 3 negatives, decimals and the special cases, "
+       "level 1 whole numbers and whole answers without negatives, 2 whole numbers with answers "
+       "of one decimal without negatives, 3 negatives, decimals of one place and the special "
+       "cases, "
        "4 larger numbers (larger only)"},
       {{&kLarger, &kShared, &kAlsoLarger},
        "1|2|3|4",
-       "level 1 whole numbers, 2 one decimal, 3 negatives, decimals and the special cases, "
+       "level 1 whole numbers and whole answers without negatives, 2 whole numbers with answers "
+       "of one decimal without negatives, 3 negatives, decimals of one place and the special "
+       "cases, "
        "4 larger numbers (larger and also only)"},
       {{&kShared, &kOwn, &kLarger},
        "1|2|3|4",
-       "level 1 whole numbers, 2 one decimal, 3 negatives, decimals and the special cases "
+       "level 1 whole numbers and whole answers without negatives, 2 whole numbers with answers "
+       "of one decimal without negatives, 3 negatives, decimals of one place and the special cases "
        "(shared and larger only), 3 two unknowns (own only), 4 larger numbers (larger only)"},
   };
   for (const auto& [sections, numbers, summary] : cases) {

@@ -24,7 +24,7 @@ TEST(WorksheetOrder, ReadsASectionsOptions) {
   const ParsedOrder parsed =
       Parse({"quadratic", "--level", "2", "--count", "12", "--seed", "7", "-o", "w.PDF"});
   ASSERT_TRUE(parsed.order) << parsed.error;
-  EXPECT_EQ(parsed.order->section, "quadratic");
+  EXPECT_EQ(parsed.order->sections, std::vector<std::string>{"quadratic"});
   EXPECT_EQ(parsed.order->level, 2);
   EXPECT_EQ(parsed.order->count, 12);
   EXPECT_EQ(parsed.order->seed, 7u);
@@ -50,9 +50,14 @@ TEST(WorksheetOrder, RefusesWhatMakesNoWorksheet) {
       {{"quadratic"}, "worksheet needs -o FILE.odt or -o FILE.pdf"},
       {{"quadratic", "-o"}, "-o needs a value"},
       {{"cubic", "-o", "w.pdf"}, "no exercises for: cubic"},
-      {{"quadratic", "linear", "-o", "w.pdf"}, "worksheet takes one SECTION"},
+      {{"quadratic", "linear,quadratic", "-o", "w.pdf"},
+       "worksheet takes each SECTION once: quadratic"},
+      {{"linear,", "-o", "w.pdf"}, "no exercises for: "},
+      {{"quadratic", "--versions", "5", "-o", "w.pdf"},
+       "--versions takes a whole number from 1 to 4"},
       {{"quadratic", "--from", "l.txt", "-o", "w.pdf"}, "worksheet takes a SECTION or --from"},
-      {{"--from", "l.txt", "--count", "3", "-o", "w.pdf"}, "--level, --count and --seed make"},
+      {{"--from", "l.txt", "--count", "3", "-o", "w.pdf"},
+       "--level, --count, --seed and --versions make"},
       {{"quadratic", "--colour", "red", "-o", "w.pdf"}, "unknown option: --colour"},
   };
   for (const auto& [arguments, error] : cases) {

@@ -8,11 +8,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTextDocument>
 
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
@@ -20,7 +23,6 @@
 #include "sections/section_table.h"
 #include "shell/ui/main_window.h"
 #include "worksheet/ui/printing.h"
-#include "worksheet/ui/worksheet_document.h"
 
 namespace zanbar::worksheet::ui {
 namespace {
@@ -50,14 +52,22 @@ TEST_F(WorksheetWindowTest, MakesTheWorksheetOfTheSeedAndShowsItsFirstPage) {
   EXPECT_TRUE(messages.shown.empty());
   const sections::Section& quadratic = *sections::FindSection("quadratic");
   const sections::ExerciseLevel& second = quadratic.exercises().levels[1];
-  const auto same = BuildWorksheetDocument(AnswerWorksheet(
-      MadeSubtitle(quadratic, second, 7), MakeExercises(quadratic, second, 3, 7), {}));
-  const QString text = window.Document()->toPlainText();
-  EXPECT_EQ(text, same->toPlainText());
-  EXPECT_TRUE(text.contains(QString::fromUtf8("المستوى: ") + entry::ui::ToQt(second.name)));
-  EXPECT_TRUE(text.contains(QString::fromUtf8("تمرين 3")));
-  EXPECT_FALSE(text.contains(QString::fromUtf8("تمرين 4")));
-  EXPECT_FALSE(window.FirstPage()->pixmap().isNull());
+  const std::vector<WorksheetExercise> same = MakeExercises(quadratic, second, 3, 7);
+  ASSERT_TRUE(window.Worksheet().has_value());
+  const AnsweredWorksheet& made = *window.Worksheet();
+  ASSERT_EQ(made.exercises.size(), 3u);
+  for (size_t i = 0; i < same.size(); ++i)
+    EXPECT_EQ(made.exercises[i].exercise.boxes, same[i].boxes);
+  EXPECT_EQ(made.subtitle, MadeSubtitle(quadratic, second, 7));
+  EXPECT_EQ(made.title, "ورقة عمل");
+  // The first page is painted as it prints: ink on white, the progress bar gone again.
+  const QImage page = window.FirstPage()->pixmap().toImage();
+  ASSERT_FALSE(page.isNull());
+  int inked = 0;
+  for (int y = 0; y < page.height(); y += 3)
+    for (int x = 0; x < page.width(); x += 3) inked += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+  EXPECT_GT(inked, 100);
+  EXPECT_FALSE(window.ProgressBar()->isVisible());
 }
 
 // The level box lists the chosen section's levels; the level chosen stays chosen when the next
@@ -76,6 +86,10 @@ TEST_F(WorksheetWindowTest, ListsTheLevelsOfTheChosenSection) {
     EXPECT_EQ(listed, expected);
     const sections::ExerciseLevel* kept = sections::FindLevel(section->exercises(), chosenBefore);
     EXPECT_EQ(levels->currentData().toInt(), kept ? kept->number : own.front().number);
+    // What the level makes, as its row tells it.
+    EXPECT_EQ(window.LevelTold()->text(),
+              entry::ui::ToQt(
+                  sections::FindLevel(section->exercises(), levels->currentData().toInt())->told));
     levels->setCurrentIndex(levels->count() - 1);
   }
 }
@@ -91,7 +105,8 @@ TEST_F(WorksheetWindowTest, TellsTheBadLinesOfAListAndMakesTheRest) {
   ASSERT_TRUE(window.MakeWorksheet());
   EXPECT_EQ(messages.shown,
             (std::vector<std::string>{"السطر 2: القسم quadratic يحتاج 3 أعداد بعد اسمه (A B C)"}));
-  EXPECT_TRUE(window.Document()->toPlainText().contains(QString::fromUtf8("تمرين 2")));
+  ASSERT_TRUE(window.Worksheet().has_value());
+  EXPECT_EQ(window.Worksheet()->exercises.size(), 2u);
 
   messages.shown.clear();
   window.ListFileBox()->setText(InFolder("none.txt"));
@@ -99,6 +114,30 @@ TEST_F(WorksheetWindowTest, TellsTheBadLinesOfAListAndMakesTheRest) {
   EXPECT_EQ(messages.shown,
             (std::vector<std::string>{"تعذر قراءة ملف التمارين: " +
                                       InFolder("none.txt").toStdString() + " (الملف غير موجود)"}));
+}
+
+// The exercises are answered away from the window's thread: the progress bar moves while the
+// window goes on handling events, and the cancel button stops the work, leaving no worksheet
+// and no message; the next worksheet is made whole.
+TEST_F(WorksheetWindowTest, ShowsItsProgressAndTheCancelButtonStopsIt) {
+  Choose("quadratic", 0, 200, "3");
+  std::vector<int> progress;
+  QObject::connect(window.ProgressBar(), &QProgressBar::valueChanged, [&](int value) {
+    if (value < 1) return;  // the bar made ready, or put away
+    progress.push_back(value);
+    EXPECT_TRUE(window.CancelButton()->isVisibleTo(&window));
+    window.CancelButton()->click();
+  });
+  EXPECT_FALSE(window.MakeWorksheet());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_FALSE(window.Worksheet().has_value());
+  EXPECT_EQ(progress, std::vector<int>{1});  // stopped at the next exercise
+  EXPECT_FALSE(window.CancelButton()->isVisibleTo(&window));
+
+  QObject::disconnect(window.ProgressBar(), nullptr, nullptr, nullptr);
+  window.CountChoice()->setValue(4);
+  ASSERT_TRUE(window.MakeWorksheet());
+  EXPECT_EQ(window.Worksheet()->exercises.size(), 4u);
 }
 
 TEST_F(WorksheetWindowTest, SavesAsPdfOrOpenDocumentByTheNameChosen) {
@@ -116,6 +155,22 @@ TEST_F(WorksheetWindowTest, SavesAsPdfOrOpenDocumentByTheNameChosen) {
   }
   output::testing::ScriptedDialogs cancelled;
   EXPECT_FALSE(window.SaveWorksheet());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// Two versions are saved side by side, each named after its letter; the list's worksheet has
+// one.
+TEST_F(WorksheetWindowTest, SavesEachVersionInAFileOfItsOwn) {
+  Choose("pair", 0, 3, "9");
+  window.VersionsChoice()->setValue(2);
+  output::testing::ScriptedDialogs dialogs;
+  dialogs.fileName = InFolder("w.odt");
+  ASSERT_TRUE(window.SaveWorksheet());
+  EXPECT_FALSE(QFile::exists(InFolder("w.odt")));
+  for (const char* name : {"w-A.odt", "w-B.odt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Start(InFolder(name), 2), "PK");
+  }
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -148,6 +203,21 @@ TEST(WorksheetMenuItem, OpensTheWindowFromTheFileMenu) {
   ASSERT_NE(opened, nullptr);
   EXPECT_TRUE(opened->isVisible());
   EXPECT_EQ(opened->windowTitle(), QString::fromUtf8("ورقة عمل"));
+}
+
+// Opened while a section is open, the window makes that section's exercises.
+TEST(WorksheetMenuItem, ChoosesTheOpenSection) {
+  entry::testing::RecordingMessages messages;
+  shell::ui::MainWindow main(&messages);
+  main.Load();
+  for (const sections::Section* section : SectionsWithExercises()) {
+    SCOPED_TRACE(section->command);
+    main.RunMenuItem(section->menuItem);
+    main.RunMenuItem("mnuworksheet");
+    auto* opened = main.findChildren<WorksheetWindow*>().back();
+    EXPECT_EQ(opened->SectionChoice()->currentData().toString(), entry::ui::ToQt(section->command));
+    delete opened;
+  }
 }
 
 }  // namespace

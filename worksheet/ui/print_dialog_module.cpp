@@ -4,16 +4,20 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
 #include <type_traits>
 
 #include "worksheet/ui/printing.h"
 
-extern "C" Q_DECL_EXPORT void zanbar_print_with_dialog(QTextDocument* document, QWidget* parent) {
+// The whole sheet from the paper's corner, as the saved PDF is painted, so both break their
+// pages alike; the teacher chooses what to print by its parts rather than by page numbers.
+extern "C" Q_DECL_EXPORT void zanbar_print_with_dialog(
+    const zanbar::worksheet::ui::PagePainter& paint, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(true);
   QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() == QDialog::Accepted) document->print(&printer);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  if (dialog.exec() == QDialog::Accepted) paint(printer);
 }
 
 // The loader checks the part's entry against this type.

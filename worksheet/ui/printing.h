@@ -2,14 +2,18 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
-class QTextDocument;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace zanbar::worksheet::ui {
 
-// The printing part's one entry: asks for a printer, A4, and prints the document there.
-using PrintWithDialog = void (*)(QTextDocument*, QWidget*);
+// Paints the pages onto the printer, from the paper's corner.
+using PagePainter = std::function<void(QPagedPaintDevice&)>;
+
+// The printing part's one entry: asks for a printer, A4, and has the pages painted there.
+using PrintWithDialog = void (*)(const PagePainter&, QWidget*);
 
 // The printing part's file name and where the program finds it.
 inline constexpr const char* PrintingModuleName = "libzanbar_printing.so";

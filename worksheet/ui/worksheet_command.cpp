@@ -2,7 +2,7 @@
 #include "worksheet/ui/worksheet_command.h"
 
 #include <QGuiApplication>
-#include <QTextDocument>
+#include <QHashFunctions>
 #include <iostream>
 #include <random>
 
@@ -10,9 +10,8 @@
 #include "entry/ui/application_setup.h"
 #include "entry/ui/quiet_console.h"
 #include "sections/section_table.h"
+#include "worksheet/core/answered_worksheet.h"
 #include "worksheet/core/exercise_list.h"
-#include "worksheet/ui/answered_worksheet.h"
-#include "worksheet/ui/worksheet_document.h"
 #include "worksheet/ui/worksheet_files.h"
 
 namespace zanbar::worksheet::ui {
@@ -21,19 +20,22 @@ namespace {
 // Runs shorter than this end too soon for a progress line to help.
 constexpr int kProgressFrom = 20;
 
-// The exercises asked for, with the problems of a list's bad lines, or the list's refusal.
-ExerciseList OrderedExercises(const WorksheetOrder& order, std::string& subtitle) {
+// The exercises asked for (made ones of the version of the seed), with the problems of a list's
+// bad lines, or the list's refusal.
+ExerciseList OrderedExercises(const WorksheetOrder& order, std::uint64_t seed, int version,
+                              std::string& title, std::string& subtitle) {
   if (!order.listFile.empty()) {
     ExerciseList list = ReadExerciseListFile(order.listFile);
-    subtitle = list.title;
+    // The list's first comment is the sheet's title.
+    if (!list.title.empty()) title = list.title;
     return list;
   }
-  const sections::Section& section = *sections::FindSection(order.section);
-  const sections::ExerciseLevel& level = *sections::FindLevel(section.exercises(), order.level);
-  const std::uint64_t seed = order.seed.value_or(std::random_device()());
-  subtitle = MadeSubtitle(section, level, seed);
+  std::vector<const sections::Section*> chosen;
+  for (const std::string& word : order.sections) chosen.push_back(sections::FindSection(word));
+  subtitle = MadeSubtitle(chosen, order.level, seed);
+  if (order.versions > 1) subtitle += " - " + VersionName(version);
   ExerciseList made;
-  made.exercises = MakeExercises(section, level, order.count, seed);
+  made.exercises = MakeExercises(chosen, order.level, order.count, seed, version);
   return made;
 }
 
@@ -49,29 +51,38 @@ int RunWorksheetCommand(const WorksheetOrder& order, char* program) {
   // The graphs and the document are drawn in memory: no display is needed.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   entry::ui::QuietQtConsole();
+  // Qt writes a PDF's fonts in the order of a hash table: seeded alike, the same worksheet
+  // makes the same bytes.
+  QHashSeed::setDeterministicGlobalSeed();
   int qtArgumentCount = 1;
   char* qtArguments[] = {program, nullptr};
   QGuiApplication app(qtArgumentCount, qtArguments);
   entry::ui::RegisterFontSubstitutes();
   entry::ErrorStreamMessages messages;
-  std::string subtitle;
-  ExerciseList list = OrderedExercises(order, subtitle);
-  if (!list.refusal.empty()) {
-    messages.ShowMessage(list.refusal);
-    return 1;
+  const std::uint64_t seed = order.seed.value_or(std::random_device()());
+  bool whole = true;
+  for (int version = 0; version < order.versions; ++version) {
+    std::string title = kDefaultTitle, subtitle;
+    ExerciseList list = OrderedExercises(order, seed, version, title, subtitle);
+    if (!list.refusal.empty()) {
+      messages.ShowMessage(list.refusal);
+      return 1;
+    }
+    AnsweredWorksheet worksheet =
+        AnswerWorksheet(subtitle, list.exercises, std::move(list.problems), ShowProgress);
+    worksheet.title = order.title.empty() ? title : order.title;
+    for (const auto& problem : worksheet.problems) messages.ShowMessage(problem);
+    if (worksheet.exercises.empty()) {
+      messages.ShowMessage("لا يوجد تمرين صالح لورقة العمل");
+      return 1;
+    }
+    const std::string file = VersionFile(order.output, version, order.versions);
+    const auto path = output::ui::FileName::FromBytes(
+        QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+    if (!WriteWorksheetFile(path, worksheet, order.parts, messages)) return 1;
+    whole = whole && worksheet.problems.empty();
   }
-  const AnsweredWorksheet worksheet =
-      AnswerWorksheet(subtitle, list.exercises, std::move(list.problems), ShowProgress);
-  for (const auto& problem : worksheet.problems) messages.ShowMessage(problem);
-  if (worksheet.exercises.empty()) {
-    messages.ShowMessage("لا يوجد تمرين صالح لورقة العمل");
-    return 1;
-  }
-  const auto document = BuildWorksheetDocument(worksheet);
-  const auto path = output::ui::FileName::FromBytes(
-      QByteArray(order.output.data(), static_cast<qsizetype>(order.output.size())));
-  if (!WriteWorksheetFile(path, *document, messages)) return 1;
-  return worksheet.problems.empty() ? 0 : 1;
+  return whole ? 0 : 1;
 }
 
 }  // namespace zanbar::worksheet::ui

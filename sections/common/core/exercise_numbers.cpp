@@ -14,6 +14,20 @@ std::vector<std::string> BoxTexts(std::initializer_list<double> values) {
   return texts;
 }
 
+double ValueOf(Fortieths value) { return double(value) / kFortieths; }
+
+std::vector<std::string> ExactBoxTexts(std::initializer_list<Fortieths> values) {
+  std::vector<std::string> texts;
+  for (const Fortieths value : values) {
+    const long long tenths = value / (kFortieths / 10);
+    const long long size = tenths < 0 ? -tenths : tenths;
+    std::string text = (tenths < 0 ? "-" : "") + std::to_string(size / 10);
+    if (size % 10 != 0) text += "." + std::to_string(size % 10);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
 bool IsWhole(double value) { return std::nearbyint(value) == value; }
 
 bool HasOneDecimalAtMost(double value) {

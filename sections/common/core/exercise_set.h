@@ -29,6 +29,9 @@ struct LevelTraits {
   bool wholeAnswers = false;          // every answer whole
   bool decimalAnswer = false;         // an answer with a decimal
   bool negativeOrDecimalBox = false;  // a negative or a decimal box
+  // No negative number is written in the exercise: a minus only takes a term away, and the
+  // right side and the assumed x are not below 0.
+  bool noNegativeWritten = false;
   // Some exercises have no single answer (lines that never meet or coincide, no real root).
   bool specialCases = false;
 };
@@ -38,26 +41,31 @@ struct ExerciseLevel {
   int number = 0;         // as --level takes it
   std::string_view name;  // as the worksheet window and the worksheet's subtitle show it
   std::string_view kind;  // what its exercises are, in English, for --help
+  std::string_view told;  // the same in Arabic, for the worksheet window
   // An exercise of the level's kind, which the section's handlers answer without a message;
-  // every answer has one decimal at most.
+  // every box and every answer has one decimal at most.
   ExerciseMaker make = nullptr;
   LevelTraits traits;
 };
 
-// The levels every section offers, each still without its maker: whole numbers, then one
-// decimal, then negative and decimal coefficients with the special cases.
+// The levels every section offers, each still without its maker: whole numbers with whole
+// answers, then whole numbers with an answer of one decimal, both without a negative number
+// written; then negatives, decimals of one place and the special cases.
 inline constexpr ExerciseLevel kSharedLevels[] = {
     {.number = 1,
      .name = "أساسي",  // basic
-     .kind = "whole numbers",
-     .traits = {.wholeBoxes = true, .wholeAnswers = true}},
+     .kind = "whole numbers and whole answers without negatives",
+     .told = "أعداد صحيحة وحلول صحيحة، بلا أعداد سالبة",
+     .traits = {.wholeBoxes = true, .wholeAnswers = true, .noNegativeWritten = true}},
     {.number = 2,
      .name = "متوسط",  // intermediate
-     .kind = "one decimal",
-     .traits = {.decimalAnswer = true}},
+     .kind = "whole numbers with answers of one decimal without negatives",
+     .told = "أعداد صحيحة وحلول برقم عشري واحد، بلا أعداد سالبة",
+     .traits = {.wholeBoxes = true, .decimalAnswer = true, .noNegativeWritten = true}},
     {.number = 3,
      .name = "متقدم",  // advanced
-     .kind = "negatives, decimals and the special cases",
+     .kind = "negatives, decimals of one place and the special cases",
+     .told = "أعداد سالبة وكسور عشرية برقم واحد، والحالات الخاصة",
      .traits = {.negativeOrDecimalBox = true, .specialCases = true}},
 };
 
@@ -82,8 +90,13 @@ struct ExerciseSet {
   std::string_view task;
   // Its levels, easiest first; the first is a worksheet's unless the teacher chooses another.
   std::span<const ExerciseLevel> levels;
-  // The exercise's equations (or pair) as the section's preview shows them, a line each.
-  std::vector<std::string> (*preview)(std::span<const std::string> boxes) = nullptr;
+  // The exercise's equations (or pair) as a textbook writes them, a line each
+  // (sections/common/core/textbook_notation.h).
+  std::vector<std::string> (*textbook)(std::span<const std::string> boxes) = nullptr;
+  // The exact answer where the answer the section shows is rounded ("{1/3}" beside "{0.33}");
+  // empty where that answer is exact or none can be written
+  // (sections/common/core/exact_answer.h). Null where every answer shown is exact.
+  std::string (*exactAnswer)(std::span<const std::string> boxes, std::string_view shown) = nullptr;
 };
 
 // The set's level of that number; null when it has none.

@@ -11,7 +11,7 @@
 
 #include "entry/core/number_text.h"
 #include "entry/tests/recording_messages.h"
-#include "graph/core/sheet_port.h"
+#include "graph/core/sheet_ops.h"
 #include "sections/common/core/exercise_numbers.h"
 #include "sections/common/core/exercise_set.h"
 #include "sections/common/core/headless_section.h"
@@ -51,20 +51,6 @@ bool All(const std::vector<double>& values, bool (*holds)(double)) {
   return true;
 }
 
-// Only what the handlers say and write is looked at here, not what they draw.
-class UnseenSheet : public graph::SheetPort {
- public:
-  void Clear() override {}
-  void SetPenWidth(int) override {}
-  void SetLineStyle(graph::LineStyle) override {}
-  void SetPenColour(graph::Rgb) override {}
-  void Line(double, double, double, double) override {}
-  void Line(double, double, double, double, graph::Rgb) override {}
-  void Point(double, double) override {}
-  void Circle(double, double, double) override {}
-  void SetBackground(graph::Rgb) override {}
-};
-
 // What the section did with one exercise.
 struct Outcome {
   std::vector<double> answers;  // the numbers of the solution's last line, or the boxes
@@ -77,7 +63,7 @@ Outcome AnswerOf(const Section& section, const std::vector<std::string>& boxes) 
   outcome.answers = BoxNumbers(boxes);
   if (!section.solveButton.empty()) {
     entry::testing::RecordingMessages messages;
-    UnseenSheet sheet;
+    graph::UnseenSheet sheet;
     const auto solved = RunSectionCommand(section, Verb::Solve, boxes, messages, sheet);
     outcome.solved = solved.completed;
     outcome.solveMessages = messages.shown;
@@ -85,7 +71,7 @@ Outcome AnswerOf(const Section& section, const std::vector<std::string>& boxes) 
   }
   if (!section.graphButton.empty()) {
     entry::testing::RecordingMessages messages;
-    UnseenSheet sheet;
+    graph::UnseenSheet sheet;
     const auto drawn = RunSectionCommand(section, Verb::Graph, boxes, messages, sheet);
     outcome.graphWritten = drawn.output.has_value();
     outcome.graphMessages = messages.shown;

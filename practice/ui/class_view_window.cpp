@@ -20,6 +20,8 @@
 #include "progress/core/teacher_pin.h"
 #include "progress/sql/open_store.h"
 #include "progress/sql/sql_progress_store.h"
+#include "sections/common/core/skill_set.h"
+#include "sections/section_table.h"
 
 namespace zanbar::practice::ui {
 namespace {
@@ -42,6 +44,19 @@ Band BandOf(double known) {
   if (IsMastered(known)) return {"#1b5e20", "#ffffff"};
   if (known >= 0.5) return {"#9ccc65", "#000000"};
   return {"#fff3e0", "#000000"};
+}
+
+// A column's heading: the section's Arabic word and the skill's name, or their ids for a
+// skill this program no longer has.
+QString SkillHeading(const std::string& command, const std::string& id) {
+  const sections::Section* section = sections::FindSection(command);
+  const sections::Skill* skill =
+      section && section->skills ? sections::FindSkill(section->skills(), id) : nullptr;
+  if (!skill) return ToQt(command) + QLatin1Char('\n') + ToQt(id);
+  return QString::fromUtf8(section->listWord.data(),
+                           static_cast<qsizetype>(section->listWord.size())) +
+         QLatin1Char('\n') +
+         QString::fromUtf8(skill->name.data(), static_cast<qsizetype>(skill->name.size()));
 }
 
 QTableWidgetItem* Cell(const QString& text) {
@@ -83,7 +98,8 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   lockLayout->addStretch();
   pages_->addWidget(lock);
   connect(open_, &QPushButton::clicked, this, [this] { Unlock(); });
-  connect(pin_, &QLineEdit::returnPressed, this, [this] { Unlock(); });
+  for (QLineEdit* box : {pin_, pinAgain_})
+    connect(box, &QLineEdit::returnPressed, this, [this] { Unlock(); });
 
   // The view's page.
   auto* view = new QWidget(pages_);
@@ -181,8 +197,7 @@ void ClassViewWindow::Refresh() {
   table_->setRowCount(static_cast<int>(view_.rows.size()));
   table_->setColumnCount(static_cast<int>(skills.size()) + 3);
   QStringList header = {QStringLiteral("التلميذ")};
-  for (const auto& [section, skill] : skills)
-    header << ToQt(section) + QLatin1Char('\n') + ToQt(skill);
+  for (const auto& [section, skill] : skills) header << SkillHeading(section, skill);
   header << QStringLiteral("المحاولات") << QStringLiteral("يحتاج مساعدة");
   table_->setHorizontalHeaderLabels(header);
   for (int row = 0; row < static_cast<int>(view_.rows.size()); ++row) {

@@ -246,6 +246,53 @@ TEST_F(ServerStore, SetUpNamesTheDatabaseRolesAndServices) {
   EXPECT_THROW(SetUpLab(QStringLiteral("zanbar-admin"), QStringLiteral("lab; DROP")), StoreFailure);
 }
 
+// What the technician runs, and what the teacher's machine then exports, through the program.
+TEST_F(ServerStore, InitPrintsWhatItMadeAndTheTeachersMachineExportsTheClass) {
+  QProcess init;
+  init.start(QStringLiteral(ZANBAR_PROGRAM),
+             {"progress", "init", "--service", "zanbar-admin", "--database", "school"});
+  ASSERT_TRUE(init.waitForFinished(120000));
+  const QString printed = QString::fromUtf8(init.readAllStandardOutput());
+  ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+  EXPECT_TRUE(printed.startsWith(
+      "database: school\npupils role: school_pupils\nteacher role: school_teacher\n"))
+      << printed.toStdString();
+  const qsizetype services = printed.indexOf("[school]\n");
+  const qsizetype settings = printed.indexOf("\n# zanbar.conf");
+  ASSERT_GT(services, 0);
+  ASSERT_GT(settings, services);
+  EXPECT_TRUE(printed.contains("[school-teacher]\n"));
+  server->AddServices(printed.mid(services, settings - services).toStdString());
+
+  QTemporaryDir config;
+  ASSERT_TRUE(QDir().mkpath(config.filePath("zanbar")));
+  QFile conf(config.filePath("zanbar/zanbar.conf"));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("[progress]\nservice=school\nteacher-service=school-teacher\n");
+  conf.close();
+  auto environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_CONFIG_HOME", config.path());
+  environment.insert("XDG_CONFIG_DIRS", config.path());
+  environment.insert("ZANBAR_DATA_DIR", config.path());
+  const auto run = [&](const QStringList& arguments) {
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ZANBAR_PROGRAM), arguments);
+    EXPECT_TRUE(program.waitForFinished(120000));
+    return program.exitCode();
+  };
+  EXPECT_EQ(run({"progress", "class", "الأول", "--pupil", "ليلى"}), 0);
+  const QString csv = config.filePath("class.csv");
+  EXPECT_EQ(run({"progress", "export", "--class", "الأول", "-o", csv}), 0);
+  QFile exported(csv);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(exported.readAll()),
+            "التلميذ,الفصل,المحاولات,الأخطاء,يحتاج مساعدة\r\nليلى,الأول,0,0,\r\n\r\n"
+            "القسم,الخطأ,التلاميذ,مثال\r\n");
+  // A class that is not there is refused.
+  EXPECT_EQ(run({"progress", "export", "--class", "الثاني", "-o", csv}), 1);
+}
+
 TEST_F(ServerStore, TheSameClassGivesTheSameViewOnSqliteAndOnTheServer) {
   Empty();
   QTemporaryDir folder;

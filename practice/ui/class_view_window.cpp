@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <cstdio>
 
 #include "practice/core/knowledge_tracing.h"
@@ -68,7 +69,7 @@ QTableWidgetItem* Cell(const QString& text) {
 }  // namespace
 
 ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore> store,
-                                 std::string notOpened, QWidget* parent)
+                                 const std::string& notOpened, QWidget* parent)
     : QDialog(parent), store_(std::move(store)) {
   setWindowTitle(QStringLiteral("متابعة الفصل"));
   setLayoutDirection(Qt::RightToLeft);
@@ -207,7 +208,8 @@ void ClassViewWindow::Refresh() {
       const auto known = pupil.mastery.find(skills[static_cast<size_t>(column)]);
       if (known == pupil.mastery.end()) continue;
       char percent[16];
-      std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(known->second * 100 + 0.5));
+      std::snprintf(percent, sizeof percent, "%d%%",
+                    static_cast<int>(std::lround(known->second * 100)));
       auto* cell = Cell((IsMastered(known->second) ? QStringLiteral("✓ ") : QString()) +
                         QString::fromLatin1(percent));
       const Band band = BandOf(known->second);

@@ -31,8 +31,8 @@ class ClassViewWindow : public QDialog {
 
  public:
   // The store is the teacher's; null when it could not be opened, and `notOpened` says why.
-  ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore> store, std::string notOpened,
-                  QWidget* parent);
+  ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore> store,
+                  const std::string& notOpened, QWidget* parent);
   ~ClassViewWindow() override;
 
   QLineEdit* PinBox() const { return pin_; }

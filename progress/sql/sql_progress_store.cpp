@@ -11,7 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
-#include <set>
+#include <tuple>
 #include <vector>
 
 namespace zanbar::progress::sql {
@@ -420,31 +420,37 @@ ClassView SqlProgressStore::ReadClassView(const std::string& className) {
   while (mastery.next())
     view.rows[rowOf.at(Text(mastery.value(0)))]
         .mastery[{Text(mastery.value(1)), Text(mastery.value(2))}] = mastery.value(3).toDouble();
-  auto lines = Run(QStringLiteral("SELECT p.name, x.section, e.slip, e.text FROM events e"
-                                  " JOIN exercises x ON x.id = e.exercise"
-                                  " JOIN pupils p ON p.id = x.pupil") +
-                       inClass + QStringLiteral(" AND e.kind IN ('line', 'click') ORDER BY e.id"),
-                   {chosen, chosen});
-  struct SlipSeen {
-    std::set<std::string> pupils;
-    std::string example;
-  };
-  std::map<std::pair<std::string, std::string>, SlipSeen> slips;
-  while (lines.next()) {
-    auto& row = view.rows[rowOf.at(Text(lines.value(0)))];
-    ++row.attempts;
-    const std::string slip = Text(lines.value(2));
-    if (slip.empty()) continue;
-    ++row.slips;
-    auto& seen = slips[{Text(lines.value(1)), slip}];
-    if (seen.example.empty()) seen.example = Text(lines.value(3));
-    seen.pupils.insert(row.pupil);
+  // Counted by the engine: a year of a class's lines never comes into memory.
+  const QString judged = QStringLiteral(
+                             " FROM events e JOIN exercises x ON x.id = e.exercise"
+                             " JOIN pupils p ON p.id = x.pupil") +
+                         inClass + QStringLiteral(" AND e.kind IN ('line', 'click')");
+  auto attempts = Run(QStringLiteral("SELECT p.name, count(*),"
+                                     " sum(CASE WHEN e.slip <> '' THEN 1 ELSE 0 END)") +
+                          judged + QStringLiteral(" GROUP BY p.name"),
+                      {chosen, chosen});
+  while (attempts.next()) {
+    auto& row = view.rows[rowOf.at(Text(attempts.value(0)))];
+    row.attempts = attempts.value(1).toInt();
+    row.slips = attempts.value(2).toInt();
   }
-  for (const auto& [key, seen] : slips)
-    view.slips.push_back(
-        {key.first, key.second, seen.example, static_cast<int>(seen.pupils.size())});
-  std::stable_sort(view.slips.begin(), view.slips.end(),
-                   [](const ClassSlip& a, const ClassSlip& b) { return a.pupils > b.pupils; });
+  auto slips = Run(QStringLiteral("SELECT x.section, e.slip, count(DISTINCT x.pupil),"
+                                  " min(e.id)") +
+                       judged + QStringLiteral(" AND e.slip <> '' GROUP BY x.section, e.slip"),
+                   {chosen, chosen});
+  std::vector<qlonglong> firstLines;
+  while (slips.next()) {
+    view.slips.push_back({Text(slips.value(0)), Text(slips.value(1)), {}, slips.value(2).toInt()});
+    firstLines.push_back(slips.value(3).toLongLong());
+  }
+  for (size_t at = 0; at < view.slips.size(); ++at) {
+    auto example = Run(QStringLiteral("SELECT text FROM events WHERE id = ?"), {firstLines[at]});
+    if (example.next()) view.slips[at].example = Text(example.value(0));
+  }
+  // Ordered here, so both engines' collations give the same order.
+  std::sort(view.slips.begin(), view.slips.end(), [](const ClassSlip& a, const ClassSlip& b) {
+    return std::tie(b.pupils, a.section, a.slip) < std::tie(a.pupils, b.section, b.slip);
+  });
   return view;
 }
 

@@ -200,7 +200,7 @@ void MainWindow::OpenClassView() {
   } catch (const progress::StoreFailure& failure) {
     notOpened = failure.what();
   }
-  auto* window = new practice::ui::ClassViewWindow(std::move(store), std::move(notOpened), this);
+  auto* window = new practice::ui::ClassViewWindow(std::move(store), notOpened, this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
 }

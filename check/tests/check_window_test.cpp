@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -34,17 +35,25 @@ void TypeLine(CheckWindow& window, const char* line) {
 }
 
 // A row as "mark line | reason".
+// A text as the window shows it, back as the checker wrote it: the window adds only isolate
+// marks around its numbers (and Western digits stay Western).
+QString Unshown(const QString& shown) {
+  QString text = shown;
+  return text.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069\u2009]")));
+}
+
 std::string ItemText(const CheckWindow& window, int row) {
   const QTableWidget& lines = *window.Lines();
-  std::string text = FromQt(lines.item(row, 1)->text()) + "  " + FromQt(lines.item(row, 0)->text());
-  const std::string reason = FromQt(lines.item(row, 2)->text());
+  std::string text = FromQt(Unshown(lines.item(row, 1)->text())) + "  " +
+                     FromQt(Unshown(lines.item(row, 0)->text()));
+  const std::string reason = FromQt(Unshown(lines.item(row, 2)->text()));
   return reason.empty() ? text : text + " | " + reason;
 }
 
 TEST(CheckWindow, MarksEachLineAsItIsAdded) {
   CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
   window.show();
-  EXPECT_EQ(FromQt(window.findChild<QLabel*>("Equation")->text()), "3س+(1)=7");
+  EXPECT_EQ(FromQt(Unshown(window.findChild<QLabel*>("Equation")->text())), "3س+(1)=7");
   TypeLine(window, "3س=7+1");
   TypeLine(window, "بالقسمة على3");
   TypeLine(window, "3س=6");
@@ -55,10 +64,10 @@ TEST(CheckWindow, MarksEachLineAsItIsAdded) {
   EXPECT_EQ(ItemText(window, 1), "–  بالقسمة على3");
   EXPECT_EQ(ItemText(window, 2), "✓  3س=6");
   EXPECT_FALSE(window.ShowSolutionButton()->isEnabled());
-  EXPECT_EQ(FromQt(window.Status()->text()), "لم تصل إلى الحل بعد");
+  EXPECT_EQ(FromQt(Unshown(window.Status()->text())), "لم تصل إلى الحل بعد");
 
   TypeLine(window, "س = ٢");
-  EXPECT_EQ(FromQt(window.Status()->text()), "أحسنت! وصلت إلى الحل الصحيح");
+  EXPECT_EQ(FromQt(Unshown(window.Status()->text())), "أحسنت! وصلت إلى الحل الصحيح");
   ASSERT_TRUE(window.ShowSolutionButton()->isEnabled());
   QSignalSpy asked(&window, &CheckWindow::ShowSolutionRequested);
   QTest::mouseClick(window.ShowSolutionButton(), Qt::LeftButton);
@@ -125,7 +134,7 @@ TEST(CheckWindow, HintsInStages) {
   for (const char* stage : stages) {
     QTest::mouseClick(window.HintButton(), Qt::LeftButton);
     shown += (shown.empty() ? "" : "\n") + std::string(stage);
-    EXPECT_EQ(FromQt(window.HintText()->text()), shown);
+    EXPECT_EQ(FromQt(Unshown(window.HintText()->text())), shown);
   }
   window.AddLine("3س=6");
   EXPECT_TRUE(window.HintText()->text().isEmpty());
@@ -140,7 +149,8 @@ TEST(CheckWindow, NewBoxesCheckTheLinesAgain) {
   EXPECT_EQ(ItemText(window, 0).substr(0, 3), "✗");
   window.SetProblem(check::testing::SectionProblem(check::testing::kLinear, {"0", "1", "10"}));
   EXPECT_FALSE(window.Input()->isEnabled());
-  EXPECT_EQ(FromQt(window.Status()->text()), "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر");
+  EXPECT_EQ(FromQt(Unshown(window.Status()->text())),
+            "عفوا .. يجب ان يكون معامل س  لا يساوى الصفر");
 }
 
 // From the entry window's button to the program's own solution beside the pupil's.
@@ -164,7 +174,7 @@ TEST(CheckWindow, OpenedFromTheSectionAndClosedByASwitch) {
   ASSERT_TRUE(main.IsLoaded(shell::WindowId::CheckWindow));
   auto* window = static_cast<CheckWindow*>(main.Frame(shell::WindowId::CheckWindow)->widget());
   EXPECT_EQ(FromQt(main.Frame(shell::WindowId::CheckWindow)->windowTitle()), "تحقق من حلي");
-  EXPECT_EQ(FromQt(window->findChild<QLabel*>("Equation")->text()), "2س=6");
+  EXPECT_EQ(FromQt(Unshown(window->findChild<QLabel*>("Equation")->text())), "2س=6");
   window->AddLine("س=3");
   QTest::mouseClick(window->ShowSolutionButton(), Qt::LeftButton);
   ASSERT_TRUE(main.IsLoaded(shell::WindowId::SolutionWindow));
@@ -173,12 +183,12 @@ TEST(CheckWindow, OpenedFromTheSectionAndClosedByASwitch) {
 
   // A change of the boxes is followed at once: the lines are checked against the new equation.
   entry->SetText(sections::linear::kCoefficientC, "8");
-  EXPECT_EQ(FromQt(window->findChild<QLabel*>("Equation")->text()), "2س=8");
+  EXPECT_EQ(FromQt(Unshown(window->findChild<QLabel*>("Equation")->text())), "2س=8");
   EXPECT_FALSE(window->Report().finished);
   entry->SetText(sections::linear::kCoefficientC, "6");
   EXPECT_TRUE(window->Report().finished);
   main.ShowCheckWindow();
-  EXPECT_EQ(FromQt(window->findChild<QLabel*>("Equation")->text()), "2س=6");
+  EXPECT_EQ(FromQt(Unshown(window->findChild<QLabel*>("Equation")->text())), "2س=6");
 
   const auto pair = std::find_if(sections.begin(), sections.end(),
                                  [](const auto& row) { return row.command == "pair"; });

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "check/core/reasons.h"
 #include "check/core/working_checker.h"
 #include "entry/core/form_design.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 
 namespace zanbar::check::ui {
 namespace {
@@ -30,6 +32,7 @@ constexpr std::string_view kReasonColumn = "الحكم";
 
 // The columns: the pupil's line, its mark, and why.
 constexpr int kLineColumnIndex = 0, kMarkColumnIndex = 1, kReasonColumnIndex = 2;
+constexpr int kLineColumnWidth = Px(2100);
 
 QFont Font(const char* family, double points) {
   QFont font(family);
@@ -53,9 +56,12 @@ QColor MarkColour(Mark mark) {
   }
 }
 
+// Every text of the window is shown with its numbers in reading order, in the chosen digits.
+using entry::ui::Shown;
+
 QString ReasonText(const Verdict& verdict) {
-  if (verdict.mark == Mark::Rounded) return ToQt(reasons::kRounded);
-  return ToQt(verdict.reason);
+  if (verdict.mark == Mark::Rounded) return Shown(reasons::kRounded);
+  return Shown(verdict.reason);
 }
 
 QTableWidgetItem* Cell(const QString& text, const QColor& colour) {
@@ -116,7 +122,7 @@ CheckWindow::CheckWindow(Problem problem, QWidget* parent)
   linesView_->horizontalHeader()->setSectionResizeMode(kMarkColumnIndex, QHeaderView::Fixed);
   linesView_->setColumnWidth(kMarkColumnIndex, Px(360));
   linesView_->horizontalHeader()->setSectionResizeMode(kReasonColumnIndex, QHeaderView::Stretch);
-  linesView_->setColumnWidth(kLineColumnIndex, Px(2100));
+  linesView_->setColumnWidth(kLineColumnIndex, kLineColumnWidth);
   linesView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   status_->setObjectName("Status");
   status_->setWordWrap(true);
@@ -152,6 +158,8 @@ CheckWindow::CheckWindow(Problem problem, QWidget* parent)
   connect(removeLast_, &QPushButton::clicked, this, &CheckWindow::RemoveLastLine);
   connect(clear_, &QPushButton::clicked, this, &CheckWindow::ClearLines);
   connect(showSolution_, &QPushButton::clicked, this, &CheckWindow::ShowSolutionRequested);
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this,
+          &CheckWindow::Recheck);
   Recheck();
 }
 
@@ -182,7 +190,7 @@ void CheckWindow::ShowNextHint() {
   const std::string next = HintFor(report_, ++hintStage_);
   if (next.empty()) return;
   const QString shown = hintText_->text();
-  hintText_->setText((shown.isEmpty() ? QString() : shown + "\n") + ToQt(next));
+  hintText_->setText((shown.isEmpty() ? QString() : shown + "\n") + Shown(next));
 }
 
 void CheckWindow::AddLine(std::string_view line) {
@@ -204,7 +212,7 @@ void CheckWindow::ClearLines() {
 void CheckWindow::Recheck() {
   report_ = CheckWorking(problem_, lines_);
   QStringList equations;
-  for (const auto& equation : report_.equations) equations << ToQt(equation).trimmed();
+  for (const auto& equation : report_.equations) equations << Shown(equation).trimmed();
   equation_->setText(equations.join('\n'));
   ShowVerdicts();
   const bool usable = report_.problem.empty();
@@ -213,10 +221,10 @@ void CheckWindow::Recheck() {
   palette.setColor(QPalette::WindowText,
                    usable && report_.finished ? QColor(0, 128, 0) : QColor(192, 0, 0));
   status_->setPalette(palette);
-  status_->setText(!usable            ? ToQt(report_.problem)
-                   : report_.finished ? ToQt(reasons::kFinished)
+  status_->setText(!usable            ? Shown(report_.problem)
+                   : report_.finished ? Shown(reasons::kFinished)
                    : lines_.empty()   ? QString()
-                                      : ToQt(reasons::kNotYet));
+                                      : Shown(reasons::kNotYet));
   hintStage_ = 0;
   hintText_->clear();
   hint_->setEnabled(usable && !HintFor(report_, 1).empty());
@@ -231,9 +239,21 @@ void CheckWindow::ShowVerdicts() {
     const Verdict& verdict = report_.verdicts[i];
     const QColor colour = MarkColour(verdict.mark);
     const int row = static_cast<int>(i);
-    linesView_->setItem(row, kLineColumnIndex, Cell(ToQt(lines_[i]).trimmed(), colour));
+    linesView_->setItem(row, kLineColumnIndex, Cell(Shown(lines_[i]).trimmed(), colour));
     linesView_->setItem(row, kMarkColumnIndex, Cell(ToQt(MarkSymbol(verdict.mark)), colour));
     linesView_->setItem(row, kReasonColumnIndex, Cell(ReasonText(verdict), colour));
+  }
+  // The reasons' column only while some line has a reason: else the lines take its width.
+  const bool reasons =
+      std::any_of(report_.verdicts.begin(), report_.verdicts.end(),
+                  [](const Verdict& verdict) { return !ReasonText(verdict).isEmpty(); });
+  QHeaderView& header = *linesView_->horizontalHeader();
+  const bool hadReasons = !linesView_->isColumnHidden(kReasonColumnIndex);
+  if (reasons != hadReasons) {
+    linesView_->setColumnHidden(kReasonColumnIndex, !reasons);
+    header.setSectionResizeMode(kLineColumnIndex,
+                                reasons ? QHeaderView::Interactive : QHeaderView::Stretch);
+    if (reasons) linesView_->setColumnWidth(kLineColumnIndex, kLineColumnWidth);
   }
   linesView_->resizeRowsToContents();
   linesView_->scrollToBottom();

@@ -12,6 +12,8 @@ constexpr std::string_view kLeftToRightIsolate = "\u2066";
 constexpr std::string_view kRightToLeftIsolate = "\u2067";
 constexpr std::string_view kPopIsolate = "\u2069";
 constexpr std::string_view kArabicDecimalPoint = "\u066B";
+constexpr std::string_view kThinSpace = "\u2009";
+constexpr char32_t kArabicComma = U'\u060C';
 
 // One code point read from UTF-8; a byte that starts no valid sequence is read alone, so any
 // text, however broken, passes through unchanged.
@@ -146,6 +148,12 @@ std::string ForDisplay(std::string_view original, Digits digits) {
     const size_t end = UnsignedNumberEnd(text, start);
     if (end == start) {
       out += text.Bytes(i);
+      // A comma against the number after it would read as its decimal point: a thin space
+      // sets it apart.
+      if (text.At(i) == kArabicComma) {
+        const size_t next = IsSign(text.At(i + 1)) ? i + 2 : i + 1;
+        if (UnsignedNumberEnd(text, next) != next) out += kThinSpace;
+      }
       ++i;
       continue;
     }

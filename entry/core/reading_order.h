@@ -15,9 +15,10 @@ enum class Digits { Western, ArabicIndic };
 // signed number is a right-to-left isolate holding its sign and then that unit, so the sign
 // stands before the number in reading order, on its right. A pair or a set, in the program's
 // right-to-left lines, then reads from the right, first element first, each element whole.
-// The digits of either kind are written in the kind asked for. Isolate marks already in the
-// text are dropped first, so showing a shown text again gives the same text. Stored texts
-// never pass through here: only what is shown does.
+// An Arabic comma right against the number after it gets a thin space after it, so "{3،2}"
+// cannot read as 3.2. The digits of either kind are written in the kind asked for. Isolate marks
+// already in the text are dropped first, so showing a shown text again gives the same text. Stored
+// texts never pass through here: only what is shown does.
 std::string ForDisplay(std::string_view original, Digits digits);
 
 }  // namespace zanbar::entry

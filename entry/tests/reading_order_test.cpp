@@ -9,7 +9,8 @@ namespace zanbar::entry {
 namespace {
 
 // The expected texts below write the isolate marks as '<' (left-to-right isolate), '@'
-// (right-to-left isolate) and '>' (pop isolate), characters none of the cases holds.
+// (right-to-left isolate) and '>' (pop isolate), and a thin space as '_', characters none of
+// the cases holds.
 std::string Marked(std::string_view pattern) {
   std::string out;
   for (char c : pattern) {
@@ -19,6 +20,8 @@ std::string Marked(std::string_view pattern) {
       out += "\u2067";
     else if (c == '>')
       out += "\u2069";
+    else if (c == '_')
+      out += "\u2009";
     else
       out += c;
   }
@@ -48,8 +51,10 @@ TEST(ForDisplay, MakesEveryNumberOneUnitWithItsSignBeforeIt) {
       // Pairs and sets: each element whole, the comma outside every number.
       {"(-3، 2.5)", Digits::Western, "(@-<3>>، <2.5>)"},
       {"(3، 2)", Digits::Western, "(<3>، <2>)"},
-      {"{3،2}", Digits::Western, "{<3>،<2>}"},
-      {"{3.2،-3.2}", Digits::Western, "{<3.2>،@-<3.2>>}"},
+      // A comma right against a number is set apart from it.
+      {"{3،2}", Digits::Western, "{<3>،_<2>}"},
+      {"{3.2،-3.2}", Digits::Western, "{<3.2>،_@-<3.2>>}"},
+      {"3،س", Digits::Western, "<3>،س"},
       {"{(2، 1)}", Digits::Western, "{(<2>، <1>)}"},
       // A minus after a term is an operator; after '=', '(', a space or a comma it is a sign.
       {"2س - 3 = 5", Digits::Western, "<2>س - <3> = <5>"},

@@ -30,4 +30,10 @@ struct Dialogs {
 // The dialogs in use: the desktop's own unless a test replaced them.
 Dialogs& CurrentDialogs();
 
+// Where a save dialog opens: the folder a file was last saved to (kept in the settings file),
+// else the pupil's documents folder, else the home folder; never the program's own folder.
+QString FolderForSaving();
+// Keeps the folder of a file just chosen to save to, for the next save dialog.
+void RememberFolderForSaving(const QString& path);
+
 }  // namespace zanbar::entry::ui

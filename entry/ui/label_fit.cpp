@@ -22,6 +22,10 @@ constexpr char kDesignMargins[] = "designMargins";
 // Smallest share of the designed point size a caption may shrink to.
 constexpr double kSmallestShare = 0.7;
 
+// Pixels a label's text keeps off its window's left and right edges, so it never touches the
+// window's border.
+constexpr int kWindowEdge = 8;
+
 // A box or a button overlapping the label is cut off the side where it takes less away.
 void CutOverlap(QRect& room, const QRect& other) {
   const QRect overlap = room & other;
@@ -42,12 +46,12 @@ void CutOverlap(QRect& room, const QRect& other) {
 }
 
 // The part of the label its text may use, in the label's coordinates: inside its margins and
-// its window, clear of the boxes and buttons beside it.
+// its window, off the window's edges, clear of the boxes and buttons beside it.
 QRect Room(const QLabel& label, const QMargins& margins) {
   QRect room = label.rect().marginsRemoved(margins);
   const QWidget* window = label.parentWidget();
   if (!window) return room;
-  room &= window->rect().translated(-label.pos());
+  room &= window->rect().adjusted(kWindowEdge, 0, -kWindowEdge, 0).translated(-label.pos());
   for (const QObject* child : window->children()) {
     const auto* other = qobject_cast<const QWidget*>(child);
     if (other == nullptr || other == &label) continue;

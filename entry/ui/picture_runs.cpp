@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 namespace zanbar::entry::ui {
 
@@ -27,23 +28,40 @@ std::vector<std::uint32_t> PictureRuns(const QImage& picture) {
   return runs;
 }
 
-bool WritePictureRunsSource(const char* path, const std::vector<std::uint32_t>& runs,
-                            const RunsSource& source) {
+namespace {
+
+using NamedRuns = std::vector<std::pair<std::string, std::vector<std::uint32_t>>>;
+
+bool WriteRunsSource(const char* path, const NamedRuns& pictures, const RunsSource& source) {
   std::ofstream file(path);
   file << "// Written by " << source.writer << " while building.\n"
        << "#include \"" << source.header << "\"\n\n"
-       << "namespace " << source.nameSpace << " {\n\n"
-       << "const std::uint32_t " << source.name << "[] = {";
-  for (std::size_t i = 0; i < runs.size(); ++i)
-    file << (i % 8 == 0 ? "\n    " : " ") << runs[i] << "u,";
-  file << "\n};\nconst std::size_t " << source.name << "Size = " << runs.size()
-       << ";\n\n}  // namespace " << source.nameSpace << "\n";
+       << "namespace " << source.nameSpace << " {\n";
+  for (const auto& [name, runs] : pictures) {
+    file << "\nconst std::uint32_t " << name << "[] = {";
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      file << (i % 8 == 0 ? "\n    " : " ") << runs[i] << "u,";
+    file << "\n};\nconst std::size_t " << name << "Size = " << runs.size() << ";\n";
+  }
+  file << "\n}  // namespace " << source.nameSpace << "\n";
   file.close();
   return !file.fail();
 }
 
+}  // namespace
+
+bool WritePictureRunsSource(const char* path, const std::vector<std::uint32_t>& runs,
+                            const RunsSource& source) {
+  return WriteRunsSource(path, {{source.name, runs}}, source);
+}
+
 int RunPictureTool(int argc, char** argv, const RunsSource& source,
                    const std::function<QImage()>& draw) {
+  return RunPictureTool(argc, argv, source, {{source.name, draw}});
+}
+
+int RunPictureTool(int argc, char** argv, const RunsSource& source,
+                   const std::vector<NamedPicture>& pictures) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", source.writer.c_str());
     return 2;
@@ -51,7 +69,9 @@ int RunPictureTool(int argc, char** argv, const RunsSource& source,
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgumentCount = 1;
   QGuiApplication application(qtArgumentCount, argv);
-  if (WritePictureRunsSource(argv[1], PictureRuns(draw()), source)) return 0;
+  NamedRuns runs;
+  for (const auto& picture : pictures) runs.emplace_back(picture.name, PictureRuns(picture.draw()));
+  if (WriteRunsSource(argv[1], runs, source)) return 0;
   std::fprintf(stderr, "%s: cannot write %s\n", source.writer.c_str(), argv[1]);
   return 1;
 }

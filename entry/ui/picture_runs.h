@@ -28,10 +28,19 @@ struct RunsSource {
 bool WritePictureRunsSource(const char* path, const std::vector<std::uint32_t>& runs,
                             const RunsSource& source);
 
+// One of several pictures a tool draws into one source: the runs' name and the drawing.
+struct NamedPicture {
+  std::string name;
+  std::function<QImage()> draw;
+};
+
 // The whole of a build tool that draws one picture and writes its runs: "TOOL OUTPUT.cpp".
 // Qt starts on the offscreen platform before draw runs; the status is the tool's.
 int RunPictureTool(int argc, char** argv, const RunsSource& source,
                    const std::function<QImage()>& draw);
+// As above for several pictures, each under its own name (source.name is not used).
+int RunPictureTool(int argc, char** argv, const RunsSource& source,
+                   const std::vector<NamedPicture>& pictures);
 
 // The runs painted into the top left corner of an image of 32-bit pixels at least as large;
 // the runs fill rows this many pixels wide.

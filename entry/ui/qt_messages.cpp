@@ -10,6 +10,7 @@
 #include <QMessageBox>
 
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 
 namespace zanbar::entry::ui {
 namespace {
@@ -36,7 +37,8 @@ void PlainButtons(QMessageBox& box) {
 }
 
 void QtMessages::ShowMessage(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, ToQt(ApplicationTitle), ToQt(text), QMessageBox::Ok,
+  // A message's numbers too are shown in reading order, in the chosen digits.
+  QMessageBox box(QMessageBox::NoIcon, ToQt(ApplicationTitle), Shown(text), QMessageBox::Ok,
                   parent_);
   WidenForTitle(box);
   PlainButtons(box);
@@ -44,7 +46,7 @@ void QtMessages::ShowMessage(std::string_view text) {
 }
 
 bool QtMessages::AskYesNo(std::string_view text, std::string_view title) {
-  QMessageBox box(QMessageBox::NoIcon, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
+  QMessageBox box(QMessageBox::NoIcon, ToQt(title), Shown(text), QMessageBox::Yes | QMessageBox::No,
                   parent_);
   box.setLayoutDirection(Qt::RightToLeft);
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))

@@ -27,28 +27,47 @@ int CountPixels(const QImage& image, QRect box, const std::function<bool(QColor)
 bool Greenish(QColor c) { return c.green() > c.red() + 30 && c.green() > c.blue() + 30; }
 bool Bluish(QColor c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; }
 
-// The picture shipped in the program is the one its drawing makes, pixel for pixel.
+constexpr entry::Digits kBothDigits[] = {entry::Digits::Western, entry::Digits::ArabicIndic};
+
+// The pictures shipped in the program are the ones their drawing makes, pixel for pixel, and
+// they differ only where the numbers stand, under the horizontal axis and right of the
+// vertical one.
 TEST(GridPicture, IsWhatTheDrawingMakes) {
-  const QImage shipped = GridPicture(), drawn = DrawGridPicture(1);
-  ASSERT_EQ(shipped.size(), drawn.size());
-  int differing = 0;
-  for (int y = 0; y < drawn.height(); ++y) {
-    for (int x = 0; x < drawn.width(); ++x) differing += shipped.pixel(x, y) != drawn.pixel(x, y);
+  for (const entry::Digits digits : kBothDigits) {
+    SCOPED_TRACE(static_cast<int>(digits));
+    const QImage shipped = GridPicture(digits), drawn = DrawGridPicture(1, digits);
+    ASSERT_EQ(shipped.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) differing += shipped.pixel(x, y) != drawn.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
   }
-  EXPECT_EQ(differing, 0);
+  const QImage western = GridPicture(entry::Digits::Western);
+  const QImage arabicIndic = GridPicture(entry::Digits::ArabicIndic);
+  int besideTheAxes = 0, elsewhere = 0;
+  for (int y = 0; y < western.height(); ++y)
+    for (int x = 0; x < western.width(); ++x) {
+      const bool differs = western.pixel(x, y) != arabicIndic.pixel(x, y);
+      const bool numbers = (y > 224 && y < 252) || (x > 224 && x < 254);
+      (numbers ? besideTheAxes : elsewhere) += differs;
+    }
+  EXPECT_GT(besideTheAxes, 100);
+  EXPECT_EQ(elsewhere, 0);
 }
 
 TEST(GridPicture, PaintsIntoTheCornerOfALargerImage) {
   QImage sheet(GridPictureSize + 12, GridPictureSize + 4, QImage::Format_RGB32);
   sheet.fill(Qt::white);
-  PaintGridPicture(sheet);
-  EXPECT_EQ(sheet.copy(0, 0, GridPictureSize, GridPictureSize), GridPicture());
+  PaintGridPicture(sheet);  // in the digits chosen, Western unless the pupil chose otherwise
+  EXPECT_EQ(sheet.copy(0, 0, GridPictureSize, GridPictureSize),
+            GridPicture(entry::Digits::Western));
   EXPECT_EQ(sheet.pixel(GridPictureSize, 10), qRgb(255, 255, 255));
   EXPECT_EQ(sheet.pixel(10, GridPictureSize), qRgb(255, 255, 255));
 }
 
 TEST(GridPicture, LinesAndAxesLieOnTheUnitPixels) {
-  const QImage& grid = GridPicture();
+  const QImage grid = GridPicture(entry::Digits::Western);
   ASSERT_EQ(grid.size(), QSize(GridPictureSize, GridPictureSize));
   struct Case {
     int x, y;
@@ -87,7 +106,7 @@ TEST(GridPicture, LinesAndAxesLieOnTheUnitPixels) {
 }
 
 TEST(GridPicture, FrameSurroundsTheGrid) {
-  const QImage& grid = GridPicture();
+  const QImage grid = GridPicture(entry::Digits::Western);
   for (const QPoint p :
        {QPoint(0, 200), QPoint(452, 200), QPoint(200, 0), QPoint(200, 452), QPoint(2, 2)}) {
     SCOPED_TRACE(Where(p.x(), p.y()));
@@ -99,30 +118,32 @@ TEST(GridPicture, FrameSurroundsTheGrid) {
 }
 
 TEST(GridPicture, NumbersSitAtTheirLinesWithTheMinusSignOnTheRight) {
-  const QImage& grid = GridPicture();
-  for (int unit = -GridLastUnit; unit <= GridLastUnit; ++unit) {
-    if (unit == 0) continue;
-    SCOPED_TRACE("unit " + std::to_string(unit));
-    const int across = GridOriginPixel + GridPixelsPerUnit * unit;
-    const int down = GridOriginPixel - GridPixelsPerUnit * unit;
-    // Below the horizontal axis: the digit around its line, the minus sign right of it.
-    EXPECT_GT(CountPixels(grid, QRect(across - 3, 227, 7, 20), Greenish), 5);
-    const int rightOfDigit = CountPixels(grid, QRect(across + 5, 227, 8, 20), Greenish);
-    const int leftOfDigit = CountPixels(grid, QRect(across - 13, 227, 8, 20), Greenish);
-    EXPECT_EQ(leftOfDigit, 0);
-    if (unit < 0) {
-      EXPECT_GT(rightOfDigit, 0);
-    } else {
-      EXPECT_EQ(rightOfDigit, 0);
+  for (const entry::Digits digits : kBothDigits)
+    for (int unit = -GridLastUnit; unit <= GridLastUnit; ++unit) {
+      const QImage grid = GridPicture(digits);
+      if (unit == 0) continue;
+      SCOPED_TRACE("unit " + std::to_string(unit) + " digits " +
+                   std::to_string(static_cast<int>(digits)));
+      const int across = GridOriginPixel + GridPixelsPerUnit * unit;
+      const int down = GridOriginPixel - GridPixelsPerUnit * unit;
+      // Below the horizontal axis: the digit around its line, the minus sign right of it.
+      EXPECT_GT(CountPixels(grid, QRect(across - 3, 227, 7, 20), Greenish), 5);
+      const int rightOfDigit = CountPixels(grid, QRect(across + 5, 227, 8, 20), Greenish);
+      const int leftOfDigit = CountPixels(grid, QRect(across - 13, 227, 8, 20), Greenish);
+      EXPECT_EQ(leftOfDigit, 0);
+      if (unit < 0) {
+        EXPECT_GT(rightOfDigit, 0);
+      } else {
+        EXPECT_EQ(rightOfDigit, 0);
+      }
+      // Right of the vertical axis, centred on its line; nothing left of the axis.
+      EXPECT_GT(CountPixels(grid, QRect(227, down - 5, 12, 11), Greenish), 5);
+      EXPECT_EQ(CountPixels(grid, QRect(200, down - 5, 22, 11), Greenish), 0);
     }
-    // Right of the vertical axis, centred on its line; nothing left of the axis.
-    EXPECT_GT(CountPixels(grid, QRect(227, down - 5, 12, 11), Greenish), 5);
-    EXPECT_EQ(CountPixels(grid, QRect(200, down - 5, 22, 11), Greenish), 0);
-  }
 }
 
 TEST(GridPicture, AxisLettersInBlueAtTheAxisEnds) {
-  const QImage& grid = GridPicture();
+  const QImage grid = GridPicture(entry::Digits::Western);
   EXPECT_GT(CountPixels(grid, QRect(405, 190, 42, 32), Bluish), 10) << "س";
   EXPECT_GT(CountPixels(grid, QRect(186, 5, 36, 40), Bluish), 10) << "ص";
   EXPECT_EQ(CountPixels(grid, QRect(5, 5, 170, 170), Bluish), 0);

@@ -42,7 +42,7 @@ TEST(SheetCanvas, StartsWithTheGridOnTheButtonColour) {
   SheetCanvas canvas;
   const QImage& image = canvas.Image();
   ASSERT_EQ(image.size(), QSize(SheetWidthPixels, SheetHeightPixels));
-  const QImage& grid = GridPicture();
+  const QImage grid = GridPicture(entry::Digits::Western);
   EXPECT_EQ(image.copy(grid.rect()), grid.convertToFormat(image.format()));
   const QColor button = QGuiApplication::palette().color(QPalette::Button);
   EXPECT_EQ(image.pixelColor(460, 100), button);
@@ -171,7 +171,7 @@ TEST(SheetCanvas, BackgroundFillsWhatTheGridLeavesAndRemovesDrawings) {
   canvas.Line(SheetX(-5), SheetY(1), SheetX(5), SheetY(1));
   canvas.SetBackground(Grey);
   const QImage& image = canvas.Image();
-  const QImage& grid = GridPicture();
+  const QImage grid = GridPicture(entry::Digits::Western);
   EXPECT_EQ(image.copy(grid.rect()), grid.convertToFormat(image.format()));
   EXPECT_EQ(image.pixelColor(460, 100), grey);
   EXPECT_EQ(image.pixelColor(100, 455), grey);

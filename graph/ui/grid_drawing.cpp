@@ -85,17 +85,18 @@ void DrawAxisLetters(QPainter& painter) {
   painter.drawText(QRect(Origin - 32, AxisEnd, 26, 30), Qt::AlignCenter, QString(u'ص'));
 }
 
-QString ArabicIndicDigits(int number) {
+QString Digits(int number, entry::Digits digits) {
   QString text = QString::number(number);
-  for (auto& c : text) c = QChar(u'٠' + (c.unicode() - u'0'));
+  if (digits == entry::Digits::ArabicIndic)
+    for (auto& c : text) c = QChar(u'٠' + (c.unicode() - u'0'));
   return text;
 }
 
 // A number with its minus sign written after the digits, that is on their right; the
 // digits are centred on the point given.
-void DrawNumber(QPainter& painter, QPoint centre, int number) {
+void DrawNumber(QPainter& painter, QPoint centre, int number, entry::Digits kind) {
   const QFontMetrics metrics(painter.font());
-  const QString digits = ArabicIndicDigits(number < 0 ? -number : number);
+  const QString digits = Digits(number < 0 ? -number : number, kind);
   const int width = metrics.horizontalAdvance(digits), height = metrics.height();
   const QRect digitBox(centre.x() - width / 2, centre.y() - height / 2, width, height);
   painter.drawText(digitBox, Qt::AlignCenter, digits);
@@ -106,7 +107,7 @@ void DrawNumber(QPainter& painter, QPoint centre, int number) {
 
 // The numbers centred on their grid lines, below the horizontal axis and to the right of
 // the vertical one.
-void DrawAxisNumbers(QPainter& painter) {
+void DrawAxisNumbers(QPainter& painter, entry::Digits digits) {
   QFont font("Tahoma");
   font.setPixelSize(12);
   font.setBold(true);
@@ -114,17 +115,17 @@ void DrawAxisNumbers(QPainter& painter) {
   painter.setPen(QColor(AxisNumberColour));
   const QFontMetrics metrics(font);
   const int below = Origin + 3 + metrics.height() / 2;
-  const int beside = Origin + 4 + metrics.horizontalAdvance(ArabicIndicDigits(0)) / 2;
+  const int beside = Origin + 4 + metrics.horizontalAdvance(Digits(0, digits)) / 2;
   for (int unit = -GridLastUnit; unit <= GridLastUnit; ++unit) {
     if (unit == 0) continue;
-    DrawNumber(painter, {GridPixel(unit), below}, unit);
-    DrawNumber(painter, {beside, GridPixel(-unit)}, unit);
+    DrawNumber(painter, {GridPixel(unit), below}, unit, digits);
+    DrawNumber(painter, {beside, GridPixel(-unit)}, unit, digits);
   }
 }
 
 }  // namespace
 
-QImage DrawGridPicture(qreal pixelRatio) {
+QImage DrawGridPicture(qreal pixelRatio, entry::Digits digits) {
   const int side = qRound(GridPictureSize * pixelRatio);
   QImage picture(side, side, QImage::Format_RGB32);
   picture.setDevicePixelRatio(pixelRatio);
@@ -135,7 +136,7 @@ QImage DrawGridPicture(qreal pixelRatio) {
   DrawAxes(painter);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   DrawAxisLetters(painter);
-  DrawAxisNumbers(painter);
+  DrawAxisNumbers(painter, digits);
   return picture;
 }
 

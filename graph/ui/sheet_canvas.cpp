@@ -16,7 +16,6 @@
 
 #include "entry/ui/qt_text.h"
 #include "graph/core/sheet_geometry.h"
-#include "graph/ui/grid_drawing.h"
 #include "graph/ui/grid_picture.h"
 
 namespace zanbar::graph::ui {
@@ -107,14 +106,6 @@ QImage PrefaultedImage(int width, int height) {
   if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 #endif
   return image;
-}
-
-// The grid drawn afresh at a screen's pixel ratio, kept for the next clearing.
-const QImage& SharpGridPicture(qreal pixelRatio) {
-  static QImage picture;
-  if (picture.isNull() || picture.devicePixelRatio() != pixelRatio)
-    picture = DrawGridPicture(pixelRatio);
-  return picture;
 }
 
 }  // namespace

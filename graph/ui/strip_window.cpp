@@ -6,6 +6,7 @@
 #include "entry/core/number_text.h"
 #include "entry/ui/label_fit.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 
 namespace zanbar::graph::ui {
 namespace {
@@ -48,6 +49,8 @@ StripWindow::StripWindow(QWidget* parent)
   readout_->raise();
   generalForm_->setContentsMargins(readout_->geometry().right() + 1 - generalForm_->x(), 0, 0, 0);
   SetReadout(entry::BlankMark);
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this,
+          &StripWindow::ShowTexts);
 }
 
 const entry::ui::WindowDesign& StripWindow::Design() {
@@ -64,16 +67,23 @@ const entry::ui::WindowDesign& StripWindow::Design() {
 }
 
 void StripWindow::SetGeneralForm(std::string_view text) {
-  generalForm_->setText(RightToLeftMark + entry::ui::ToQt(text));
-  entry::ui::CondenseToFit(*generalForm_);
+  generalFormText_ = text;
+  ShowTexts();
 }
 
 void StripWindow::SetReadout(std::string_view text) {
-  readout_->setText(RightToLeftMark + entry::ui::ToQt(text));
+  readoutText_ = text;
+  readout_->setText(RightToLeftMark + entry::ui::Shown(readoutText_));
 }
 
-QString StripWindow::GeneralForm() const { return generalForm_->text().mid(1); }
+void StripWindow::ShowTexts() {
+  generalForm_->setText(RightToLeftMark + entry::ui::Shown(generalFormText_));
+  entry::ui::CondenseToFit(*generalForm_);
+  SetReadout(readoutText_);
+}
 
-QString StripWindow::Readout() const { return readout_->text().mid(1); }
+QString StripWindow::GeneralForm() const { return entry::ui::ToQt(generalFormText_); }
+
+QString StripWindow::Readout() const { return entry::ui::ToQt(readoutText_); }
 
 }  // namespace zanbar::graph::ui

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <string>
 #include <string_view>
 
 #include "entry/ui/window_design.h"
@@ -27,8 +28,13 @@ class StripWindow : public QWidget {
   QString Readout() const;
 
  private:
+  void ShowTexts();
+
   QLabel* generalForm_;
   QLabel* readout_;
+  // The texts as given; the labels show them with their numbers in reading order.
+  std::string generalFormText_;
+  std::string readoutText_;
 };
 
 }  // namespace zanbar::graph::ui

@@ -13,12 +13,14 @@
 
 #include "entry/core/number_text.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/tests/solution_sample.h"
 
 namespace zanbar::output::ui {
 namespace {
 
 using entry::ui::FromQt;
+using entry::ui::Shown;
 
 QTextEdit& SolutionBox(SolutionWindow& window) {
   auto* box = window.findChild<QTextEdit*>(SolutionWindow::kSolutionBox);
@@ -67,7 +69,7 @@ TEST(SolutionWindow, KeepsTheExactTextAndShowsEachLineCentred) {
     SCOPED_TRACE(c.name);
     window.SetText(c.text);
     EXPECT_EQ(window.Text(), c.text);
-    EXPECT_EQ(box.toPlainText(), c.shown);
+    EXPECT_EQ(box.toPlainText(), Shown(FromQt(c.shown)));
     EXPECT_EQ(box.document()->blockCount(), c.shown.count('\n') + 1);
     for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
       EXPECT_EQ(block.blockFormat().alignment(), Qt::AlignHCenter);
@@ -86,14 +88,15 @@ TEST(SolutionWindow, IsReadOnlyButCanBeCopied) {
   QTest::keyClicks(&box, "9");
   QTest::keyClick(&box, Qt::Key_Backspace);
   EXPECT_EQ(window.Text(), "س = 4\r\nص = 2");
-  EXPECT_EQ(box.toPlainText(), QString::fromUtf8("س = 4\nص = 2"));
+  EXPECT_EQ(box.toPlainText(), Shown("س = 4\nص = 2"));
 
   // No caret stands in it; the keys still take the whole solution.
   EXPECT_FALSE(box.textInteractionFlags() & Qt::TextSelectableByKeyboard);
   EXPECT_FALSE(box.textInteractionFlags() & Qt::TextEditable);
   QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("س = 4\nص = 2"));
+  // The copy reads as the window shows it, its numbers kept apart from the letters.
+  EXPECT_EQ(QApplication::clipboard()->text(), Shown("س = 4\nص = 2"));
   QApplication::clipboard()->clear();
 }
 

@@ -6,9 +6,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
 
 #include "entry/core/number_text.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/core/solution_lines.h"
 
 namespace zanbar::output::ui {
@@ -16,11 +18,15 @@ namespace {
 
 using entry::ui::Px;
 
+// The box's margin inside the window; right and below, the design leaves one pixel more.
+constexpr int kMargin = Px(240);
+constexpr int kRightMargin = kMargin + 1;
+
 QTextEdit* MakeSolutionBox(QWidget* parent) {
   auto* box = new QTextEdit(parent);
   box->setObjectName(SolutionWindow::kSolutionBox);
   box->setAccessibleName(QString::fromUtf8("الحل الجبري"));  // the worked solution
-  box->setGeometry(Px(240), Px(240), Px(4215), Px(4815));
+  box->setGeometry(kMargin, kMargin, Px(4215), Px(4815));
   box->setReadOnly(true);
   // Selected with the mouse, and whole by Ctrl+A, to copy; no caret, which would suggest
   // typing into it (and in right-to-left text carries a direction flag).
@@ -64,18 +70,33 @@ SolutionWindow::SolutionWindow(QWidget* parent)
     : QWidget(parent), solutionBox_(MakeSolutionBox(this)) {
   setObjectName("frmgb");
   setLayoutDirection(Qt::RightToLeft);
-  setFixedSize(Px(Design().width), Px(Design().height));
+  resize(Px(Design().width), Px(Design().height));
   SetText(entry::BlankMark);
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this,
+          [this] { SetText(std::string(text_)); });
 }
 
 void SolutionWindow::SetText(std::string_view text) {
   text_ = text;
-  solutionBox_->setPlainText(entry::ui::ToQt(LineFeedText(text)));
+  solutionBox_->setPlainText(entry::ui::Shown(LineFeedText(text)));
   FormatLines(*solutionBox_);
   ShowCommasPlainly(*solutionBox_);
 }
 
 std::string SolutionWindow::Text() const { return text_; }
+
+int SolutionWindow::WholeTextHeight() const {
+  QTextDocument& document = *solutionBox_->document();
+  document.setTextWidth(solutionBox_->viewport()->width());
+  const int frame = solutionBox_->height() - solutionBox_->viewport()->height();
+  return 2 * kMargin + frame + static_cast<int>(std::ceil(document.size().height()));
+}
+
+void SolutionWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  solutionBox_->setGeometry(kMargin, kMargin, width() - kMargin - kRightMargin,
+                            height() - kMargin - kRightMargin);
+}
 
 const entry::ui::WindowDesign& SolutionWindow::Design() {
   static const entry::ui::WindowDesign design{.name = "frmgb",

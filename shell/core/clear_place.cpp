@@ -15,9 +15,9 @@ bool IsClear(const Spot& spot, const Spot& area, std::span<const Spot> taken) {
          std::none_of(taken.begin(), taken.end(), [&](const Spot& t) { return spot.Overlaps(t); });
 }
 
-}  // namespace
-
-Spot ClearPlace(const Spot& designed, const Spot& area, std::span<const Spot> taken, int gap) {
+// The clear spot nearest the designed one, keeping its size; none when there is no room.
+std::optional<Spot> ClearSpot(const Spot& designed, const Spot& area, std::span<const Spot> taken,
+                              int gap) {
   if (IsClear(designed, area, taken)) return designed;
   // A clear spot, if there is one, can be pushed against an edge of the area or of a taken
   // spot on each axis: those lines are the only candidates needed.
@@ -38,7 +38,38 @@ Spot ClearPlace(const Spot& designed, const Spot& area, std::span<const Spot> ta
         shortest = distance;
       }
     }
-  return nearest.value_or(designed);
+  return nearest;
+}
+
+// Steps between the wanted size and the smallest.
+constexpr int kShrinkSteps = 8;
+
+}  // namespace
+
+Spot ClearPlace(const Spot& designed, const Spot& area, std::span<const Spot> taken, int gap) {
+  return ClearSpot(designed, area, taken, gap).value_or(designed);
+}
+
+Spot FittedPlace(const Spot& wanted, int smallestWidth, int smallestHeight, const Spot& area,
+                 std::span<const Spot> taken, int gap) {
+  const int widthRoom = std::max(0, wanted.width - smallestWidth);
+  const int heightRoom = std::max(0, wanted.height - smallestHeight);
+  // The fewest steps first, and of those the ones that keep the most height.
+  for (int steps = 0; steps <= 2 * kShrinkSteps; ++steps)
+    for (int down = std::max(0, steps - kShrinkSteps); down <= std::min(steps, kShrinkSteps);
+         ++down) {
+      const int across = steps - down;
+      if ((across > 0 && widthRoom == 0) || (down > 0 && heightRoom == 0)) continue;
+      const Spot smaller{wanted.left, wanted.top, wanted.width - widthRoom * across / kShrinkSteps,
+                         wanted.height - heightRoom * down / kShrinkSteps};
+      if (const auto spot = ClearSpot(smaller, area, taken, gap)) return *spot;
+    }
+  Spot inside = wanted;
+  inside.width = std::min(inside.width, area.width);
+  inside.height = std::min(inside.height, area.height);
+  inside.left = std::clamp(inside.left, area.left, area.Right() - inside.width);
+  inside.top = std::clamp(inside.top, area.top, area.Bottom() - inside.height);
+  return inside;
 }
 
 }  // namespace zanbar::shell

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <span>
 
 namespace zanbar::shell {
@@ -30,5 +31,12 @@ struct Spot {
 // inside the area nearest to it, set `gap` pixels off the windows it stands beside. Where
 // the area has no such room, the designed spot.
 Spot ClearPlace(const Spot& designed, const Spot& area, std::span<const Spot> taken, int gap);
+
+// As ClearPlace for a window that may be made smaller, down to the smallest size given: of the
+// sizes from the wanted one down in even steps, one with a clear spot, placed there; fewest
+// steps first, and keeping the height before the width.
+// Where none has, the wanted spot made to fit inside the area, which it may cover work in.
+Spot FittedPlace(const Spot& wanted, int smallestWidth, int smallestHeight, const Spot& area,
+                 std::span<const Spot> taken, int gap);
 
 }  // namespace zanbar::shell

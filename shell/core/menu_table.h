@@ -21,6 +21,7 @@ enum class MenuCommand {
   Report,
   ClearSheet,
   GraphSettings,
+  DisplaySettings,
   CheckSolution,
   Worksheet,
   Practice,

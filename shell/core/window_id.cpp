@@ -26,8 +26,8 @@ const sections::Section* SectionOfWindow(WindowId window) {
 
 std::string_view WindowName(WindowId window) {
   static constexpr std::array<std::string_view, kFirstEntryWindow> kFixedNames = {
-      "frmnew",  "Frmback", "frmlabel", "frmgb",   "frmset",
-      "frmhelp", "frmtd",   "frmshow2", "frmcheck"};
+      "frmnew",  "Frmback", "frmlabel", "frmgb",    "frmset",
+      "frmhelp", "frmtd",   "frmshow2", "frmcheck", "frmdigits"};
   if (const auto* section = SectionOfWindow(window)) return section->design().name;
   return kFixedNames.at(static_cast<size_t>(window));
 }

@@ -21,6 +21,7 @@ enum class WindowId {
   ExercisesWindow,
   AboutWindow,
   CheckWindow,
+  DisplaySettingsWindow,
   FirstEntryWindow,
 };
 

@@ -120,6 +120,10 @@ void ExpectCaptionsFit(const QWidget& window) {
         << ink.height() << " in " << label->contentsRect().x() << "," << label->contentsRect().y()
         << " " << label->contentsRect().width() << "x" << label->contentsRect().height();
     ExpectClearOfNeighbours(*label, ink, what);
+    // Off the window's left and right borders.
+    const QRect inWindow(label->mapTo(&window, ink.topLeft()), ink.size());
+    EXPECT_GE(inWindow.left(), 7) << what;
+    EXPECT_LE(inWindow.right(), window.width() - 8) << what;
   }
   for (const QPushButton* button : window.findChildren<QPushButton*>()) {
     if (button->text().trimmed().isEmpty() || button->isHidden()) continue;
@@ -177,6 +181,7 @@ TEST_F(CaptionsFitTest, EverySectionsWindowsShowWholeCaptions) {
   ExpectWindowsFit({WindowId::ChooserWindow});
   main.RunMenuItem("mnusetb");
   main.RunMenuItem("mnuinfo");
+  main.RunMenuItem("mnusettings");
   for (const auto& section : sections::AllSections()) {
     SCOPED_TRACE(std::string(section.menuItem));
     main.RunMenuItem(section.menuItem);
@@ -188,10 +193,10 @@ TEST_F(CaptionsFitTest, EverySectionsWindowsShowWholeCaptions) {
         button->click();
     ExpectCaptionsFit(*main.Entry(EntryWindowOf(section)));
     // The sections menu leaves the chooser, the settings and the about window open.
-    std::vector<WindowId> open = {WindowId::ChooserWindow,  WindowId::StripWindow,
-                                  WindowId::SolutionWindow, WindowId::GraphSettingsWindow,
-                                  WindowId::AboutWindow,    WindowId::QuickHelpWindow,
-                                  WindowId::ExercisesWindow};
+    std::vector<WindowId> open = {WindowId::ChooserWindow,   WindowId::StripWindow,
+                                  WindowId::SolutionWindow,  WindowId::GraphSettingsWindow,
+                                  WindowId::AboutWindow,     WindowId::QuickHelpWindow,
+                                  WindowId::ExercisesWindow, WindowId::DisplaySettingsWindow};
     if (section.usesSheet) open.push_back(WindowId::SheetWindow);
     EXPECT_EQ(main.IsLoaded(WindowId::SheetWindow), section.usesSheet);
     ExpectWindowsFit(open);

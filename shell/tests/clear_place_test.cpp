@@ -71,5 +71,65 @@ TEST(ClearPlace, NeverCoversTheWorkWhenItMoves) {
   }
 }
 
+// A window that may be smaller takes the largest size that stands clear, and only where none
+// does, the wanted spot inside the area.
+TEST(FittedPlace, ShrinksBeforeItCoversAndNeverLeavesTheArea) {
+  const std::vector<Spot> work = {kStrip, kSheet, kEntry};
+  // A 1024 × 768 screen's area: below the sheet 220 pixels are free across the whole width.
+  const Spot small{0, 0, 984, 704};
+  const struct {
+    const char* name;
+    Spot wanted;
+    int smallestWidth, smallestHeight;
+    Spot area;
+    Spot placed;
+  } cases[] = {
+      {"room for the whole, where only beside the entry window is tall enough",
+       {13, 53, 314, 600},
+       314,
+       354,
+       kArea,
+       {764, 53, 314, 600}},
+      {"a tall one on the large screen: beside the entry window, whole",
+       {13, 53, 314, 900},
+       314,
+       354,
+       kArea,
+       {764, 53, 314, 900}},
+      // Steps of (354 − 150) / 8 pixels: 227 is too tall for the 213 free below the sheet.
+      {"the small screen: shorter, below the sheet",
+       {13, 53, 314, 354},
+       314,
+       150,
+       small,
+       {13, 485, 314, 201}},
+      {"the small screen, not to be made smaller: over the work",
+       {13, 53, 314, 354},
+       314,
+       354,
+       small,
+       {13, 53, 314, 354}},
+      {"taller than the area: cut to it", {13, 53, 314, 2000}, 314, 2000, small, {13, 0, 314, 704}},
+      // On a 1366 × 768 screen, steps of (820 − 480) / 8 pixels across: 523 is the widest of
+      // them in the 550 right of the strip, and the page keeps its whole height.
+      {"a wide page on the wide screen: narrower, right of the strip, as tall",
+       {100, 6, 820, 690},
+       480,
+       400,
+       {0, 0, 1326, 704},
+       {776, 6, 523, 690}},
+      {"wider than the area and off its edge: cut and moved in",
+       {500, 600, 1200, 300},
+       1200,
+       300,
+       small,
+       {0, 404, 984, 300}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FittedPlace(c.wanted, c.smallestWidth, c.smallestHeight, c.area, work, 6), c.placed);
+  }
+}
+
 }  // namespace
 }  // namespace zanbar::shell

@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -20,6 +22,8 @@
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
+#include "output/tests/cache_home.h"
 #include "sections/common/ui/entry_window.h"
 #include "sections/linear/core/linear_design.h"
 #include "shell/core/web_pages.h"
@@ -38,6 +42,12 @@ using entry::ui::FromQt;
 using entry::ui::Px;
 using entry::ui::ToQt;
 
+// The copy of the help page the browser is given, its numbers shown as the program shows them.
+QUrl ShownHelpPage() {
+  return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                             "/index.htm");
+}
+
 // Takes the desktop's requests to open web pages and local files while it lives, so no
 // browser is started.
 class PageRecorder : public QObject {
@@ -53,10 +63,16 @@ class PageRecorder : public QObject {
     qputenv("PATH", QFile::encodeName(desktop_.path()) + ":" + savedPath_);
     for (const char* scheme : {"http", "https", "file"})
       QDesktopServices::setUrlHandler(scheme, this, "open");
+    // The help page's opener watches the browser it starts; here the recorder is that too.
+    HelpPageOpener() = [this](const QUrl& url, const std::function<void()>&) {
+      open(url);
+      return true;
+    };
   }
   ~PageRecorder() override {
     for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
     qputenv("PATH", savedPath_);
+    HelpPageOpener() = savedOpener_;
   }
 
   std::vector<QUrl> opened;
@@ -64,6 +80,9 @@ class PageRecorder : public QObject {
  private:
   QTemporaryDir desktop_;
   QByteArray savedPath_;
+  WatchedOpener savedOpener_ = HelpPageOpener();
+  // The copy of the help page goes to a cache of the test's own.
+  output::testing::CacheHome cache_;
 
  public slots:
   void open(const QUrl& url) { opened.push_back(url); }
@@ -172,7 +191,8 @@ TEST_F(HelpWindowsTest, WindowsAsDesigned) {
     QMdiSubWindow* frame = window.Frame(design.window);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->widget()->objectName(), design.name);
-    EXPECT_EQ(frame->windowTitle(), QString::fromUtf8(design.caption));
+    // Its number, if any, in reading order.
+    EXPECT_EQ(frame->windowTitle(), entry::ui::Shown(design.caption));
     EXPECT_EQ(frame->widget()->size(), design.client);
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMinMaxButtonsHint);
     // The picture box is cut off at the client area's edge.
@@ -231,7 +251,7 @@ TEST_F(HelpWindowsTest, HelpAndWebCommandsOpenTheirPages) {
   window.Choose(sections::AllSections().front(), false);
   ShowPicture(Kind::Exercises, "one2.gif");
   window.RunMenuItem("mnuinfo");
-  const QUrl helpPage = QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile));
+  const QUrl helpPage = ShownHelpPage();
   const QUrl product(kProductPage);
   const QUrl maker(kMakerPage);
   struct Command {
@@ -278,12 +298,12 @@ TEST_F(HelpWindowsTest, F1OpensTheHelpPage) {
       ->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   ASSERT_EQ(pages.opened.size(), 1u);
-  EXPECT_EQ(pages.opened[0], QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile)));
+  EXPECT_EQ(pages.opened[0], ShownHelpPage());
 }
 
 // A pupil who has chosen nothing yet reaches the help from the chooser: F1, or its button.
 TEST_F(HelpWindowsTest, ChooserOpensTheHelpPageBeforeAnySection) {
-  const QUrl helpPage = QUrl::fromLocalFile(entry::ui::ProgramFile(kHelpPageFile));
+  const QUrl helpPage = ShownHelpPage();
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QWidget* chooser = window.Frame(WindowId::ChooserWindow)->widget();
@@ -344,27 +364,65 @@ TEST(OpenInBrowser, SaysSoWhenNoBrowserStarts) {
   }
 }
 
-// The local page goes to the browser; when none takes it, the page is shown inside the program
-// and nothing is said.
+// The local page goes to the browser, as a copy showing its numbers as the program does; when
+// none takes it, or the one that took it fails to show it, the page is shown inside the
+// program and nothing is said.
 TEST(OpenHelpPage, OpensTheLocalPageOrShowsItInTheProgram) {
-  for (const bool browserStarts : {true, false}) {
-    SCOPED_TRACE(browserStarts ? "browser" : "no browser");
+  const output::testing::CacheHome cache;
+  enum class Browser { Shows, Fails, None };
+  for (const Browser browser : {Browser::Shows, Browser::Fails, Browser::None}) {
+    SCOPED_TRACE(static_cast<int>(browser));
     entry::testing::RecordingMessages messages;
     std::vector<QUrl> tried;
     std::vector<QString> shownInProgram;
     OpenHelpPage(
         messages, [&](const QString& page) { shownInProgram.push_back(page); },
-        [&](const QUrl& url) {
+        [&](const QUrl& url, const std::function<void()>& failed) {
           tried.push_back(url);
-          return browserStarts;
+          if (browser == Browser::Fails) failed();
+          return browser != Browser::None;
         });
     ASSERT_EQ(tried.size(), 1u);
-    EXPECT_TRUE(tried[0].isLocalFile());
+    ASSERT_TRUE(tried[0].isLocalFile());
     EXPECT_TRUE(tried[0].toLocalFile().endsWith("/index.htm"));
-    EXPECT_EQ(shownInProgram, browserStarts ? std::vector<QString>{}
-                                            : std::vector<QString>{tried[0].toLocalFile()});
+    QFile copy(tried[0].toLocalFile());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(copy.readAll());
+    EXPECT_TRUE(html.contains(QString::fromUtf8("{(\u20663\u2069،  \u20661\u2069)}")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<base href=\"file://")));
+    const QString program = entry::ui::ProgramFile(kHelpPageFile);
+    EXPECT_EQ(shownInProgram,
+              browser == Browser::Shows ? std::vector<QString>{} : std::vector<QString>{program});
     EXPECT_TRUE(messages.shown.empty());
   }
+}
+
+// A browser that cannot show the page ends its opener with an error: that is told.
+TEST(OpenWithBrowserWatched, ToldWhenTheOpenerEndsWithAnError) {
+  QTemporaryDir folder;
+  const auto script = [&](const char* name, const char* text) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  script("xdg-mime", "#!/bin/sh\necho chromium.desktop\n");
+  script("xdg-open", "#!/bin/sh\nexit 4\n");
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(folder.path()) + ":/usr/bin:/bin");
+  QEventLoop waiting;
+  bool failed = false;
+  const bool started =
+      OpenWithBrowserWatched(QUrl::fromLocalFile(folder.filePath("index.htm")), [&] {
+        failed = true;
+        waiting.quit();
+      });
+  qputenv("PATH", savedPath);
+  ASSERT_TRUE(started);
+  // Until the opener has ended, however long it takes.
+  waiting.exec();
+  EXPECT_TRUE(failed);
 }
 
 // A desktop without a browser: the desktop names no application for web pages, and its
@@ -397,6 +455,40 @@ TEST(HelpPageWindow, ShowsThePageRightToLeft) {
   EXPECT_EQ(window.Page().document()->firstBlock().textDirection(), Qt::RightToLeft);
 }
 
+// The page's band is drawn whole, its title clear of the window's edge, in the program's window
+// as in a browser.
+TEST(HelpPageWindow, TheTitleBandIsWholeAndClearOfTheEdge) {
+  HelpPageWindow window;
+  window.resize(820, 600);
+  window.ShowPage(entry::ui::ProgramFile(kHelpPageFile));
+  window.show();
+  const QImage page = window.Page().viewport()->grab().toImage();
+  const QColor band(0x22, 0x39, 0x7a);
+  const auto bandRow = [&](int y) {
+    int inBand = 0;
+    for (int x = 30; x < page.width() - 30; ++x) inBand += page.pixelColor(x, y) == band;
+    return inBand == page.width() - 60;
+  };
+  // From above the title to below the line under it, each row the band across the page.
+  int rows = 0;
+  for (int y = 0; y < 200; ++y) rows += bandRow(y);
+  EXPECT_GT(rows, 20);
+  // The title's white letters stand well inside the band's right end, on each row.
+  int bandRight = 0, rightmostText = 0;
+  for (int y = 0; y < 200; ++y) {
+    int rowBandRight = -1;
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y) == band) rowBandRight = x;
+    if (rowBandRight < 0) continue;
+    bandRight = std::max(bandRight, rowBandRight);
+    for (int x = 0; x < rowBandRight; ++x)
+      if (page.pixelColor(x, y) == Qt::white) rightmostText = std::max(rightmostText, x);
+  }
+  EXPECT_GT(bandRight, page.width() - 30);
+  EXPECT_LT(rightmostText, bandRight - 12);
+  EXPECT_GT(rightmostText, page.width() / 2) << "the title stands at the right";
+}
+
 }  // namespace
 }  // namespace zanbar::shell::ui
 
@@ -419,6 +511,10 @@ TEST(WebAddresses, UnsetAddressesHideTheirButtonsItemsAndLabel) {
   QWidget* exercises = window.Frame(WindowId::ExercisesWindow)->widget();
   EXPECT_EQ(exercises->findChild<QPushButton*>("Command1"), nullptr);
   EXPECT_EQ(exercises->findChild<QLabel*>("SkinLabel1"), nullptr);
+  // Nor a blank band where they would stand: the window ends with its picture.
+  auto* picture = exercises->findChild<QWidget*>("Picture1");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_LE(exercises->height(), picture->geometry().bottom() + 1);
   window.RunMenuItem("mnuinfo");
   EXPECT_EQ(window.Frame(WindowId::AboutWindow)->widget()->findChild<QLabel*>("Label4"), nullptr);
   EXPECT_TRUE(messages.shown.empty());

@@ -13,17 +13,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "entry/core/number_text.h"
+#include "entry/core/reading_order.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "graph/ui/sheet_window.h"
 #include "graph/ui/strip_window.h"
+#include "output/core/solution_lines.h"
 #include "output/tests/scripted_dialogs.h"
 #include "practice/ui/practice_window.h"
 #include "sections/common/ui/entry_window.h"
@@ -39,6 +46,7 @@
 #include "sections/system/core/system_section.h"
 #include "shell/tests/section_windows.h"
 #include "shell/ui/chooser_window.h"
+#include "shell/ui/display_settings_window.h"
 
 namespace zanbar::shell::ui {
 namespace {
@@ -51,6 +59,7 @@ using test::SystemWindow;
 
 using entry::CommandItem;
 using entry::ui::FromQt;
+using entry::ui::Shown;
 using entry::ui::ToQt;
 namespace linear = sections::linear;
 namespace linear2 = sections::linear2;
@@ -109,6 +118,7 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
         {"mnuworksheet", "ورقة عمل...", ""},
         {"mnupractice", "تمرّن...", ""},
         {"mnuclassview", "متابعة الفصل...", ""},
+        {"mnusettings", "الإعدادات...", ""},
         {"mnuexit", "خروج", ""}}},
       {"تحرير",
        {{"mnuimage", "حفظ الحل البيانى...", "Ctrl+S"},
@@ -197,8 +207,8 @@ TEST_F(MainWindowTest, ChoosingTwoEquationsOpensItsWindowsAndTyping) {
   QTest::keyClicks(Box(SystemWindow(), system::kCoefficientA1), "2");
   QTest::keyClicks(Box(SystemWindow(), system::kCoefficientB1), "1");
   QTest::keyClicks(Box(SystemWindow(), system::kCoefficientC1), "5");
-  EXPECT_EQ(FromQt(Box(SystemWindow(), system::kFirstPreviewBox)->text()), "2س+(1)ص=5");
-  EXPECT_EQ(FromQt(Box(SystemWindow(), system::kSecondPreviewBox)->text()), "س+()ص=");
+  EXPECT_EQ(Box(SystemWindow(), system::kFirstPreviewBox)->text(), Shown("2س+(1)ص=5"));
+  EXPECT_EQ(Box(SystemWindow(), system::kSecondPreviewBox)->text(), Shown("س+()ص="));
 }
 
 TEST_F(MainWindowTest, SectionShortcutsActWhileAnEntryBoxHasTheFocus) {
@@ -407,7 +417,7 @@ TEST_F(MainWindowTest, OrderedPairKeyFilterPreviewAndPlot) {
   auto* yBox = Box(PairWindow(), pair::kCoordinateY);
   yBox->clear();
   QTest::keyClicks(yBox, "-2");
-  EXPECT_EQ(FromQt(Box(PairWindow(), pair::kPreviewBox)->text()), "\n(3،-2)");
+  EXPECT_EQ(Box(PairWindow(), pair::kPreviewBox)->text(), Shown("\n(3،-2)"));
   auto* plot = window.Entry(PairWindow())->Control(pair::kPlotButton);
   QTest::mouseClick(qobject_cast<QPushButton*>(plot), Qt::LeftButton);
   EXPECT_TRUE(messages.shown.empty());
@@ -420,7 +430,7 @@ TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
   QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientA), "2");
   QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientB), "0");
   QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientC), "6");
-  EXPECT_EQ(FromQt(Box(LinearWindow(), linear::kPreviewBox)->text()), "2س=6");
+  EXPECT_EQ(Box(LinearWindow(), linear::kPreviewBox)->text(), Shown("2س=6"));
   QTest::mouseClick(
       qobject_cast<QPushButton*>(window.Entry(LinearWindow())->Control(linear::kSolveButton)),
       Qt::LeftButton);
@@ -431,6 +441,67 @@ TEST_F(MainWindowTest, SolvingOneUnknownShowsTheSolutionWindow) {
   // A switch closes the solution window.
   window.RunMenuItem("mnuone");
   EXPECT_FALSE(window.IsLoaded(WindowId::SolutionWindow));
+}
+
+// The digits chosen in the settings window are what every window shows, at once, while the
+// handlers and the exports keep reading the texts as they were; typing either kind is taken.
+TEST_F(MainWindowTest, TheChosenDigitsAreShownEverywhere) {
+  // Typed as a keyboard of any language types: the character as the key's text.
+  const auto type = [](QWidget* box, const char* typed) {
+    for (const QChar c : QString::fromUtf8(typed))
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  };
+  ClickChooser(linear::kCommand);
+  auto* a = Box(LinearWindow(), linear::kCoefficientA);
+  a->clear();
+  type(a, "٢");
+  EXPECT_EQ(a->text(), "2");
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientB), "0");
+  QTest::keyClicks(Box(LinearWindow(), linear::kCoefficientC), "6");
+  QTest::mouseClick(
+      qobject_cast<QPushButton*>(window.Entry(LinearWindow())->Control(linear::kSolveButton)),
+      Qt::LeftButton);
+  const std::string solution = window.SectionPorts().solution.Text();
+  auto* solutionBox = window.Frame(WindowId::SolutionWindow)->widget()->findChild<QTextEdit*>();
+  ASSERT_NE(solutionBox, nullptr);
+
+  window.RunMenuItem("mnusettings");
+  ASSERT_TRUE(window.IsLoaded(WindowId::DisplaySettingsWindow));
+  QWidget* settings = window.Frame(WindowId::DisplaySettingsWindow)->widget();
+  const auto choose = [&](const char* name) {
+    auto* choice = settings->findChild<QRadioButton*>(name);
+    ASSERT_NE(choice, nullptr);
+    QTest::mouseClick(choice, Qt::LeftButton);
+  };
+  struct Case {
+    const char* choice;
+    entry::Digits digits;
+    const char* stored;
+    const char* typed;
+  } cases[] = {
+      {DisplaySettingsWindow::kArabicIndicDigits, entry::Digits::ArabicIndic, "arabic-indic", "8"},
+      {DisplaySettingsWindow::kWesternDigits, entry::Digits::Western, "western", "٨"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    choose(c.choice);
+    EXPECT_EQ(QSettings(QSettings::UserScope, "zanbar", "zanbar").value("display/digits"),
+              c.stored);
+    EXPECT_EQ(FromQt(a->text()), c.digits == entry::Digits::Western ? "2" : "٢");
+    EXPECT_EQ(window.Entry(LinearWindow())->Text(linear::kCoefficientA), "2");
+    EXPECT_EQ(FromQt(Box(LinearWindow(), linear::kPreviewBox)->text()),
+              entry::ForDisplay("2س=6", c.digits));
+    EXPECT_EQ(FromQt(solutionBox->toPlainText()),
+              entry::ForDisplay(output::LineFeedText(solution), c.digits));
+    EXPECT_EQ(window.SectionPorts().solution.Text(), solution);
+    // Typed in the other digits, shown in the chosen ones, read as typed.
+    auto* cBox = Box(LinearWindow(), linear::kCoefficientC);
+    cBox->clear();
+    type(cBox, c.typed);
+    EXPECT_EQ(FromQt(cBox->text()), c.digits == entry::Digits::Western ? "8" : "٨");
+    EXPECT_EQ(window.Entry(LinearWindow())->Text(linear::kCoefficientC), "8");
+    cBox->setText("6");
+  }
 }
 
 // Escape or Ctrl+F4 closes the window a pupil opened to look at; an entry window stays.

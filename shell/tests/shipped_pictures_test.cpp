@@ -15,6 +15,7 @@
 
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "sections/common/ui/entry_window.h"
 #include "sections/linear/core/linear_design.h"
 #include "sections/section_table.h"
@@ -50,10 +51,12 @@ double InkShare(const QImage& picture) {
   return double(ink) / (picture.width() * picture.height());
 }
 
+// Each in Western digits, and again with Arabic-Indic digits in their own folder.
 TEST(ShippedPictures, EveryButtonsPictureIsAGifWithTextOnIt) {
-  const QStringList files = ButtonPictures();
+  QStringList files = ButtonPictures();
   // A quick-help and an exercise picture for each section.
   ASSERT_EQ(files.size(), 2 * std::ssize(sections::AllSections()));
+  for (const QString& file : ButtonPictures()) files.append("arabic-indic/" + file);
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
     QImageReader reader(kAssets.filePath(file));
@@ -71,7 +74,8 @@ TEST(ShippedPictures, AboutPictureAndLogo) {
   const struct {
     const char* file;
     QSize size;
-  } pictures[] = {{"about.png", {300, 150}}, {"logo.png", {50, 49}}};
+  } pictures[] = {
+      {"about.png", {300, 150}}, {"arabic-indic/about.png", {300, 150}}, {"logo.png", {50, 49}}};
   for (const auto& shipped : pictures) {
     SCOPED_TRACE(shipped.file);
     const QImage picture = QImageReader(kAssets.filePath(shipped.file)).read();
@@ -89,9 +93,11 @@ TEST(ShippedPictures, EachPictureIsDrawnWholeFromItsText) {
     SCOPED_TRACE(name.toStdString());
     const auto text = tools::ReadPictureText(sources.filePath(name));
     EXPECT_FALSE(text.title.isEmpty());
-    const auto picture = tools::DrawPicture(text);
-    EXPECT_TRUE(picture.problem.isEmpty()) << picture.problem.toStdString();
-    EXPECT_FALSE(picture.image.isNull());
+    for (const auto digits : {entry::Digits::Western, entry::Digits::ArabicIndic}) {
+      const auto picture = tools::DrawPicture(text, digits);
+      EXPECT_TRUE(picture.problem.isEmpty()) << picture.problem.toStdString();
+      EXPECT_FALSE(picture.image.isNull());
+    }
     drawn.insert(text.name);
   }
   QSet<QString> shipped = {"about", "logo"};
@@ -101,7 +107,7 @@ TEST(ShippedPictures, EachPictureIsDrawnWholeFromItsText) {
 
 TEST(TextPicture, ALineTooLongIsNamed) {
   const tools::PictureText text{"one1", "عنوان", {QString(200, QChar(0x0633)), "سطر قصير"}};
-  const auto picture = tools::DrawPicture(text);
+  const auto picture = tools::DrawPicture(text, entry::Digits::Western);
   EXPECT_TRUE(picture.problem.contains(QString(200, QChar(0x0633))));
 }
 
@@ -112,7 +118,7 @@ TEST(TextPicture, EveryLineEndsAtTheSameRightEdge) {
       "one1",
       "عنوان",
       {"تحل المعادلة أس+ب=ج لإيجاد قيمة س.", "أ= معامل س", "«الحل الجبرى» يكتب الحل", "(1) 2س=8"}};
-  const auto picture = tools::DrawPicture(text);
+  const auto picture = tools::DrawPicture(text, entry::Digits::ArabicIndic);
   ASSERT_TRUE(picture.problem.isEmpty());
   const QImage& image = picture.image;
   const QRgb paper = image.pixel(image.width() / 2, image.height() - 4);
@@ -170,7 +176,7 @@ std::vector<int> CaretRanks(const QString& text, const std::function<double(int)
 }
 
 std::vector<int> PictureRanks(const QString& cell) {
-  const tools::CellSetting setting = tools::SetCell(cell, Qt::AlignRight);
+  const tools::CellSetting setting = tools::SetCell(cell, Qt::AlignRight, entry::Digits::Western);
   QFont font("Noto Sans Arabic");
   font.setPixelSize(14);
   QTextLayout layout(setting.text, font);
@@ -182,7 +188,8 @@ std::vector<int> PictureRanks(const QString& cell) {
   return CaretRanks(setting.text, [&](int position) { return line.cursorToX(position); });
 }
 
-std::vector<int> PreviewRanks(QLineEdit& preview, const QString& text) {
+std::vector<int> PreviewRanks(QLineEdit& preview, const QString& cell) {
+  const QString text = entry::ui::Shown(entry::ui::FromQt(cell));
   preview.setText(text);
   return CaretRanks(text, [&](int position) {
     preview.setCursorPosition(position);

@@ -13,11 +13,11 @@
 
 namespace zanbar::shell::tools {
 
-CellSetting SetCell(const QString& cell, Qt::Alignment alignment) {
+CellSetting SetCell(const QString& cell, Qt::Alignment alignment, entry::Digits digits) {
   QTextOption option(alignment | Qt::AlignAbsolute | Qt::AlignVCenter);
   option.setTextDirection(Qt::RightToLeft);
   option.setWrapMode(QTextOption::NoWrap);
-  return {cell.trimmed(), option};
+  return {QString::fromStdString(entry::ForDisplay(cell.trimmed().toStdString(), digits)), option};
 }
 
 namespace {
@@ -42,11 +42,12 @@ QFont TextFont(int pixels, bool bold) {
 // A line's columns, split at " | " and set in equal widths from the right.
 QStringList Cells(const QString& line) { return line.split(QStringLiteral(" | ")); }
 
-void DrawLine(QPainter& painter, const QRectF& box, const QString& line, Qt::Alignment alignment) {
+void DrawLine(QPainter& painter, const QRectF& box, const QString& line, Qt::Alignment alignment,
+              entry::Digits digits) {
   const QStringList cells = Cells(line);
   const double width = box.width() / cells.size();
   for (int cell = 0; cell < cells.size(); ++cell) {
-    const CellSetting setting = SetCell(cells[cell], alignment);
+    const CellSetting setting = SetCell(cells[cell], alignment, digits);
     painter.drawText(QRectF(box.right() - width * (cell + 1), box.top(), width, box.height()),
                      setting.text, setting.option);
   }
@@ -55,14 +56,15 @@ void DrawLine(QPainter& painter, const QRectF& box, const QString& line, Qt::Ali
 int LineStep(int pixels) { return static_cast<int>(std::ceil(pixels * 1.45)); }
 
 // The largest text size at which every line fits the room; 0 when none does.
-int FittingSize(const QStringList& lines, int width, int height, QString& problem) {
+int FittingSize(const QStringList& lines, int width, int height, entry::Digits digits,
+                QString& problem) {
   for (int pixels = kLargestText; pixels >= kSmallestText; --pixels) {
     const QFontMetrics metrics(TextFont(pixels, false));
     QString tooWide;
     for (const QString& line : lines) {
       const QStringList cells = Cells(line);
       for (const QString& cell : cells)
-        if (metrics.horizontalAdvance(SetCell(cell, {}).text) > width / cells.size())
+        if (metrics.horizontalAdvance(SetCell(cell, {}, digits).text) > width / cells.size())
           tooWide = line;
     }
     if (tooWide.isEmpty() && lines.size() * LineStep(pixels) <= height) return pixels;
@@ -72,8 +74,9 @@ int FittingSize(const QStringList& lines, int width, int height, QString& proble
   return 0;
 }
 
-void DrawLines(QPainter& painter, const QStringList& lines, QRect room, QString& problem) {
-  const int pixels = FittingSize(lines, room.width(), room.height(), problem);
+void DrawLines(QPainter& painter, const QStringList& lines, QRect room, entry::Digits digits,
+               QString& problem) {
+  const int pixels = FittingSize(lines, room.width(), room.height(), digits, problem);
   if (pixels == 0) return;
   problem.clear();
   painter.setFont(TextFont(pixels, false));
@@ -81,12 +84,12 @@ void DrawLines(QPainter& painter, const QStringList& lines, QRect room, QString&
   int top = room.top();
   for (const QString& line : lines) {
     DrawLine(painter, QRectF(room.left(), top, room.width(), LineStep(pixels)), line,
-             Qt::AlignRight);
+             Qt::AlignRight, digits);
     top += LineStep(pixels);
   }
 }
 
-DrawnPicture DrawCard(const PictureText& text) {
+DrawnPicture DrawCard(const PictureText& text, entry::Digits digits) {
   DrawnPicture drawn{QImage(297, 153, QImage::Format_RGB32), {}};
   drawn.image.fill(kPaper);
   QPainter painter(&drawn.image);
@@ -99,14 +102,15 @@ DrawnPicture DrawCard(const PictureText& text) {
   painter.setFont(TextFont(14, true));
   if (QFontMetrics(painter.font()).horizontalAdvance(text.title) > 297 - 2 * kMargin)
     drawn.problem = "title too long for the picture: " + text.title;
-  DrawLine(painter, QRectF(kMargin, 1, 297 - 2 * kMargin, 22), text.title, Qt::AlignRight);
+  DrawLine(painter, QRectF(kMargin, 1, 297 - 2 * kMargin, 22), text.title, Qt::AlignRight, digits);
   QString problem;
-  DrawLines(painter, text.lines, QRect(kMargin, 27, 297 - 2 * kMargin, 150 - 27 - 2), problem);
+  DrawLines(painter, text.lines, QRect(kMargin, 27, 297 - 2 * kMargin, 150 - 27 - 2), digits,
+            problem);
   if (drawn.problem.isEmpty()) drawn.problem = problem;
   return drawn;
 }
 
-DrawnPicture DrawAbout(const PictureText& text) {
+DrawnPicture DrawAbout(const PictureText& text, entry::Digits digits) {
   DrawnPicture drawn{QImage(300, 150, QImage::Format_RGB32), {}};
   QPainter painter(&drawn.image);
   QLinearGradient sky(0, 0, 0, 150);
@@ -119,12 +123,12 @@ DrawnPicture DrawAbout(const PictureText& text) {
   painter.setFont(title);
   if (QFontMetrics(title).horizontalAdvance(text.title) > 300 - 2 * kMargin)
     drawn.problem = "title too long for the picture: " + text.title;
-  DrawLine(painter, QRectF(0, 0, 300, 32), text.title, Qt::AlignHCenter);
+  DrawLine(painter, QRectF(0, 0, 300, 32), text.title, Qt::AlignHCenter, digits);
   // Under the title, above the logo and the labels that the window lays over the picture.
   painter.setPen(QPen(kAmber, 2));
   painter.drawLine(kMargin, 33, 300 - kMargin, 33);
   QString problem;
-  DrawLines(painter, text.lines, QRect(kMargin, 36, 300 - 2 * kMargin, 42), problem);
+  DrawLines(painter, text.lines, QRect(kMargin, 36, 300 - 2 * kMargin, 42), digits, problem);
   if (drawn.problem.isEmpty()) drawn.problem = problem;
   return drawn;
 }
@@ -148,7 +152,7 @@ DrawnPicture DrawLogo(const PictureText& text) {
   painter.drawPath(cell);
   painter.setPen(kBand);
   painter.setFont(TextFont(26, true));
-  DrawLine(painter, QRectF(0, 0, 50, 49), text.title, Qt::AlignHCenter);
+  DrawLine(painter, QRectF(0, 0, 50, 49), text.title, Qt::AlignHCenter, entry::Digits::Western);
   return drawn;
 }
 
@@ -174,11 +178,11 @@ PictureText ReadPictureText(const QString& sourcePath) {
   return text;
 }
 
-DrawnPicture DrawPicture(const PictureText& text) {
+DrawnPicture DrawPicture(const PictureText& text, entry::Digits digits) {
   if (text.title.isEmpty()) return {QImage(), "no title in the text of " + text.name};
   if (text.name == "logo") return DrawLogo(text);
-  if (text.name == "about") return DrawAbout(text);
-  return DrawCard(text);
+  if (text.name == "about") return DrawAbout(text, digits);
+  return DrawCard(text, digits);
 }
 
 }  // namespace zanbar::shell::tools

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTextOption>
 
+#include "entry/core/reading_order.h"
+
 namespace zanbar::shell::tools {
 
 // A picture's text source: the title on its first line, then the lines under it; lines
@@ -27,14 +29,15 @@ struct DrawnPicture {
   QString problem;
 };
 
-DrawnPicture DrawPicture(const PictureText& text);
+// Its numbers in the given digits.
+DrawnPicture DrawPicture(const PictureText& text, entry::Digits digits);
 
-// A cell of a line as the picture sets it: read from the right as the program's previews
-// are, with no marks added, so an equation or a pair reads the same in both.
+// A cell of a line as the picture sets it: read from the right, its numbers in reading order
+// as the program's previews show them, so an equation or a pair reads the same in both.
 struct CellSetting {
   QString text;
   QTextOption option;
 };
-CellSetting SetCell(const QString& cell, Qt::Alignment alignment);
+CellSetting SetCell(const QString& cell, Qt::Alignment alignment, entry::Digits digits);
 
 }  // namespace zanbar::shell::tools

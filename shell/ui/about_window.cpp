@@ -9,6 +9,7 @@
 
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/picture_box.h"
 #include "shell/ui/web_addresses.h"
@@ -44,7 +45,7 @@ class AddressLabel : public QLabel {
 // that says why.
 QImage ReadPicture(const char* file, QWidget& place) {
   std::string problem;
-  QImage picture = entry::ui::ReadPictureAt(entry::ui::ProgramFile(file), problem);
+  QImage picture = entry::ui::ReadPictureAt(entry::ui::ProgramPicture(file), problem);
   if (picture.isNull()) {
     auto* why = new QLabel(
         ToQt("عفوا.. تعذر عرض الصورة: " + std::string(file) + " (" + problem + ")"), &place);
@@ -83,6 +84,8 @@ AboutWindow::AboutWindow(const QUrl& makerPage, QWidget* parent) : QWidget(paren
   picture->setObjectName("Picture1");
   picture->setGeometry(0, 0, Px(4575), Px(2295));
   picture->SetPicture(ReadPicture("about.png", *picture));
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, picture,
+          [picture] { picture->SetPicture(ReadPicture("about.png", *picture)); });
   auto* logo = new QLabel(this);
   logo->setObjectName("Image1");
   logo->setGeometry(Px(240), Px(1200), Px(615), Px(495));

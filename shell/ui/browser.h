@@ -21,11 +21,21 @@ bool OpenWithBrowser(const QUrl& page);
 void OpenInBrowser(const QUrl& page, entry::Messages& messages,
                    const UrlOpener& open = &OpenWithBrowser);
 
-// The help page beside the program, opened as a local file in the desktop's browser, or,
-// when no browser takes it, shown inside the program by showInProgram (given the page's
-// path). A missing page is reported rather than handed on.
+// Hands a page on disk to the desktop's browser and calls failed, later, when the browser
+// does not show it after all (it ends with an error); false when none could be started.
+using WatchedOpener = std::function<bool(const QUrl&, const std::function<void()>& failed)>;
+bool OpenWithBrowserWatched(const QUrl& page, const std::function<void()>& failed);
+
+// What the help page is handed to: OpenWithBrowserWatched, or a test's own.
+WatchedOpener& HelpPageOpener();
+
+// The help page beside the program, opened in the desktop's browser as a copy with its
+// numbers shown as the program shows them (in the private cache folder, its pictures still
+// read from beside the program), or, when no browser takes it or the browser fails to show
+// it, shown inside the program by showInProgram (given the page's path). A missing page is
+// reported rather than handed on.
 void OpenHelpPage(entry::Messages& messages,
                   const std::function<void(const QString&)>& showInProgram,
-                  const UrlOpener& open = &OpenWithBrowser);
+                  const WatchedOpener& open = HelpPageOpener());
 
 }  // namespace zanbar::shell::ui

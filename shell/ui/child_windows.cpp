@@ -4,6 +4,7 @@
 #include <QMdiArea>
 
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "shell/ui/child_frame.h"
 
 namespace zanbar::shell::ui {
@@ -46,7 +47,7 @@ QMdiSubWindow* ChildWindows::Open(WindowId window, QWidget* content,
              Qt::WindowCloseButtonHint;
   }
   area_.addSubWindow(frame, flags);
-  frame->setWindowTitle(ToQt(design.caption));
+  frame->setWindowTitle(entry::ui::Shown(design.caption));  // a caption may hold a number
   if (design.clientSize) {
     content->setFixedSize(Px(design.width), Px(design.height));
     frame->adjustSize();

@@ -5,28 +5,48 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 
 namespace zanbar::shell::ui {
 namespace {
 
-// A browser that reads the page and its pictures within caps, like every file the program
-// reads: a page that cannot be read shows why instead.
-class CappedBrowser : public QTextBrowser {
+// The page read within caps, like every file the program reads (a page that cannot be read
+// shows why instead), with its numbers shown as the program's windows show them.
+class ShownPageBrowser : public QTextBrowser {
  public:
-  explicit CappedBrowser(QWidget* parent) : QTextBrowser(parent) {}
+  explicit ShownPageBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+  // Qt takes text-align: right as the side a line ends on, which in right-to-left text is the
+  // left; the page means the right, as a browser shows it.
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+    QTextBrowser::doSetSource(name, type);
+    QTextCursor cursor(document());
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      QTextBlockFormat format = block.blockFormat();
+      if ((format.alignment() & Qt::AlignHorizontal_Mask) != Qt::AlignRight) continue;
+      format.setAlignment(format.alignment() | Qt::AlignAbsolute);
+      cursor.setPosition(block.position());
+      cursor.setBlockFormat(format);
+    }
+  }
 
   QVariant loadResource(int type, const QUrl& name) override {
     if (!name.isLocalFile()) return QTextBrowser::loadResource(type, name);
     const bool page = type == QTextDocument::HtmlResource;
     const entry::FileText file = entry::ui::ReadFileAt(
         name.toLocalFile(), page ? entry::ui::kPageCaps : entry::ui::kPictureCaps);
-    if (file.Read()) return QByteArray::fromStdString(file.text);
+    if (file.Read()) {
+      if (!page) return QByteArray::fromStdString(file.text);
+      return entry::ui::ShownHtml(entry::ui::ToQt(file.text));
+    }
     if (!page) return {};
     return QStringLiteral("<p>%1</p>")
         .arg(QString(QString::fromUtf8("تعذر عرض صفحة المساعدة: ") + name.toLocalFile() +
@@ -38,7 +58,7 @@ class CappedBrowser : public QTextBrowser {
 }  // namespace
 
 HelpPageWindow::HelpPageWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), page_(new CappedBrowser(this)) {
+    : QWidget(parent, Qt::Window), page_(new ShownPageBrowser(this)) {
   setObjectName("helpPage");
   setWindowTitle(QString::fromUtf8("مساعدة"));
   setLayoutDirection(Qt::RightToLeft);
@@ -51,6 +71,8 @@ HelpPageWindow::HelpPageWindow(QWidget* parent)
   resize(std::min(820, screen.width() - 40), std::min(900, screen.height() - 60));
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, page_,
+          &QTextBrowser::reload);
 }
 
 void HelpPageWindow::ShowPage(const QString& path) {

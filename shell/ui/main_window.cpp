@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -76,7 +77,10 @@ class MainWindow::SolutionAccess : public output::SolutionPort {
  public:
   explicit SolutionAccess(WindowPlacer& windows) : windows_(windows) {}
   void Show() override { windows_.ShowSolution(); }
-  void SetText(std::string_view text) override { windows_.Solution().SetText(text); }
+  void SetText(std::string_view text) override {
+    windows_.Solution().SetText(text);
+    windows_.FitSolution();
+  }
   std::string Text() override { return windows_.Solution().Text(); }
 
  private:
@@ -151,6 +155,9 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::GraphSettings:
       placer_.ShowGraphSettings();
       break;
+    case MenuCommand::DisplaySettings:
+      placer_.ShowDisplaySettings();
+      break;
     case MenuCommand::CheckSolution:
       ShowCheckWindow();
       break;
@@ -165,6 +172,7 @@ void MainWindow::Run(const MenuRow& row) {
       window->setAttribute(Qt::WA_DeleteOnClose);
       if (const sections::Section* open = OpenSection()) window->ChooseSection(*open);
       window->show();
+      placer_.PlaceClearOfTheWork(*window, window->minimumSizeHint());
       break;
     }
     case MenuCommand::ChooseSection:
@@ -206,14 +214,21 @@ void MainWindow::OpenClassView() {
 }
 
 void MainWindow::OpenHelp() {
-  OpenHelpPage(*messages_, [this](const QString& page) { ShowHelpInProgram(page); });
+  // The browser may fail to show the page well after this returns.
+  const QPointer<MainWindow> window(this);
+  OpenHelpPage(*messages_, [window](const QString& page) {
+    if (window) window->ShowHelpInProgram(page);
+  });
 }
 
-// The help page in a window of the program's own, for a desktop without a browser for it.
+// The help page in a window of the program's own, for a desktop without a browser for it, or
+// whose browser did not show it.
 void MainWindow::ShowHelpInProgram(const QString& page) {
   if (!helpPage_) helpPage_ = new HelpPageWindow(this);
   helpPage_->ShowPage(page);
   helpPage_->show();
+  // A page stays readable down to this width.
+  placer_.PlaceClearOfTheWork(*helpPage_, {480, 400});
   helpPage_->raise();
   helpPage_->activateWindow();
 }

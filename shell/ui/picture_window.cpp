@@ -8,6 +8,7 @@
 #include "entry/ui/label_fit.h"
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "shell/core/web_pages.h"
 #include "shell/ui/picture_box.h"
 
@@ -36,6 +37,12 @@ const entry::ui::WindowDesign kExercisesDesign{.name = "frmtd",
                                                .clientSize = true,
                                                .top = 3300,
                                                .left = 1700};
+// Without the maker's page the exercise window is the picture alone, as the quick help is.
+const entry::ui::WindowDesign kExercisesAloneDesign = [] {
+  entry::ui::WindowDesign design = kExercisesDesign;
+  design.height = kQuickHelpDesign.height;
+  return design;
+}();
 
 void AddMakerInvitation(QWidget& window, const std::function<void()>& openMakerPage) {
   // "For more exercises visit the site of"
@@ -58,21 +65,30 @@ void AddMakerInvitation(QWidget& window, const std::function<void()>& openMakerP
 
 PictureWindow::PictureWindow(entry::PictureWindow kind, const std::function<void()>& openMakerPage,
                              QWidget* parent)
-    : QWidget(parent), kind_(kind), picture_(new PictureBox(this)) {
+    : QWidget(parent),
+      kind_(kind),
+      invitation_(kind == entry::PictureWindow::Exercises && openMakerPage),
+      picture_(new PictureBox(this)) {
   setObjectName(ToQt(Design().name));
   setLayoutDirection(Qt::RightToLeft);
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
   picture_->setObjectName("Picture1");
   picture_->setGeometry(0, 0, Px(4455), Px(2295));
-  if (kind == entry::PictureWindow::Exercises && openMakerPage)
-    AddMakerInvitation(*this, openMakerPage);
+  if (invitation_) AddMakerInvitation(*this, openMakerPage);
+  // The same picture again in the digits just chosen.
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this, [this] {
+    if (pictureFile_.isEmpty()) return;
+    std::string problem;
+    picture_->SetPicture(entry::ui::ReadPictureAt(
+        entry::ui::ProgramPicture(entry::ui::FromQt(pictureFile_)), problem));
+  });
 }
 
 void PictureWindow::ShowFile(std::string_view pictureFile, entry::Messages& messages) {
   pictureFile_ = ToQt(pictureFile);
   std::string problem;
-  const QImage picture = entry::ui::ReadPictureAt(entry::ui::ProgramFile(pictureFile), problem);
+  const QImage picture = entry::ui::ReadPictureAt(entry::ui::ProgramPicture(pictureFile), problem);
   picture_->SetPicture(picture);
   if (picture.isNull())
     messages.ShowMessage(std::string(kPictureMissing) + " " + std::string(pictureFile) + " (" +
@@ -80,7 +96,8 @@ void PictureWindow::ShowFile(std::string_view pictureFile, entry::Messages& mess
 }
 
 const entry::ui::WindowDesign& PictureWindow::Design() const {
-  return kind_ == entry::PictureWindow::Exercises ? kExercisesDesign : kQuickHelpDesign;
+  if (kind_ == entry::PictureWindow::QuickHelp) return kQuickHelpDesign;
+  return invitation_ ? kExercisesDesign : kExercisesAloneDesign;
 }
 
 }  // namespace zanbar::shell::ui

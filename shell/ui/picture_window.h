@@ -33,6 +33,7 @@ class PictureWindow : public QWidget {
 
  private:
   entry::PictureWindow kind_;
+  bool invitation_;  // the line and button leading to the maker's page
   PictureBox* picture_;
   QString pictureFile_;
 };

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ui/window_placer.h"
 
+#include <QHeaderView>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
+#include <QTableView>
+#include <QToolBar>
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "graph/core/readout.h"
 #include "graph/ui/graph_settings_window.h"
 #include "graph/ui/sheet_window.h"
@@ -18,6 +24,7 @@
 #include "shell/core/clear_place.h"
 #include "shell/ui/about_window.h"
 #include "shell/ui/chooser_window.h"
+#include "shell/ui/display_settings_window.h"
 #include "shell/ui/picture_window.h"
 
 namespace zanbar::shell::ui {
@@ -38,8 +45,10 @@ namespace {
 
 // The windows that come and go beside the pupil's work: the sheet, the strip and the entry
 // windows stay where they are, and these are placed around them.
-constexpr WindowId kBesideTheWork[] = {WindowId::SolutionWindow, WindowId::CheckWindow,
-                                       WindowId::QuickHelpWindow, WindowId::ExercisesWindow};
+constexpr WindowId kBesideTheWork[] = {WindowId::SolutionWindow,       WindowId::CheckWindow,
+                                       WindowId::QuickHelpWindow,      WindowId::ExercisesWindow,
+                                       WindowId::GraphSettingsWindow,  WindowId::AboutWindow,
+                                       WindowId::DisplaySettingsWindow};
 
 bool StandsBesideTheWork(WindowId window) {
   return std::find(std::begin(kBesideTheWork), std::end(kBesideTheWork), window) !=
@@ -51,19 +60,95 @@ Spot SpotOf(const QRect& place) { return {place.x(), place.y(), place.width(), p
 // Room between a moved window and its neighbours.
 constexpr int kGap = 6;
 
+// The rows of working the check window shows without scrolling, where the screen has room.
+constexpr int kWorkingRows = 10;
+
+// How much taller the check window's list of lines must be to show that many rows.
+int CheckRowsShortBy(QWidget& content) {
+  auto* lines = content.findChild<QTableView*>("Lines");
+  if (!lines) return 0;
+  if (content.layout()) content.layout()->activate();
+  const int whole = lines->horizontalHeader()->sizeHint().height() +
+                    kWorkingRows * lines->verticalHeader()->defaultSectionSize() +
+                    2 * lines->frameWidth();
+  return std::max(0, whole - lines->height());
+}
+
 }  // namespace
 
 void WindowPlacer::KeepClearOfWork(WindowId window) {
   QMdiSubWindow* frame = Frame(window);
-  if (frame && StandsBesideTheWork(window)) MoveClear(*frame, SpotOf(frame->geometry()));
+  if (!frame || !StandsBesideTheWork(window)) return;
+  if (window == WindowId::SolutionWindow) return FitSolution(SpotOf(frame->geometry()));
+  Spot wanted = SpotOf(frame->geometry());
+  QSize smallest = frame->size();
+  if (window == WindowId::CheckWindow) {
+    wanted.height += CheckRowsShortBy(*frame->widget());
+    // Its lines wrap: three quarters of its width still read.
+    smallest.setWidth(frame->width() * 3 / 4);
+  }
+  FitClear(*frame, wanted, smallest);
 }
 
-void WindowPlacer::MoveClear(QMdiSubWindow& frame, const Spot& wanted) {
+void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest) {
   std::vector<Spot> taken;
   for (QMdiSubWindow* other : area_.subWindowList())
     if (other != &frame && other->isVisible()) taken.push_back(SpotOf(other->geometry()));
-  const Spot place = ClearPlace(wanted, SpotOf(area_.viewport()->rect()), taken, kGap);
+  const Spot place = FittedPlace(wanted, smallest.width(), smallest.height(),
+                                 SpotOf(area_.viewport()->rect()), taken, kGap);
+  const QSize size(place.width, place.height);
+  if (size != frame.size()) {
+    QWidget* content = frame.widget();
+    if (content->minimumSize() == content->maximumSize())
+      content->setFixedSize(content->size() + size - frame.size());
+    frame.setFixedSize(size);
+  }
   frame.move(place.left, place.top);
+}
+
+void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {
+  const QScreen* screen = area_.screen();
+  if (!screen) return;
+  std::vector<Spot> taken;
+  for (QMdiSubWindow* frame : area_.subWindowList())
+    if (frame->isVisible())
+      taken.push_back(SpotOf({area_.viewport()->mapToGlobal(frame->pos()), frame->size()}));
+  // And the main window's menus and toolbar, which the pupil reaches for.
+  for (QWidget* bar : area_.window()->findChildren<QWidget*>())
+    if ((qobject_cast<QToolBar*>(bar) || qobject_cast<QMenuBar*>(bar)) && bar->isVisible())
+      taken.push_back(SpotOf({bar->mapToGlobal(QPoint(0, 0)), bar->size()}));
+  // The window manager's frame around the window, once it is known; a usual one before.
+  const QRect outer = window.frameGeometry(), inner = window.geometry();
+  const QMargins frame =
+      outer.size() != inner.size()
+          ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom())
+          : QMargins(4, 28, 4, 4);
+  const int acrossFrame = frame.left() + frame.right(), downFrame = frame.top() + frame.bottom();
+  const Spot wanted{inner.left() - frame.left(), inner.top() - frame.top(),
+                    inner.width() + acrossFrame, inner.height() + downFrame};
+  const Spot place =
+      FittedPlace(wanted, smallest.width() + acrossFrame, smallest.height() + downFrame,
+                  SpotOf(screen->availableGeometry()), taken, kGap);
+  // Given as the window's own area, which every window manager takes alike.
+  window.setGeometry(place.left + frame.left(), place.top + frame.top(), place.width - acrossFrame,
+                     place.height - downFrame);
+}
+
+void WindowPlacer::FitSolution() {
+  if (auto* frame = Frame(WindowId::SolutionWindow)) FitSolution(SpotOf(frame->geometry()));
+}
+
+// From the designed size up to the whole text's height; down to half the designed height
+// where nothing taller stands clear.
+void WindowPlacer::FitSolution(const Spot& preferred) {
+  QMdiSubWindow& frame = *Frame(WindowId::SolutionWindow);
+  auto& solution = static_cast<output::ui::SolutionWindow&>(*frame.widget());
+  const QSize extra = frame.size() - solution.size();
+  const int designed = Px(output::ui::SolutionWindow::Design().height);
+  Spot wanted = preferred;
+  wanted.height = std::max(designed, solution.WholeTextHeight()) + extra.height();
+  FitClear(frame, wanted, {wanted.width, designed / 2 + extra.height()});
 }
 
 int WindowPlacer::ScreenWidthTwips() const {
@@ -132,12 +217,22 @@ void WindowPlacer::ShowGraphSettings() {
   });
 }
 
+void WindowPlacer::ShowDisplaySettings() {
+  Touch<DisplaySettingsWindow>(WindowId::DisplaySettingsWindow, [this] {
+    auto* window = new DisplaySettingsWindow;
+    QObject::connect(window, &DisplaySettingsWindow::CloseRequested, &area_,
+                     [this] { Unload(WindowId::DisplaySettingsWindow); });
+    return window;
+  });
+}
+
 void WindowPlacer::ShowAbout() {
   if (auto* frame = Frame(WindowId::AboutWindow)) return area_.setActiveSubWindow(frame);
   auto* about = new AboutWindow(requests_.makerPage);
   QObject::connect(about, &AboutWindow::MakerPageRequested, &area_,
                    [this] { requests_.openMakerPage(); });
   windows_.Open(WindowId::AboutWindow, about, AboutWindow::Design(ScreenWidthTwips()));
+  KeepClearOfWork(WindowId::AboutWindow);
 }
 
 void WindowPlacer::ShowEntry(const sections::Section& section, sections::Ports& ports) {
@@ -174,7 +269,7 @@ void WindowPlacer::PlaceSheet(int top, int left) {
 
 void WindowPlacer::SetSheetCaption(std::string_view caption) {
   Sheet();
-  Frame(WindowId::SheetWindow)->setWindowTitle(ToQt(caption));
+  Frame(WindowId::SheetWindow)->setWindowTitle(entry::ui::Shown(caption));
 }
 
 void WindowPlacer::PlaceSolutionBesideCheck() {
@@ -186,7 +281,7 @@ void WindowPlacer::PlaceSolutionBesideCheck() {
   // solution's centred lines leave its right edge free, so the working stays whole on top.
   const Spot beside{std::max(0, check->x() - solution->width()), check->y(), solution->width(),
                     solution->height()};
-  MoveClear(*solution, beside);
+  FitSolution(beside);
   area_.setActiveSubWindow(check);
 }
 

@@ -77,6 +77,7 @@ class WindowPlacer {
   void ShowChooser();
   void ShowSolution();
   void ShowGraphSettings();
+  void ShowDisplaySettings();
   void ShowAbout();
   // The section's entry window to the front; a new one runs its load handler.
   void ShowEntry(const sections::Section& section, sections::Ports& ports);
@@ -89,12 +90,22 @@ class WindowPlacer {
   void SetSheetCaption(std::string_view caption);
   // The program's solution beside the pupil's working in the check window, which stays active.
   void PlaceSolutionBesideCheck();
+  // The solution window tall enough for its whole text where the screen has room, clear of
+  // the work; shorter where only that stands clear.
+  void FitSolution();
+  // A window of its own over the main window (the worksheet, the help page): moved clear of
+  // the child windows on the screen where there is room, made smaller down to the smallest
+  // size before it covers them, and never beyond the screen.
+  void PlaceClearOfTheWork(QWidget& window, QSize smallest);
 
  private:
   void Unloaded(WindowId window, QWidget& content);
   void KeepClearOfWork(WindowId window);
-  // Moves the frame to the wanted spot, or the nearest one clear of the other windows.
-  void MoveClear(QMdiSubWindow& frame, const Spot& wanted);
+  // Moves the frame to the wanted spot at the wanted size, or to the nearest one clear of the
+  // other windows at the largest size down to the smallest that has one; the content takes
+  // the room left inside. Never beyond the area.
+  void FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest);
+  void FitSolution(const Spot& preferred);
   int ScreenWidthTwips() const;
 
   QMdiArea& area_;

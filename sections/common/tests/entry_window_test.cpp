@@ -123,6 +123,28 @@ TEST(EntryWindow, TypingRunsTheChangeHandlerAndTheKeyFilter) {
   EXPECT_THROW(window.Text(pair::kPlotButton), std::out_of_range);
 }
 
+// A box still holding the blank mark is taken whole when it gets the focus, however it gets
+// it, so that typing replaces the mark instead of standing beside it: "1", not "1 ".
+TEST(EntryWindow, ABlankBoxIsReplacedByWhatIsTyped) {
+  testing::FakePorts fakes;
+  EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (const Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::MouseFocusReason}) {
+    SCOPED_TRACE(static_cast<int>(reason));
+    auto* box = qobject_cast<QLineEdit*>(window.Control(linear::kCoefficientB));
+    window.SetText(linear::kCoefficientB, " ");
+    box->setCursorPosition(1);
+    window.Control(linear::kCoefficientA)->setFocus(reason);
+    box->setFocus(reason);
+    QCoreApplication::processEvents();  // after the box's own handling of the focus
+    QTest::keyClicks(box, "1");
+    EXPECT_EQ(window.Text(linear::kCoefficientB), "1");
+    EXPECT_EQ(window.Text(linear::kPreviewBox).find("1 "), std::string::npos);
+  }
+}
+
 TEST(EntryWindow, ButtonsReachTheirHandlers) {
   testing::FakePorts fakes;
   EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);
@@ -161,17 +183,18 @@ TEST(EntryWindow, BoxesShowTheStartOfWhatTheyHold) {
   }
 }
 
-// A negative number in a box shows its sign before its digits, "-10" and not "10-": the box
-// draws as it does once set left to right, and not as it does set right to left.
-TEST(EntryWindow, NumberBoxesShowTheSignBeforeTheDigits) {
+// A negative number in a box reads as in the preview under it, its sign on the right of its
+// digits, even after the box was emptied under a left-to-right keyboard: the box draws as it
+// does set right to left, and not as it does set left to right.
+TEST(EntryWindow, NumberBoxesReadRightToLeftLikeThePreview) {
   testing::FakePorts fakes;
   EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);
   window.show();
   auto* box = qobject_cast<QLineEdit*>(window.Control(linear::kCoefficientA));
   box->clear();
-  // As an Arabic keyboard leaves an empty box: right to left.
-  QKeyEvent rightToLeft(QEvent::KeyPress, Qt::Key_Direction_R, Qt::NoModifier);
-  QApplication::sendEvent(box, &rightToLeft);
+  // As a Western keyboard leaves an empty box: left to right.
+  QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+  QApplication::sendEvent(box, &leftToRight);
   QTest::keyClicks(box, "-10");
   ASSERT_EQ(box->text(), "-10");
   const auto drawnSetTo = [box](Qt::Key direction) {
@@ -180,8 +203,8 @@ TEST(EntryWindow, NumberBoxesShowTheSignBeforeTheDigits) {
     return box->grab().toImage();
   };
   const QImage asBuilt = box->grab().toImage();
-  EXPECT_NE(asBuilt, drawnSetTo(Qt::Key_Direction_R));
-  EXPECT_EQ(asBuilt, drawnSetTo(Qt::Key_Direction_L));
+  EXPECT_NE(asBuilt, drawnSetTo(Qt::Key_Direction_L));
+  EXPECT_EQ(asBuilt, drawnSetTo(Qt::Key_Direction_R));
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
+#include "entry/core/number_text.h"
 #include "entry/ui/label_fit.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 
 namespace zanbar::sections::ui {
 namespace {
@@ -90,12 +93,23 @@ void ShowWholeNumber(QLineEdit& box, const QFont& designed) {
   if (box.isReadOnly()) {
     box.setCursorPosition(0);
   } else {
-    // A number reads left to right, so "-10" shows its sign before its digits as everywhere
-    // else. The box would take the keyboard's direction whenever it empties (right to left on
-    // an Arabic desktop) and place the sign after the digits, "10-".
-    QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
-    QCoreApplication::sendEvent(&box, &leftToRight);
+    // A number box reads right to left like the preview under it, "-10" with its sign on the
+    // right. The box would take the keyboard's direction whenever it empties, so the
+    // direction is set again with every change.
+    QKeyEvent rightToLeft(QEvent::KeyPress, Qt::Key_Direction_R, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &rightToLeft);
   }
+}
+
+// A box the pupil types into shows its digits in the chosen kind, whichever kind was typed;
+// each digit keeps its place, so the cursor stays where it was.
+bool ShowChosenDigits(QLineEdit& box) {
+  const QString shown = entry::ui::WithShownDigits(box.text());
+  if (shown == box.text()) return false;
+  const int cursor = box.cursorPosition();
+  box.setText(shown);
+  box.setCursorPosition(cursor);
+  return true;
 }
 
 // The installed fonts run wider than the designed ones: a button's caption is condensed to fit.
@@ -110,6 +124,8 @@ EntryWindow::EntryWindow(std::unique_ptr<EntryForm> form, Ports& ports, QWidget*
   setObjectName(ToQt(form_->Design().name));
   setLayoutDirection(Qt::RightToLeft);
   Build();
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this,
+          &EntryWindow::ShowDigitsAgain);
 }
 
 entry::ui::WindowDesign EntryWindow::Design() const {
@@ -121,9 +137,7 @@ void EntryWindow::Build() {
   const auto& design = form_->Design();
   setFont(MakeFont(design.font, font()));
   for (const auto& control : design.controls) controls_.emplace(control.name, MakeControl(control));
-  // A label keeps clear of the boxes and buttons beside it, so it is fitted once all stand.
-  for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    entry::ui::CondenseToFit(*label);
+  FitLabels();
   QWidget* previous = nullptr;
   for (auto name : design.tabOrder) {
     QWidget* current = Control(name);
@@ -185,7 +199,16 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
     if (design.kind == ControlKind::LockedBox) ReadRightToLeft(*box);
     box->installEventFilter(this);
     const std::string name(design.name);
-    connect(box, &QLineEdit::textChanged, this, [this, name] { form_->TextChanged(*this, name); });
+    if (design.kind == ControlKind::TextBox) {
+      // A text written in the other digits comes back at once in the chosen ones, and the
+      // change handler runs for that text.
+      connect(box, &QLineEdit::textChanged, this, [this, box, name] {
+        if (!ShowChosenDigits(*box)) form_->TextChanged(*this, name);
+      });
+    } else {
+      lockedTexts_.emplace(name, design.text);
+      box->setText(entry::ui::Shown(design.text));
+    }
     widget = box;
   } else if (design.kind == ControlKind::Button) {
     auto* button = new QPushButton(text, this);
@@ -211,7 +234,7 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
   widget->setFont(font);
   widget->setLayoutDirection(design.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
   if (design.kind == ControlKind::TextBox) {
-    // A number box reads left to right (see ShowWholeNumber); it stays aligned where the
+    // A number box reads right to left (see ShowWholeNumber); it stays aligned where the
     // design puts it.
     auto* box = static_cast<QLineEdit*>(widget);
     Qt::Alignment align = box->alignment();
@@ -219,7 +242,7 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
       align = (align & ~Qt::AlignHorizontal_Mask) |
               (design.rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
     box->setAlignment(align);
-    box->setLayoutDirection(Qt::LeftToRight);
+    box->setLayoutDirection(Qt::RightToLeft);
   }
   widget->setGeometry(Px(design.left), Px(design.top), Px(design.width), Px(design.height));
   if (!design.toolTip.empty()) widget->setToolTip(ToQt(design.toolTip));
@@ -230,6 +253,18 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
     ShowWholeNumber(*box, font);
   }
   return widget;
+}
+
+// A label keeps clear of the boxes and buttons beside it and of the window's edges, so it is
+// fitted once all stand.
+void EntryWindow::FitLabels() {
+  for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    entry::ui::CondenseToFit(*label);
+}
+
+void EntryWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitLabels();
 }
 
 QWidget* EntryWindow::Control(std::string_view name) const {
@@ -247,13 +282,42 @@ QLineEdit* EntryWindow::Box(std::string_view name) const {
 void EntryWindow::Load() { form_->Load(*this, ports_); }
 void EntryWindow::Unload() { form_->Unload(ports_); }
 
+// A locked box shows its text with its numbers in reading order and gives back the text as
+// the handler wrote it; a box the pupil types into gives its text in Western digits, so the
+// handlers read the same text whichever digits are shown.
 std::string EntryWindow::Text(std::string_view box) const {
-  return entry::ui::FromQt(Box(box)->text());
+  if (auto locked = lockedTexts_.find(box); locked != lockedTexts_.end()) return locked->second;
+  return entry::WesternDigits(entry::ui::FromQt(Box(box)->text()));
 }
 
 void EntryWindow::SetText(std::string_view box, std::string_view text) {
-  // textChanged runs the change handler when the text differs, as typing does.
-  Box(box)->setText(ToQt(text));
+  auto locked = lockedTexts_.find(box);
+  if (locked == lockedTexts_.end()) {
+    // textChanged runs the change handler when the text differs, as typing does.
+    Box(box)->setText(entry::ui::WithShownDigits(ToQt(text)));
+    return;
+  }
+  if (locked->second == text) return;
+  locked->second = text;
+  Box(box)->setText(entry::ui::Shown(text));
+  form_->TextChanged(*this, box);
+}
+
+// Every box shown again in the digits just chosen; the texts the handlers read stay as they
+// were, so no change handler runs.
+void EntryWindow::ShowDigitsAgain() {
+  for (auto& [name, text] : lockedTexts_) {
+    QLineEdit* box = Box(name);
+    const QSignalBlocker quiet(box);
+    box->setText(entry::ui::Shown(text));
+    box->setCursorPosition(0);
+  }
+  for (auto name : TextBoxes()) {
+    if (lockedTexts_.contains(name)) continue;
+    QLineEdit* box = Box(name);
+    const QSignalBlocker quiet(box);
+    ShowChosenDigits(*box);
+  }
 }
 
 std::vector<std::string_view> EntryWindow::TextBoxes() const {
@@ -273,6 +337,15 @@ void EntryWindow::SetVisible(std::string_view control, bool visible) {
 }
 
 bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    // A box that still holds the blank mark is taken whole, so what the pupil types replaces
+    // it; after the box's own focus handling, which may place the cursor.
+    if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->isReadOnly())
+      QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus() && box->text() == ToQt(entry::BlankMark)) box->selectAll();
+      });
+    return false;
+  }
   if (event->type() == QEvent::FocusOut) {
     // Left by the pupil: the box shows the start of its number again.
     if (auto* box = qobject_cast<QLineEdit*>(watched)) box->setCursorPosition(0);

@@ -40,16 +40,22 @@ class EntryWindow : public QWidget, public entry::FormPort {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The labels are fitted again to the window's size once its frame gives it one.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Build();
   void NameForScreenReaders();
   QWidget* MakeControl(const entry::ControlDesign& design);
   QLineEdit* Box(std::string_view name) const;
+  void ShowDigitsAgain();
+  void FitLabels();
 
   std::unique_ptr<EntryForm> form_;
   Ports& ports_;
   std::map<std::string, QWidget*, std::less<>> controls_;
+  // The texts of the preview and result boxes as the handlers wrote them.
+  std::map<std::string, std::string, std::less<>> lockedTexts_;
 };
 
 }  // namespace zanbar::sections::ui

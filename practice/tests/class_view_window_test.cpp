@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "progress/core/teacher_pin.h"
 #include "progress/sql/open_store.h"
 #include "progress/sql/sql_progress_store.h"
 
@@ -80,6 +82,25 @@ TEST_F(ClassViewTest, ThePinIsSetOnceThenAskedFor) {
   EXPECT_FALSE(window.Unlocked());
   window.PinBox()->setText("4821");
   EXPECT_TRUE(window.Unlock());
+}
+
+// A PIN the computer's settings set is asked for, whatever the user's own file says.
+TEST_F(ClassViewTest, TheComputersPinWinsOverTheUsers) {
+  QTemporaryDir computer;
+  const QByteArray userFolders = qgetenv("XDG_CONFIG_DIRS");
+  qputenv("XDG_CONFIG_DIRS", QFile::encodeName(computer.path()));
+  QSettings(computer.filePath("zanbar/zanbar.conf"), QSettings::IniFormat)
+      .setValue("progress/teacher-pin", QString::fromStdString(*progress::HashPin("9999")));
+  QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                QStringLiteral("/zanbar/zanbar.conf"),
+            QSettings::IniFormat)
+      .setValue("progress/teacher-pin", QString::fromStdString(*progress::HashPin("4821")));
+  ClassViewWindow window(nullptr, {}, nullptr);
+  window.PinBox()->setText("4821");
+  EXPECT_FALSE(window.Unlock());
+  window.PinBox()->setText("9999");
+  EXPECT_TRUE(window.Unlock());
+  qputenv("XDG_CONFIG_DIRS", userFolders);
 }
 
 TEST_F(ClassViewTest, ShowsMasteryInBandsWhoNeedsHelpTheSlipsAndAHistory) {

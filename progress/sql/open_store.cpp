@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "progress/sql/kept_lines_store.h"
 #include "progress/sql/sql_progress_store.h"
@@ -12,9 +13,11 @@
 namespace zanbar::progress::sql {
 
 QString ProgressSetting(const QString& key) {
-  // The pupil's settings file, then the computer's (/etc/xdg/zanbar/zanbar.conf).
-  for (const QString& folder :
-       QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+  // The pupil's settings file, then the computer's (/etc/xdg/zanbar/zanbar.conf); but a PIN the
+  // computer's sets is not the user's to replace.
+  QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+  if (key == QStringLiteral("teacher-pin")) std::reverse(folders.begin(), folders.end());
+  for (const QString& folder : folders) {
     const QString path = folder + QStringLiteral("/zanbar/zanbar.conf");
     const QFileInfo file(path);
     // A settings file is a few lines: anything else is not one.

@@ -20,8 +20,9 @@ struct OpenedStore {
   std::string notSaving;                 // then why, in Arabic
 };
 
-// A key of the [progress] settings ("service", "teacher-service"), from the first settings file
-// that sets it; empty when none does.
+// A key of the [progress] settings ("service", "teacher-service", "teacher-pin"), from the first
+// settings file that sets it, the user's before the computer's (the computer's first for the
+// teacher's PIN); empty when none does.
 QString ProgressSetting(const QString& key);
 
 // The pupil's progress store: on the school's server when [progress] service names its libpq

@@ -110,8 +110,9 @@ std::string MakeUsageText() {
       "                                    makes a lab's database on a PostgreSQL server, its\n"
       "                                    schema and the pupils' and teacher's roles, and\n"
       "                                    prints the pg_service.conf lines for the machines\n"
-      "  zanbar progress class CLASS --pupil NAME\n"
-      "                                    puts the pupil in the class\n"
+      "  zanbar progress class CLASS --pupil NAME | --from LIST\n"
+      "                                    puts the pupil in the class, or every pupil of a\n"
+      "                                    list (a name a line, or a CSV's first column)\n"
       "  zanbar progress export [--class NAME] -o FILE.csv\n"
       "                                    the class view: each pupil's mastery of each skill,\n"
       "                                    who needs help, the slips most of the class made\n"
@@ -173,7 +174,7 @@ ParseResult ParseProgressCommand(const std::vector<std::string_view>& arguments)
   size_t at = 2;
   if (request.kind == Request::Kind::ProgressClass) {
     if (arguments.size() < 3 || arguments[2].empty() || arguments[2].starts_with("-"))
-      return Fail("progress class takes CLASS --pupil NAME");
+      return Fail("progress class takes CLASS --pupil NAME or CLASS --from LIST");
     request.className = std::string(arguments[2]);
     at = 3;
   }
@@ -189,6 +190,8 @@ ParseResult ParseProgressCommand(const std::vector<std::string_view>& arguments)
       value = &request.className;
     if (request.kind == Request::Kind::ProgressExport && option == "-o") value = &request.output;
     if (request.kind == Request::Kind::ProgressClass && option == "--pupil") value = &request.pupil;
+    if (request.kind == Request::Kind::ProgressClass && option == "--from")
+      value = &request.nameList;
     if (!value)
       return Fail("unknown option: progress " + std::string(verb) + " " + std::string(option));
     if (std::find(seen.begin(), seen.end(), option) != seen.end())
@@ -200,8 +203,9 @@ ParseResult ParseProgressCommand(const std::vector<std::string_view>& arguments)
   }
   if (request.kind == Request::Kind::ProgressInit && request.service.empty())
     return Fail("progress init takes --service ADMIN");
-  if (request.kind == Request::Kind::ProgressClass && request.pupil.empty())
-    return Fail("progress class takes CLASS --pupil NAME");
+  if (request.kind == Request::Kind::ProgressClass &&
+      request.pupil.empty() == request.nameList.empty())
+    return Fail("progress class takes CLASS --pupil NAME or CLASS --from LIST");
   if (request.kind == Request::Kind::ProgressExport &&
       (request.output.size() < 5 || request.output.substr(request.output.size() - 4) != ".csv"))
     return Fail("progress export takes -o FILE.csv");

@@ -23,7 +23,7 @@ struct Request {
     Progress,
     ProgressInit,    // progress init --service ADMIN [--database NAME]
     ProgressExport,  // progress export [--class NAME] -o FILE.csv
-    ProgressClass    // progress class NAME --pupil NAME
+    ProgressClass    // progress class NAME --pupil NAME | --from LIST
   } kind = Kind::Help;
   std::string section;               // "linear", "pair", ...
   std::vector<std::string> values;   // the box texts exactly as typed
@@ -35,6 +35,7 @@ struct Request {
   std::string database = "zanbar";  // progress init: the database made, and its roles' prefix
   std::string className;            // progress export and class
   std::string output;               // progress export -o FILE.csv
+  std::string nameList;             // progress class --from LIST: the pupils' names
 };
 
 struct ParseResult {

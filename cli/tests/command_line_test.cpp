@@ -74,7 +74,8 @@ TEST(ParseArguments, ProgressSubcommands) {
     std::vector<std::string_view> arguments;
     bool valid;
     Request::Kind kind = Request::Kind::Help;
-    std::string service = {}, database = "zanbar", className = {}, pupil = {}, output = {};
+    std::string service = {}, database = "zanbar", className = {}, pupil = {}, output = {},
+                nameList = {};
   };
   const Case cases[] = {
       {{"progress", "init", "--service", "admin"}, true, Request::Kind::ProgressInit, "admin"},
@@ -106,6 +107,16 @@ TEST(ParseArguments, ProgressSubcommands) {
        "zanbar",
        "الأول أ",
        "ليلى"},
+      {{"progress", "class", "الأول", "--from", "names.csv"},
+       true,
+       Request::Kind::ProgressClass,
+       {},
+       "zanbar",
+       "الأول",
+       {},
+       {},
+       "names.csv"},
+      {{"progress", "class", "الأول", "--from", "a.csv", "--pupil", "ليلى"}, false},
       {{"progress", "init"}, false},
       {{"progress", "init", "--service"}, false},
       {{"progress", "init", "--service", ""}, false},
@@ -134,6 +145,7 @@ TEST(ParseArguments, ProgressSubcommands) {
     EXPECT_EQ(result.request->className, c.className);
     EXPECT_EQ(result.request->pupil, c.pupil);
     EXPECT_EQ(result.request->output, c.output);
+    EXPECT_EQ(result.request->nameList, c.nameList);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "check/core/reasons.h"
 #include "cli/ui/run_check.h"
+#include "entry/core/capped_file.h"
 #include "entry/core/number_text.h"
 #include "entry/ui/quiet_console.h"
 #include "practice/core/practice_session.h"
@@ -132,6 +133,9 @@ int RunProgress(const Request& request, char* program) {
 
 namespace {
 
+// A class's list: a few dozen names, never more than a school's.
+constexpr entry::ReadCaps kNameListCaps{.bytes = std::size_t{1024} * 1024, .lines = 10000};
+
 void RunProgressAction(const Request& request) {
   if (request.kind == Request::Kind::ProgressInit) {
     const auto made = progress::sql::SetUpLab(QString::fromStdString(request.service),
@@ -146,7 +150,17 @@ void RunProgressAction(const Request& request) {
   }
   auto store = progress::sql::OpenTeacherStore();
   if (request.kind == Request::Kind::ProgressClass) {
-    store->PutInClass(request.pupil, request.className);
+    if (request.nameList.empty()) {
+      store->PutInClass(request.pupil, request.className);
+      return;
+    }
+    const auto list = entry::ReadCappedFile(request.nameList, kNameListCaps);
+    if (!list.Read()) throw progress::StoreFailure(request.nameList + ": " + list.problem);
+    std::vector<std::string> problems;
+    const auto names = progress::NamesInList(list.text, problems);
+    for (const auto& problem : problems) std::cerr << problem << '\n';
+    for (const auto& name : names) store->PutInClass(name, request.className);
+    if (!problems.empty()) throw progress::StoreFailure("لم تضف الأسطر التي ذكرت");
     return;
   }
   const auto classes = store->Classes();

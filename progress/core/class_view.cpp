@@ -67,4 +67,41 @@ std::string ClassCsv(const ClassView& view) {
   return csv;
 }
 
+std::vector<std::string> NamesInList(const std::string& text, std::vector<std::string>& problems) {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  for (int number = 1; start < text.size() + 1; ++number) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    // The first CSV field, its quotes undone.
+    std::string name;
+    if (!line.empty() && line[0] == '"') {
+      for (size_t at = 1; at < line.size(); ++at) {
+        if (line[at] == '"' && at + 1 < line.size() && line[at + 1] == '"') {
+          name += '"';
+          ++at;
+        } else if (line[at] == '"') {
+          break;
+        } else {
+          name += line[at];
+        }
+      }
+    } else {
+      name = line.substr(0, line.find(','));
+    }
+    const size_t first = name.find_first_not_of(" \t\r");
+    if (first == std::string::npos || name[first] == '#') continue;
+    name = name.substr(first, name.find_last_not_of(" \t\r") - first + 1);
+    if (name == "الاسم" || name == "التلميذ" || name == "name") continue;
+    if (name.size() > kLongestName) {
+      problems.push_back("السطر " + std::to_string(number) + ": الاسم أطول من أن يكون اسما");
+      continue;
+    }
+    if (seen.insert(name).second) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace zanbar::progress

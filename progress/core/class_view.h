@@ -40,4 +40,11 @@ std::vector<std::pair<std::string, std::string>> SkillColumns(const ClassView& v
 // after a blank line the slips.
 std::string ClassCsv(const ClassView& view);
 
+// A class's list of names, as a teacher types it or a spreadsheet saves it: a name a line, or
+// the first field of each CSV line; blank lines, # comments, a byte order mark, CR LF and a
+// heading line ("الاسم", "التلميذ", "name") are passed over, and a name given twice is taken
+// once. A name longer than kLongestName bytes is told in problems (in Arabic, with its line).
+inline constexpr size_t kLongestName = 120;
+std::vector<std::string> NamesInList(const std::string& text, std::vector<std::string>& problems);
+
 }  // namespace zanbar::progress

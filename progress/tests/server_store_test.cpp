@@ -90,6 +90,7 @@ class ThrowawayServer {
     if (!folder_.isEmpty()) {
       Stop();
       QDir(folder_).removeRecursively();
+      QFile::remove(ServiceFile());
     }
   }
 

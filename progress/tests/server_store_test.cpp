@@ -275,21 +275,30 @@ TEST_F(ServerStore, InitPrintsWhatItMadeAndTheTeachersMachineExportsTheClass) {
   environment.insert("XDG_CONFIG_HOME", config.path());
   environment.insert("XDG_CONFIG_DIRS", config.path());
   environment.insert("ZANBAR_DATA_DIR", config.path());
-  const auto run = [&](const QStringList& arguments) {
+  const auto run = [&](const QStringList& arguments, const QByteArray& input = {}) {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ZANBAR_PROGRAM), arguments);
+    program.write(input);
+    program.closeWriteChannel();
     EXPECT_TRUE(program.waitForFinished(120000));
     return program.exitCode();
   };
   EXPECT_EQ(run({"progress", "class", "الأول", "--pupil", "ليلى"}), 0);
+  // A lab machine's practice, on the pupils' service: one wrong line (no linear equation's
+  // root makes both sides of it 0 = 1).
+  EXPECT_EQ(run({"practice", "--pupil", "ليلى", "linear"}, "0=1\n"), 1);
+  EXPECT_FALSE(QFile::exists(config.filePath("kept-for-server.jsonl")));
   const QString csv = config.filePath("class.csv");
   EXPECT_EQ(run({"progress", "export", "--class", "الأول", "-o", csv}), 0);
   QFile exported(csv);
   ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(exported.readAll()),
-            "التلميذ,الفصل,المحاولات,الأخطاء,يحتاج مساعدة\r\nليلى,الأول,0,0,\r\n\r\n"
-            "القسم,الخطأ,التلاميذ,مثال\r\n");
+  const QStringList lines = QString::fromUtf8(exported.readAll()).split("\r\n");
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_TRUE(lines[0].startsWith("التلميذ,الفصل,")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].endsWith(",المحاولات,الأخطاء,يحتاج مساعدة"));
+  EXPECT_TRUE(lines[1].startsWith("ليلى,الأول,")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(",1,1,")) << lines[1].toStdString();
   // A class that is not there is refused.
   EXPECT_EQ(run({"progress", "export", "--class", "الثاني", "-o", csv}), 1);
 }

@@ -7,6 +7,7 @@
 #include "check/core/expression_value.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
+#include "check/core/slip_table.h"
 #include "check/core/surd.h"
 
 namespace zanbar::check::detail {
@@ -17,7 +18,7 @@ std::optional<Surd> ValueOf(const ParsedLine& line, const Expression& expression
 }
 
 std::string ValueText(const Surd& value) {
-  if (value.coefficient == 0) return NumberText(value.rational);
+  if (value.coefficient == 0) return ReasonNumber(value.rational);
   return ApproximateText(value.Approximate());
 }
 
@@ -49,6 +50,7 @@ Truth TruthOf(const ParsedLine& line, const Equation& equation) {
     bool rounded = false;
     for (int number : numbers) {
       const WrittenNumber& written = line.numbers[static_cast<size_t>(number)];
+      if (written.given && !written.rounded) continue;
       decimals = std::max(decimals, written.decimals);
       rounded = rounded || written.decimals > 0 || written.rounded;
     }
@@ -68,21 +70,19 @@ Truth TruthOf(const ParsedLine& line, const Equation& equation) {
 Verdict ArithmeticWrong(const ParsedLine& line, const Equation& equation) {
   const auto left = ValueOf(line, equation.left), right = ValueOf(line, equation.right);
   const bool leftWorked = !IsLoneNumber(equation.left), rightWorked = !IsLoneNumber(equation.right);
-  Verdict wrong{Mark::Wrong};
-  wrong.hint.rule = reasons::kRuleArithmetic;
-  if (leftWorked && left) {
-    wrong.reason = reasons::ArithmeticSlip(equation.leftText, ValueText(*left), equation.rightText);
-    wrong.hint.where = equation.leftText;
-    wrong.hint.corrected = reasons::CorrectedLine(equation.leftText + "=" + ValueText(*left));
-  } else if (rightWorked && right) {
-    wrong.reason =
-        reasons::ArithmeticSlip(equation.rightText, ValueText(*right), equation.leftText);
-    wrong.hint.where = equation.rightText;
-    wrong.hint.corrected = reasons::CorrectedLine(equation.rightText + "=" + ValueText(*right));
-  } else {
-    wrong.reason = reasons::NotEqual(equation.leftText, equation.rightText);
-    wrong.hint.rule = reasons::kRuleSameSolution;
-  }
+  auto slip = [&](bool leftSide, const std::string& written, const Surd& value,
+                  const std::string& claimed) {
+    return WrongBySlip(SlipId::ArithmeticSlip,
+                       {{"written", written},
+                        {"value", ValueText(value)},
+                        {"claimed", claimed},
+                        {"side", leftSide ? "الطرف الأيمن" : "الطرف الأيسر"},
+                        {"line", written + "=" + ValueText(value)}});
+  };
+  if (leftWorked && left) return slip(true, equation.leftText, *left, equation.rightText);
+  if (rightWorked && right) return slip(false, equation.rightText, *right, equation.leftText);
+  Verdict wrong{Mark::Wrong, reasons::NotEqual(equation.leftText, equation.rightText)};
+  wrong.hint.rule = reasons::kRuleSameSolution;
   return wrong;
 }
 

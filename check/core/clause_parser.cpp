@@ -106,6 +106,20 @@ Statement ClauseParser::Named(std::string name) const {
   return statement;
 }
 
+std::optional<Equation> ClauseParser::ValueFor(const Expression& unknown) const {
+  if (IsEmpty()) return std::nullopt;
+  try {
+    Expression value = ExpressionOf(begin_, end_);
+    if (HasUnknown(value)) return std::nullopt;
+    Equation equation{unknown, std::move(value), tokens_[begin_].position};
+    equation.leftText = unknown.kind == Expression::Kind::X ? "س" : "ص";
+    equation.rightText = WrittenText(text_, tokens_, begin_, end_);
+    return equation;
+  } catch (const Unreadable&) {
+    return std::nullopt;
+  }
+}
+
 Expression ClauseParser::ExpressionOf(size_t begin, size_t end) const {
   return ParseExpression(tokens_, begin, end, numbers_);
 }

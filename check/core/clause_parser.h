@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class ClauseParser {
   Statement Parse(bool afterSolutionSet) const;
   // "المميز = 25 - 24 = 1": the value after the name, and the chain it starts.
   Statement Named(std::string name) const;
+  // "3" in "س=2 أو 3": a value alone, given to the unknown of the equation before it;
+  // nullopt when the clause is no value.
+  std::optional<Equation> ValueFor(const Expression& unknown) const;
 
  private:
   Expression ExpressionOf(size_t begin, size_t end) const;

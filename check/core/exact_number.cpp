@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/core/exact_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -56,9 +57,31 @@ Rational BoxValue(std::string_view typed) {
   return Rational(entry::ParseNumber(text));
 }
 
-Rational HalfUnit(int decimals) { return Rational(1, 2) / PowerOfTen(decimals); }
+Rational HalfUnit(int decimals) {
+  if (decimals >= 0) return Rational(1, 2) / PowerOfTen(decimals);
+  return Rational(PowerOfTen(-decimals)) / 2;
+}
 
-std::string NumberText(const Rational& value) {
+namespace {
+
+// A reason shows at most fifteen digits, as the program's own texts do: a longer number is
+// given to fifteen significant digits.
+constexpr size_t kMostDigits = 15;
+
+size_t DigitsIn(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char character) {
+    return character >= '0' && character <= '9';
+  }));
+}
+
+std::string WithinFifteenDigits(std::string text, double value) {
+  if (DigitsIn(text) <= kMostDigits) return text;
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  return buffer;
+}
+
+std::string ExactText(const Rational& value) {
   if (value.get_den() == 1) return value.get_num().get_str();
   // A terminating decimal has a denominator of twos and fives only.
   mpz_class rest = value.get_den();
@@ -75,6 +98,14 @@ std::string NumberText(const Rational& value) {
   return (value < 0 ? "-" : "") + digits;
 }
 
+}  // namespace
+
+std::string NumberText(const Rational& value) { return ExactText(value); }
+
+std::string ReasonNumber(const Rational& value) {
+  return WithinFifteenDigits(ExactText(value), value.get_d());
+}
+
 std::string ApproximateText(double value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f", value);
@@ -82,7 +113,7 @@ std::string ApproximateText(double value) {
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   if (text == "-0") text = "0";
-  return text;
+  return WithinFifteenDigits(text, value);
 }
 
 }  // namespace zanbar::check

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "check/core/clause_parser.h"
+#include "check/core/line_shapes.h"
 #include "check/core/line_tokenizer.h"
 #include "check/core/line_words.h"
+#include "check/core/plus_minus_split.h"
 #include "check/core/reasons.h"
 #include "check/core/root_names.h"
 #include "check/core/written_text.h"
@@ -43,7 +45,10 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
       words.push_back(tokens[next].word);
       allWords.push_back(tokens[next].word);
       nameWords.push_back(tokens[next].word);
-      if (auto phrase = AnswerPhrase(allWords)) {
+      const auto phrase = AnswerPhrase(allWords);
+      // "لا يوجد حل ... متوازيين" says it once.
+      if (phrase && std::none_of(line.statements.begin(), line.statements.end(),
+                                 [&](const Statement& said) { return said.kind == *phrase; })) {
         Statement statement;
         statement.kind = *phrase;
         line.statements.push_back(std::move(statement));
@@ -56,6 +61,23 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
     while (end < tokens.size() && tokens[end].kind != TokenKind::Word) ++end;
     const ClauseParser clause(text, tokens, next, end, line.numbers);
     if (clause.IsEmpty() || !clause.IsMath()) {
+      // "س=2 أو 3": the value is the unknown's too.
+      Statement* last = line.statements.empty() ? nullptr : &line.statements.back();
+      if (joinable && words.size() == 1 && words[0] == U"او" && !last->groups.empty() &&
+          !last->groups.back().empty()) {
+        if (const Expression* value = detail::SolvedValue(last->groups.back().front())) {
+          const Equation& before = last->groups.back().front();
+          const Expression& unknown = value == &before.right ? before.left : before.right;
+          if (auto equation = clause.ValueFor(unknown)) {
+            last->groups.push_back({std::move(*equation)});
+            words.clear();
+            nameWords.clear();
+            next = end;
+            nameStart = end;
+            continue;
+          }
+        }
+      }
       // Numbers among the words: "بالقسمة على2".
       joinable = false;
       words.clear();
@@ -67,6 +89,11 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
     if (clause.StartsWithEquals() && nameStart < next && !afterSolutionSet) {
       statement = clause.Named(WrittenText(text, tokens, nameStart, next));
       statement.quantity = QuantityNamed(nameWords);
+      const bool rooted = std::any_of(
+          tokens.begin() + static_cast<long>(nameStart), tokens.begin() + static_cast<long>(next),
+          [](const Token& token) { return token.kind == TokenKind::Root; });
+      if (rooted && statement.quantity == Statement::Quantity::Discriminant)
+        statement.quantity = Statement::Quantity::DiscriminantRoot;
     } else {
       statement = clause.Parse(afterSolutionSet);
     }
@@ -80,6 +107,8 @@ ParsedLine Parse(const std::u32string& text, bool rootsNamed) {
                last->groups.size() == 1 && statement.groups.size() == 1) {
       for (auto& equation : statement.groups.front())
         last->groups.front().push_back(std::move(equation));
+      // "x' = 2 et x'' = 3": values of one unknown joined by "و" are its roots.
+      detail::SplitAlternatives(*last);
     } else {
       line.statements.push_back(std::move(statement));
     }
@@ -112,17 +141,25 @@ void MarkRoundedNumbers(const std::u32string& text, ParsedLine& line) {
 
 }  // namespace
 
-ParsedLine ParseLine(std::string_view line, bool rootsNamed) {
+ParsedLine ParseLine(std::string_view line, bool rootsNamed, const detail::WorkingHabits& habits) {
+  detail::NormalisedLine normalised;
+  bool separates = false;
   try {
     if (line.size() > kLongestLine)
       throw Unreadable{CharactersIn(line.substr(0, kLongestLine)) + 1, reasons::kLineTooLong};
-    const std::u32string text = detail::DecodeUtf8(line);
+    const std::u32string written = detail::DecodeUtf8(line);
+    separates = detail::SeparatesWithComma(written, habits);
+    normalised = detail::Normalise(written, habits);
+    const std::u32string& text = normalised.text;
     ParsedLine parsed = Parse(text, rootsNamed);
     MarkRoundedNumbers(text, parsed);
+    parsed.separatesWithComma = separates;
+    parsed.decimalComma = normalised.decimalComma;
     return parsed;
   } catch (const Unreadable& unreadable) {
     ParsedLine parsed;
-    parsed.unreadableAt = unreadable.position;
+    parsed.separatesWithComma = separates;
+    parsed.unreadableAt = normalised.OriginOf(unreadable.position);
     parsed.beyondReading = unreadable.reason;
     parsed.unreadableHint = unreadable.hint;
     return parsed;

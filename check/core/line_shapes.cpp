@@ -62,7 +62,9 @@ bool IsSimpleValue(const Expression& value, const ParsedLine& line) {
     case Kind::Divide: {
       const Expression &top = value.operands[0], &bottom = value.operands[1];
       const Expression& numerator = top.kind == Kind::Negate ? top.operands[0] : top;
-      if (!whole(numerator) || !whole(bottom)) break;
+      if (!whole(numerator) || !whole(bottom) ||
+          line.numbers[static_cast<size_t>(bottom.number)].value == 0)
+        break;
       const Rational fraction = line.numbers[static_cast<size_t>(numerator.number)].value /
                                 line.numbers[static_cast<size_t>(bottom.number)].value;
       return fraction.get_den() != 1 &&
@@ -122,7 +124,7 @@ std::optional<std::pair<const Expression*, const Expression*>> SolvedPair(
 }
 
 std::string PairText(const Rational& xValue, const Rational& yValue) {
-  return "(" + NumberText(xValue) + "، " + NumberText(yValue) + ")";
+  return "(" + ReasonNumber(xValue) + "، " + ReasonNumber(yValue) + ")";
 }
 
 }  // namespace zanbar::check::detail

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <optional>
+
+#include "check/core/characters.h"
 
 namespace zanbar::check::detail {
 namespace {
@@ -11,56 +15,9 @@ namespace {
 constexpr char32_t kLetterOfX = U'س';
 constexpr char32_t kLetterOfY = U'ص';
 
-bool IsSpace(char32_t character) {
-  return character == U' ' || character == U'\t' || character == U'\r' || character == U'\n' ||
-         character == 0xA0 || character == 0xFEFF || character == 0x061C ||
-         (character >= 0x2000 && character <= 0x200F) ||
-         (character >= 0x2028 && character <= 0x202F) ||
-         (character >= 0x2066 && character <= 0x2069);
-}
-
-// Vowel marks and the stretching stroke change nothing.
-bool IsVowelMark(char32_t character) {
-  return (character >= 0x064B && character <= 0x065F) || character == 0x0670 || character == 0x0640;
-}
-
-bool IsLetter(char32_t character) {
-  return (character >= 0x0621 && character <= 0x063A) ||
-         (character >= 0x0641 && character <= 0x064A) ||
-         (character >= 0x0671 && character <= 0x06D3) ||
-         (character >= 0x06FA && character <= 0x06FC);
-}
-
-int DigitValue(char32_t character) {
-  if (character >= U'0' && character <= U'9') return static_cast<int>(character - U'0');
-  if (character >= 0x0660 && character <= 0x0669) return static_cast<int>(character - 0x0660);
-  if (character >= 0x06F0 && character <= 0x06F9) return static_cast<int>(character - 0x06F0);
-  return -1;
-}
-
 bool IsDecimalPoint(char32_t character) { return character == U'.' || character == 0x066B; }
 bool IsMinus(char32_t character) {
   return character == U'-' || character == 0x2212 || character == 0x2013;
-}
-
-// One spelling for the letters pupils write in several ways.
-char32_t CommonSpelling(char32_t letter) {
-  switch (letter) {
-    case U'أ':
-    case U'إ':
-    case U'آ':
-    case 0x0671:
-      return U'ا';
-    case U'ى':
-    case 0x06CC:
-      return U'ي';
-    case U'ة':
-      return U'ه';
-    case 0x06A9:
-      return U'ك';
-    default:
-      return letter;
-  }
 }
 
 // Words an unknown may be glued to: "اذاص=3", "أوس=2".
@@ -71,10 +28,6 @@ bool IsConnective(const std::u32string& word) {
 }
 
 bool IsUnknownLetter(char32_t letter) { return letter == kLetterOfX || letter == kLetterOfY; }
-
-bool IsLatinLetter(char32_t character) {
-  return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
-}
 
 // The subscripts pupils write for two roots: "س₁", "س₂".
 int SubscriptValue(char32_t character) {
@@ -164,7 +117,7 @@ class Tokenizer {
     if (IsSpace(character) || IsVowelMark(character)) return void(++cursor_);
     if (DigitValue(character) >= 0 || (IsDecimalPoint(character) && DigitAt(cursor_ + 1)))
       return ReadNumber();
-    if (IsLetter(character)) return ReadWord();
+    if (IsArabicLetter(character)) return ReadWord();
     if (IsLatinLetter(character)) return ReadLatinWord();
     if (IsMinus(character)) return ReadMinus();
     if (character == U'*') return ReadAsterisks();
@@ -239,6 +192,12 @@ class Tokenizer {
                           text_[cursor_ - 1] == U'.' || IsMinus(text_[cursor_ - 1]);
     const bool spaceAfter =
         after + 1 < text_.size() && (IsSpace(text_[after + 1]) || text_[after + 1] == U':');
+    // "∴ (3) - 2ص = 1": a sign after the bracket makes it a number of the sum.
+    const bool signAfter = rest < text_.size() && SignKind(text_[rest]) != TokenKind::Word &&
+                           SignKind(text_[rest]) != TokenKind::OpenBracket &&
+                           SignKind(text_[rest]) != TokenKind::Comma;
+    const bool minusAfter = rest < text_.size() && IsMinus(text_[rest]);
+    if (signAfter || minusAfter) return false;
     return (endsLine && (setApart || amongWords)) || (amongWords && spaceAfter);
   }
 
@@ -308,15 +267,43 @@ class Tokenizer {
         break;
       }
     }
-    numbers_.push_back({*ParseDecimal(digits), decimals, position});
+    Rational value = *ParseDecimal(digits);
+    if (const auto exponent = ReadExponent()) {
+      for (int power = 0; power < std::abs(*exponent); ++power) {
+        if (*exponent > 0)
+          value *= 10;
+        else
+          value /= 10;
+      }
+      decimals -= *exponent;
+    }
+    numbers_.push_back({value, decimals, position});
     tokens_.push_back(
         {TokenKind::Number, position, {}, static_cast<int>(numbers_.size()) - 1, Position()});
+  }
+
+  // "1.39582E+07", "3E-05": the program writes large and small numbers with an exponent. One
+  // of more than two digits is no number of these equations.
+  std::optional<int> ReadExponent() {
+    if (cursor_ >= text_.size() || (text_[cursor_] != U'E' && text_[cursor_] != U'e'))
+      return std::nullopt;
+    size_t at = cursor_ + 1;
+    int sign = 1;
+    if (at < text_.size() && (text_[at] == U'+' || IsMinus(text_[at])))
+      sign = text_[at++] == U'+' ? 1 : -1;
+    int exponent = 0, digits = 0;
+    for (; DigitAt(at) && digits < 3; ++at, ++digits)
+      exponent = exponent * 10 + DigitValue(text_[at]);
+    if (digits == 0 || digits > 2 || DigitAt(at)) return std::nullopt;
+    cursor_ = at;
+    return sign * exponent;
   }
 
   void ReadWord() {
     std::u32string word;
     std::vector<int> positions;
-    for (; cursor_ < text_.size() && (IsLetter(text_[cursor_]) || IsVowelMark(text_[cursor_]));
+    for (;
+         cursor_ < text_.size() && (IsArabicLetter(text_[cursor_]) || IsVowelMark(text_[cursor_]));
          ++cursor_) {
       if (IsVowelMark(text_[cursor_])) continue;
       word += CommonSpelling(text_[cursor_]);

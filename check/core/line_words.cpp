@@ -2,8 +2,8 @@
 #include "check/core/line_words.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace zanbar::check::detail {
 namespace {
@@ -15,8 +15,9 @@ bool IsAssumptionWord(const std::u32string& word) {
          word == U"كانت" || word == U"كان";
 }
 
-bool EndsWith(const std::vector<std::u32string>& words,
-              std::initializer_list<std::u32string_view> phrase) {
+using Phrase = std::vector<std::u32string_view>;
+
+bool EndsWith(const std::vector<std::u32string>& words, const Phrase& phrase) {
   if (words.size() < phrase.size()) return false;
   auto word = words.end() - static_cast<long>(phrase.size());
   for (auto phraseWord : phrase)
@@ -28,6 +29,64 @@ bool EndsWith(const std::vector<std::u32string>& words,
 bool IsNameLetter(const std::u32string& word) {
   return word == U"و" || word == U"ف" || word == U"ا" || word == U"ب" || word == U"ج" ||
          word == U"Δ";
+}
+
+// The words of a sentence that says there is no solution, or infinitely many: "لا يوجد حل",
+// "المستقيمان متوازيان", "المعادلتان متطابقتان", "عدد لا نهائي من الحلول", "pas de solution".
+const std::vector<Phrase>& NoSolutionPhrases() {
+  static const std::vector<Phrase> phrases = {
+      {U"مجموعه", U"خاليه"},
+      {U"لا", U"يوجد", U"حل"},
+      {U"لا", U"يوجد", U"حلول"},
+      {U"لا", U"توجد", U"حلول"},
+      {U"ليس", U"لها", U"حل"},
+      {U"ليس", U"لها", U"حلول"},
+      {U"ليس", U"لهما", U"حل"},
+      {U"الحل", U"خاليه"},
+      {U"متوازيان"},
+      {U"متوازيين"},
+      {U"متوازيتان"},
+      {U"no", U"solution"},
+      {U"no", U"solutions"},
+      {U"pas", U"de", U"solution"},
+      {U"aucune", U"solution"},
+      {U"لا", U"توجد", U"جذور"},
+      {U"لا", U"يوجد", U"جذور"},
+      {U"ليس", U"لها", U"جذور"},
+      {U"لا", U"جذور"},
+      {U"لا", U"حل"},
+      {U"مستحيل"},
+      {U"مستحيله"},
+      {U"impossible"},
+      {U"no", U"real", U"roots"},
+      {U"no", U"real", U"solution"},
+      {U"no", U"real", U"solutions"},
+      {U"pas", U"de", U"racine"},
+      {U"pas", U"de", U"racines"},
+      {U"aucune", U"racine"},
+  };
+  return phrases;
+}
+const std::vector<Phrase>& EndlessPhrases() {
+  static const std::vector<Phrase> phrases = {
+      {U"مجموعه", U"غير", U"منتهيه"},
+      {U"لا", U"نهائي", U"من", U"الحلول"},
+      {U"غير", U"منته", U"من", U"الحلول"},
+      {U"غير", U"منتهي", U"من", U"الحلول"},
+      {U"لا", U"نهايه", U"من", U"الحلول"},
+      {U"لانهائي", U"من", U"الحلول"},
+      {U"لانهائي", U"من", U"حلول"},
+      {U"لا", U"نهائي", U"من", U"حلول"},
+      {U"متطابقتان"},
+      {U"متطابقان"},
+      {U"منطبقان"},
+      {U"منطبقتان"},
+      {U"منطبقين"},
+      {U"infinite"},
+      {U"infinitely", U"many"},
+      {U"infinite", U"de", U"solutions"},
+  };
+  return phrases;
 }
 
 }  // namespace
@@ -42,12 +101,10 @@ bool AssumesAValue(const std::vector<std::u32string>& words) {
 }
 
 std::optional<Statement::Kind> AnswerPhrase(const std::vector<std::u32string>& words) {
-  if (EndsWith(words, {U"مجموعه", U"خاليه"}) || EndsWith(words, {U"لا", U"يوجد", U"حل"}) ||
-      EndsWith(words, {U"لا", U"يوجد", U"حلول"}) || EndsWith(words, {U"لا", U"توجد", U"حلول"}) ||
-      EndsWith(words, {U"ليس", U"لها", U"حل"}) || EndsWith(words, {U"ليس", U"لها", U"حلول"}) ||
-      EndsWith(words, {U"الحل", U"خاليه"}))
-    return Statement::Kind::EmptySet;
-  if (EndsWith(words, {U"مجموعه", U"غير", U"منتهيه"})) return Statement::Kind::Endless;
+  for (const auto& phrase : NoSolutionPhrases())
+    if (EndsWith(words, phrase)) return Statement::Kind::EmptySet;
+  for (const auto& phrase : EndlessPhrases())
+    if (EndsWith(words, phrase)) return Statement::Kind::Endless;
   return std::nullopt;
 }
 

@@ -64,6 +64,8 @@ Verdict OneUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement&
       return JudgeSet(line, statement);
     case Statement::Kind::Named:
       return JudgeNamed(line, statement);
+    case Statement::Kind::Assumption:
+      return JudgePutIn(line, statement);
     default:
       return JudgeEquations(line, statement);
   }
@@ -129,6 +131,24 @@ Verdict OneUnknownJudge::JudgeClaim(const ParsedLine& line, const Statement& sta
     if (SameRoots(claimed, target_)) return Accept(Mark::Correct, solved, line, statement);
     if (rounded && RoundedEquations(line, statement, false, held))
       return Accept(Mark::Rounded, solved, line, statement);
+    // One root of two, on a line of its own: "س - 2 = 0", "س = 2", the other to follow.
+    if (Degree(claimed) == 1 && Degree(target_) == 2 && RootsWithin(claimed, target_)) {
+      // Dividing by the unknown loses the root 0: the line is true, the note says what it lost.
+      const bool divided = DividedByTheUnknown(claimed);
+      dividedByTheUnknown_ = dividedByTheUnknown_ || divided;
+      Verdict verdict = AcceptBranch(Mark::Correct, solved, RootIndices(claimed));
+      if (divided) {
+        const Slip slip = Named(SlipId::DividedByUnknown,
+                                {{"unknown", std::string(LetterOf(unknown_))},
+                                 {"line", (lastCorrect_.left - lastCorrect_.right).Text() + "=0"}});
+        verdict.note = slip.reason;
+        verdict.slip = slip.id;
+        verdict.hint = slip.hint;
+      }
+      return verdict;
+    }
+    if (rounded && Degree(target_) == 2 && RoundedEquations(line, statement, true, held))
+      return AcceptBranch(Mark::Rounded, solved, held);
   }
   if (auto wrong = MoveWrong(line, statement)) return *wrong;
   std::vector<const Expression*> values;
@@ -164,10 +184,14 @@ Verdict OneUnknownJudge::JudgeRoots(const ParsedLine& line, const Statement& sta
   for (const auto& root : roots) {
     const auto at = EvaluateAt(target_, root);
     if (!at) return {Mark::Remark};
-    if (!at->IsZero())
-      return Wrong(reasons::ValueSlip(LetterOf(unknown_), lastCorrectLine_,
-                                      ApproximateText(root.Approximate())),
-                   reasons::kRuleSameSolution);
+    if (!at->IsZero()) {
+      const double approximate = root.Approximate();
+      if (auto slip = FormulaSlip({Rational(approximate), Rational(approximate)}, true))
+        return *slip;
+      return Wrong(
+          reasons::ValueSlip(LetterOf(unknown_), lastCorrectLine_, ApproximateText(approximate)),
+          reasons::kRuleSameSolution);
+    }
     indices.insert(RootIndex(root.Approximate()));
     if (std::none_of(distinct.begin(), distinct.end(), [&](const Surd& other) {
           const auto difference = Difference(root, other);
@@ -180,7 +204,7 @@ Verdict OneUnknownJudge::JudgeRoots(const ParsedLine& line, const Statement& sta
     return AcceptBranch(Mark::Correct, solved, indices);
   if (static_cast<int>(distinct.size()) == RealRootCount(target_))
     return Accept(Mark::Correct, solved, line, statement);
-  return MissingRoot([](const Rational&) { return false; });
+  return AcceptBranch(Mark::Correct, solved, indices);
 }
 
 Verdict OneUnknownJudge::Accept(Mark mark, bool solved, const ParsedLine& line,
@@ -189,6 +213,7 @@ Verdict OneUnknownJudge::Accept(Mark mark, bool solved, const ParsedLine& line,
     if (const auto sides = ChainSides(statement, WrittenValues(line))) {
       lastCorrect_ = SidesOf(sides->left, sides->right);
       lastCorrectLine_ = CurrentLine();
+      lastCorrectFactored_ = !ProductFactors(statement.groups[0][0], line).empty();
     }
   } catch (const Irrational&) {
   }
@@ -202,6 +227,44 @@ Verdict OneUnknownJudge::AcceptBranch(Mark mark, bool solved, const std::set<siz
   branchOpen_ = true;
   const bool every = static_cast<int>(branch_.size()) == RealRootCount(target_);
   return {mark, {}, solved && every};
+}
+
+std::string OneUnknownJudge::MissingAtEnd() const {
+  if (!branchOpen_ || static_cast<int>(branch_.size()) >= RealRootCount(target_)) return {};
+  const SlipFill fill{{"unknown", std::string(LetterOf(unknown_))}};
+  if (dividedByTheUnknown_) return Named(SlipId::DividedByUnknown, fill).reason;
+  const bool plusOrMinus = Degree(target_) == 2 && target_[1] == 0;
+  return Named(plusOrMinus ? SlipId::PlusMinusForgotten : SlipId::LostRoot, fill).reason;
+}
+
+bool OneUnknownJudge::DividedByTheUnknown(const OneUnknownPoly& claimed) const {
+  if (lastCorrectFactored_) return false;
+  const OneUnknownPoly last = (lastCorrect_.left - lastCorrect_.right).Coefficients(unknown_);
+  if (Degree(last) != Degree(claimed) + 1 || last[0] != 0 || claimed[0] == 0) return false;
+  const OneUnknownPoly quotient(last.begin() + 1, last.end());
+  const Rational scale = quotient.back() / claimed.back();
+  for (size_t power = 0; power < claimed.size(); ++power)
+    if (claimed[power] * scale != quotient[power]) return false;
+  return true;
+}
+
+Verdict OneUnknownJudge::JudgePutIn(const ParsedLine& line, const Statement& statement) {
+  const auto& groups = statement.groups;
+  const Expression* value =
+      groups.size() == 1 && groups[0].size() == 1 ? SolvedValue(groups[0][0]) : nullptr;
+  if (!value || SolvedUnknown(groups[0][0]) != unknown_) return JudgeEquations(line, statement);
+  Rational number;
+  try {
+    number = PolyOf(*value, WrittenValues(line)).Constant();
+  } catch (const Irrational&) {
+    return {Mark::Remark};
+  }
+  if (Evaluate(target_, number) == 0) return {Mark::Correct};
+  if (HasRoundedNumber(line, {value})) {
+    const Range range = ValueRange(line, *value);
+    if (RealRootsBetween(target_, range.low, range.high) > 0) return {Mark::Rounded};
+  }
+  return AnswerWrong(line, {value});
 }
 
 size_t OneUnknownJudge::RootIndex(double value) const {

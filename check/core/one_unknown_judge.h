@@ -27,6 +27,8 @@ class OneUnknownJudge : public Judge {
   std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
                                      const Statement& statement) const override;
   std::string_view Unknowns() const override { return LetterOf(unknown_); }
+  std::string MissingAtEnd() const override;
+  Hint NextStep() const override;
 
   // The sides the statement's one chain states, from its first side to its last.
   static std::optional<Sides> ChainSides(const Statement& statement, const NumberValues& values);
@@ -45,7 +47,11 @@ class OneUnknownJudge : public Judge {
   Verdict JudgeClaim(const ParsedLine& line, const Statement& statement);
   Verdict JudgeRoots(const ParsedLine& line, const Statement& statement);
   Verdict JudgeSet(const ParsedLine& line, const Statement& statement);
-  Verdict JudgeNamed(const ParsedLine& line, const Statement& statement) const;
+  Verdict JudgeNamed(const ParsedLine& line, const Statement& statement);
+  // "عند س = 2": the value put in for a check must be a root, and gives no answer.
+  Verdict JudgePutIn(const ParsedLine& line, const Statement& statement);
+  // Whether the claimed equation is the last correct line divided by the unknown.
+  bool DividedByTheUnknown(const OneUnknownPoly& claimed) const;
   Verdict Accept(Mark mark, bool solved, const ParsedLine& line, const Statement& statement);
   // A line giving some roots only, the rest to follow: "إما س=2", "س1=2".
   Verdict AcceptBranch(Mark mark, bool solved, const std::set<size_t>& roots);
@@ -57,22 +63,27 @@ class OneUnknownJudge : public Judge {
   // Which of the real roots a value is near, in increasing order.
   size_t RootIndex(double value) const;
   std::set<size_t> RootIndices(const OneUnknownPoly& claimed) const;
-  std::string AnswerText() const;
   Verdict Wrong(std::string reason, std::string_view rule) const;
   Verdict AnswerWrong(const ParsedLine& line, const std::vector<const Expression*>& values) const;
   Verdict MissingRoot(const std::function<bool(const Rational&)>& isKept) const;
+  std::optional<Verdict> FormulaSlip(const Range& value, bool formulaUsed) const;
   std::optional<Verdict> MoveWrong(const ParsedLine& line, const Statement& statement) const;
   Verdict EquationWrong(const ParsedLine& line, const Statement& statement,
                         const OneUnknownPoly& claimed) const;
 
   Unknown unknown_;
   KnownValues known_;
-  Sides equation_;           // the section's equation, the known values put in
-  OneUnknownPoly target_;    // its left side less its right side: the roots to reach
-  Sides lastCorrect_;        // the last correct line
-  int lastCorrectLine_ = 0;  // its number; 0 for the equation itself
-  std::set<size_t> branch_;  // the roots the lines of an open branch gave
+  Sides equation_;                    // the section's equation, the known values put in
+  OneUnknownPoly target_;             // its left side less its right side: the roots to reach
+  Sides lastCorrect_;                 // the last correct line
+  int lastCorrectLine_ = 0;           // its number; 0 for the equation itself
+  bool lastCorrectFactored_ = false;  // it was written as a product equal to zero
+  std::set<size_t> branch_;           // the roots the lines of an open branch gave
   bool branchOpen_ = false;
+  bool dividedByTheUnknown_ = false;           // a line divided by the unknown and lost the root 0
+  bool discriminantGiven_ = false;             // a line gave the discriminant right
+  std::optional<Rational> wrongDiscriminant_;  // the wrong discriminant a line gave, and its line
+  int wrongDiscriminantLine_ = 0;
 };
 
 }  // namespace zanbar::check::detail

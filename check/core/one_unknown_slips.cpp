@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cmath>
 
 #include "check/core/line_shapes.h"
 #include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
+#include "check/core/slip_table.h"
 
 // The verdicts on a wrong line: the slip it makes, the roots it lost, the answer to reach.
 namespace zanbar::check::detail {
@@ -14,7 +16,7 @@ std::string RootsText(const OneUnknownPoly& poly) {
   std::vector<std::string> texts;
   const auto exact = RationalRoots(poly);
   if (!exact.empty() || Degree(poly) == 1) {
-    for (const auto& root : exact) texts.push_back(NumberText(root));
+    for (const auto& root : exact) texts.push_back(ReasonNumber(root));
   } else {
     for (double root : ApproximateRoots(poly)) texts.push_back(ApproximateText(root));
   }
@@ -25,29 +27,12 @@ std::string RootsText(const OneUnknownPoly& poly) {
 
 }  // namespace
 
-std::string OneUnknownJudge::AnswerText() const {
-  const std::string letter(LetterOf(unknown_));
-  if (RealRootCount(target_) == 0) return "مجموعة الحل خالية";
-  std::vector<std::string> texts;
-  const auto exact = RationalRoots(target_);
-  if (!exact.empty() || Degree(target_) == 1) {
-    for (const auto& root : exact) texts.push_back(letter + "=" + NumberText(root));
-  } else {
-    for (double root : ApproximateRoots(target_))
-      texts.push_back(letter + "≈" + ApproximateText(root));
-  }
-  std::string text;
-  for (const auto& root : texts) text += (text.empty() ? "" : " أو ") + root;
-  return text;
-}
-
 Verdict OneUnknownJudge::Wrong(std::string reason, std::string_view rule) const {
-  return {
-      Mark::Wrong,
-      std::move(reason),
-      false,
-      0,
-      {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
+  return {Mark::Wrong,
+          std::move(reason),
+          false,
+          0,
+          {std::string(rule), reasons::CompareWith(lastCorrectLine_), Corrected(NextStep())}};
 }
 
 Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
@@ -79,13 +64,14 @@ Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
         continue;
       }
     }
+    if (auto slip = FormulaSlip(ValueRange(line, *expression), discriminantGiven_)) return *slip;
     const KnownValues answer{{unknown_, value}};
-    Verdict wrong =
-        Wrong(reasons::AnswerFails(LetterOf(unknown_), NumberText(value),
-                                   NumberText(WithKnownValues(equation_.left, answer).Constant()),
-                                   NumberText(WithKnownValues(equation_.right, answer).Constant())),
-              reasons::kRuleSubstitute);
-    wrong.hint.where = std::string(LetterOf(unknown_)) + "=" + NumberText(value);
+    Verdict wrong = Wrong(
+        reasons::AnswerFails(LetterOf(unknown_), ReasonNumber(value),
+                             ReasonNumber(WithKnownValues(equation_.left, answer).Constant()),
+                             ReasonNumber(WithKnownValues(equation_.right, answer).Constant())),
+        reasons::kRuleSubstitute);
+    wrong.hint.where = reasons::ValueWhere(LetterOf(unknown_));
     return wrong;
   }
   return MissingRoot([&](const Rational& root) {
@@ -94,22 +80,50 @@ Verdict OneUnknownJudge::AnswerWrong(const ParsedLine& line,
   });
 }
 
+// A value the formula gives from a wrong discriminant (the error carried on), or when the
+// formula is misremembered (`formulaUsed`): with b for −b the roots' signs change, divided by a
+// for 2a they double.
+std::optional<Verdict> OneUnknownJudge::FormulaSlip(const Range& value, bool formulaUsed) const {
+  if (Degree(target_) != 2) return std::nullopt;
+  const Rational a = target_[2], b = target_[1], c = target_[0];
+  const double low = value.low.get_d(), high = value.high.get_d();
+  auto near = [&](double root) {
+    const double slack = 1e-9 * (1 + std::abs(root)) + 0.005;
+    return low - slack <= root && root <= high + slack;
+  };
+  if (wrongDiscriminant_ && *wrongDiscriminant_ >= 0) {
+    const double root = std::sqrt(wrongDiscriminant_->get_d());
+    for (const double sign : {1.0, -1.0})
+      if (near((-b.get_d() + sign * root) / (2 * a.get_d())))
+        return WrongBySlip(SlipId::CarriedError,
+                           {{"reference", reasons::LineName(wrongDiscriminantLine_)}});
+  }
+  if (!formulaUsed || RealRootCount(target_) == 0) return std::nullopt;
+  const Rational discriminant = b * b - 4 * a * c;
+  const std::string formula = std::string(LetterOf(unknown_)) +
+                              "=(-ب±√المميز)÷2أ، حيث أ=" + ReasonNumber(a) +
+                              " و ب=" + ReasonNumber(b) + " و المميز=" + ReasonNumber(discriminant);
+  for (const double root : ApproximateRoots(target_)) {
+    if (b != 0 && near(-root)) return WrongBySlip(SlipId::FormulaMinusB, {{"formula", formula}});
+    if (root != 0 && near(2 * root))
+      return WrongBySlip(SlipId::FormulaTwoA, {{"formula", formula}});
+  }
+  return std::nullopt;
+}
+
 // The solutions the line lost: by dividing by the unknown, by the square root's sign.
 Verdict OneUnknownJudge::MissingRoot(const std::function<bool(const Rational&)>& isKept) const {
   // x² = k has the roots ±√k.
   const bool plusOrMinus = Degree(target_) == 2 && target_[1] == 0;
   const auto roots = RationalRoots(target_);
+  const SlipFill fill{{"unknown", std::string(LetterOf(unknown_))}};
   for (const auto& root : roots) {
     if (isKept(root)) continue;
-    if (root == 0)
-      return Wrong(reasons::LostRootByDividing(LetterOf(unknown_)), reasons::kRuleDividing);
-    if (plusOrMinus)
-      return Wrong(std::string(reasons::kLostNegativeRoot), reasons::kRuleSquareRoot);
-    return Wrong(std::string(reasons::kLostRoot), reasons::kRuleBothRoots);
+    if (root == 0) return WrongBySlip(SlipId::DividedByUnknown, fill);
+    return WrongBySlip(plusOrMinus ? SlipId::PlusMinusForgotten : SlipId::LostRoot, fill);
   }
   if (roots.empty() && RealRootCount(target_) == 2)
-    return plusOrMinus ? Wrong(std::string(reasons::kLostNegativeRoot), reasons::kRuleSquareRoot)
-                       : Wrong(std::string(reasons::kLostRoot), reasons::kRuleBothRoots);
+    return WrongBySlip(plusOrMinus ? SlipId::PlusMinusForgotten : SlipId::LostRoot, fill);
   return Wrong(std::string(reasons::kNotFollowing), reasons::kRuleSameSolution);
 }
 
@@ -122,7 +136,7 @@ std::optional<Verdict> OneUnknownJudge::MoveWrong(const ParsedLine& line,
   auto slip = SlipReason(lastCorrect_, now);
   if (!slip) slip = OneSideReason(equation_, now);
   if (!slip) return std::nullopt;
-  return Verdict{Mark::Wrong, slip->reason, false, 0, slip->hint};
+  return SlipVerdict(*slip);
 }
 
 Verdict OneUnknownJudge::EquationWrong(const ParsedLine& line, const Statement& statement,

@@ -19,6 +19,11 @@ struct WrittenNumber {
   // After "≈": the pupil says it is rounded, to its last place ("س ≈ 3" for 2.618), even
   // where the question holds the same number.
   bool rounded = false;
+  // One of the question's own numbers, exact however many decimals it is written with.
+  bool given = false;
+  // Half the width of the values it may stand for, when that is not half a unit of its last
+  // place: the program's own roundings (working_checker.cpp).
+  std::optional<Rational> halfWidth{};
 };
 
 struct Expression {
@@ -63,7 +68,14 @@ struct Statement {
       elements;      // each a value or an (x, y) pair; Named: the value
   std::string name;  // Named: the words before "=", as written
   // Named: what the words name, when the checker knows it.
-  enum class Quantity { Other, Discriminant, SquareCoefficient, XCoefficient, Constant };
+  enum class Quantity {
+    Other,
+    Discriminant,
+    DiscriminantRoot,  // "√Δ = 5", "√المميز = ١٠"
+    SquareCoefficient,
+    XCoefficient,
+    Constant
+  };
   Quantity quantity = Quantity::Other;
 };
 
@@ -77,7 +89,9 @@ struct ParsedLine {
   std::string_view beyondReading{};   // with unreadableAt: why the line is more than can be read
   std::string unreadableHint{};       // with unreadableAt: what to write instead, when plain
   Branch branch = Branch::None;
-  bool namesRoots = false;  // "س1" or "س₁" names the first of two roots
+  bool namesRoots = false;          // "س1" or "س₁" names the first of two roots
+  bool separatesWithComma = false;  // the comma separates here: "(2, 1)", "س=2, ص=1"
+  bool decimalComma = false;        // a comma here is a decimal one: "س = 2,5"
 };
 
 // Whether an expression holds an unknown.

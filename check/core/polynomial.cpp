@@ -120,7 +120,7 @@ std::string Poly::Text() const {
     if (powers.first > 0) monomial += "س" + (powers.first > 1 ? std::to_string(powers.first) : "");
     if (powers.second > 0)
       monomial += "ص" + (powers.second > 1 ? std::to_string(powers.second) : "");
-    std::string number = NumberText(abs(value));
+    std::string number = ReasonNumber(abs(value));
     if (!monomial.empty() && abs(value) == 1) number.clear();
     if (value < 0) {
       text += "-";

@@ -22,8 +22,14 @@ Problem ProblemFor(std::shared_ptr<Judge> judge, std::initializer_list<const Pol
   Problem problem;
   problem.judge = std::move(judge);
   for (const Poly* side : sides)
-    for (const auto& [powers, value] : side->Terms()) problem.exactNumbers.push_back(abs(value));
-  if (alsoExact) problem.exactNumbers.push_back(abs(*alsoExact));
+    for (const auto& [powers, value] : side->Terms()) {
+      problem.exactNumbers.push_back(abs(value));
+      problem.exactRoles.push_back(powers);
+    }
+  if (alsoExact) {
+    problem.exactNumbers.push_back(abs(*alsoExact));
+    problem.exactRoles.emplace_back(-1, -1);
+  }
   return problem;
 }
 

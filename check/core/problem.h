@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check/core/exact_number.h"
@@ -26,6 +27,9 @@ struct Problem {
   // The numbers the question gives, without their signs: a pupil writing one writes it
   // exactly, never as a rounding of something else.
   std::vector<Rational> exactNumbers;
+  // For each of them, the powers of x and y of the term it is the coefficient of; (-1, -1) for
+  // the assumed x. A number in another role is the question's number only by chance.
+  std::vector<std::pair<int, int>> exactRoles;
 };
 
 // The exact values of the first `count` box texts; nullopt when one is blank (" ") or not a

@@ -7,15 +7,40 @@ std::string Unreadable(int position) {
   return std::string(kUnreadable) + " (عند الحرف " + std::to_string(position) + ")";
 }
 
+std::string StartFrom(const std::string& line) { return "ابدأ من " + line; }
+
+std::string CoefficientIn(std::string_view unknown, const std::string& value,
+                          const std::string& line) {
+  return "معامل " + std::string(unknown) + " في " + line + " هو " + value;
+}
+
+std::string Coefficients(const std::string& a, const std::string& b, const std::string& c) {
+  return "أ = " + a + "، ب = " + b + "، ج = " + c;
+}
+
+std::string DiscriminantIs(const std::string& value) { return "المميز = " + value; }
+
+std::string ValueWhere(std::string_view unknown) {
+  return "القيمة التي كتبتها لـ " + std::string(unknown) + ": عوض بها في المعادلة وقارن الطرفين";
+}
+
+std::string ArithmeticWhere(bool leftSide) {
+  return std::string("الحساب في ") + (leftSide ? "الطرف الأيمن" : "الطرف الأيسر") + " من السطر";
+}
+
+std::string FixedValueWhere(bool fixed) {
+  return fixed ? "قيمة س في مربع الفرض من التمرين" : "اختر أي قيمة لـ س";
+}
+
+std::string Multipliers(const std::string& first, const std::string& second) {
+  return "اضرب المعادلة الأولى في " + first + " والثانية في " + second;
+}
+
 std::string StrayLetter(int position, const std::string& letter, std::string_view unknowns) {
-  return Unreadable(position) + ": اكتب " + std::string(unknowns) + " بدلا من " + letter;
+  return Unreadable(position) + ": المجهول " + std::string(unknowns) + " وليس " + letter;
 }
 
 std::string LineName(int line) { return line == 0 ? "المعادلة" : "السطر " + std::to_string(line); }
-
-std::string CarriedForward(int line) { return "هذا السطر يتبع خطأ " + LineName(line); }
-
-std::string CarriedRule(int line) { return "صحح " + LineName(line) + " أولا ثم أكمل منه"; }
 
 std::string ArithmeticSlip(const std::string& written, const std::string& value,
                            const std::string& claimed) {
@@ -30,6 +55,10 @@ std::string WrongDiscriminant(const std::string& value) {
   return "مميز هذه المعادلة (ب2 - 4أج) لا يساوي " + value + ": راجع قيم أ و ب و ج";
 }
 
+std::string WrongDiscriminantRoot(const std::string& value) {
+  return "مربع " + value + " لا يساوي مميز هذه المعادلة (ب2 - 4أج): احسب المميز أولا";
+}
+
 std::string WrongCoefficient(std::string_view name, const std::string& value) {
   const std::string what = name == "أ" ? "معامل س2" : name == "ب" ? "معامل س" : "الحد المطلق";
   return std::string(name) + " هو " + what + " في المعادلة، ولا يساوي " + value;
@@ -37,22 +66,10 @@ std::string WrongCoefficient(std::string_view name, const std::string& value) {
 
 std::string CompareWith(int line) { return "قارن هذا السطر ب" + LineName(line); }
 
-std::string TermIn(const std::string& term, bool leftSide) {
-  return "انظر إلى " + term + " في " + (leftSide ? "الطرف الأيمن" : "الطرف الأيسر");
-}
+std::string CorrectedLine(const std::string& line) { return std::string(kCorrectedLine) + line; }
 
-std::string CorrectedLine(const std::string& line) { return "السطر الصحيح: " + line; }
-
-std::string Answer(const std::string& answer) { return "الحل: " + answer; }
-
-std::string SignSlip(const std::string& term, const std::string& negated) {
-  return "عند نقل " + term + " إلى الطرف الآخر من = تتغير إشارته فيصبح " + negated;
-}
-
-std::string OneSide(bool leftSide, bool divided, const std::string& factor) {
-  const std::string side = leftSide ? "الطرف الأيمن" : "الطرف الأيسر";
-  if (divided) return "قسمت " + side + " فقط على " + factor + ": يجب قسمة الطرفين على العدد نفسه";
-  return "ضربت " + side + " فقط في " + factor + ": يجب ضرب الطرفين في العدد نفسه";
+std::string NextLine(const std::string& line) {
+  return line.empty() ? line : "السطر التالي: " + line;
 }
 
 std::string ValueSlip(std::string_view unknown, int reference, const std::string& now) {
@@ -66,11 +83,6 @@ std::string ValueSlip(std::string_view unknown, int reference, const std::string
 std::string SystemValueSlip(std::string_view unknown, const std::string& now) {
   return "هذا السطر يعطي " + std::string(unknown) + "=" + now +
          "، وهذه القيمة لا تحقق المعادلتين: راجع الحساب";
-}
-
-std::string LostRootByDividing(std::string_view unknown) {
-  const std::string letter(unknown);
-  return "لا يجوز القسمة على " + letter + " لأنها قد تساوي صفرا: ضاع الحل " + letter + "=0";
 }
 
 std::string AnswerFails(std::string_view unknown, const std::string& value, const std::string& left,
@@ -101,10 +113,6 @@ std::string OtherUnknown(std::string_view unknown, std::string_view other) {
 
 std::string NoPointThere(std::string_view unknown, const std::string& value) {
   return "لا توجد نقطة على المستقيم عندها " + std::string(unknown) + "=" + value;
-}
-
-std::string PointOffLine(const std::string& pair) {
-  return "النقطة " + pair + " تحقق المعادلة ولا تحقق هذا السطر";
 }
 
 }  // namespace zanbar::check::reasons

@@ -13,7 +13,8 @@ constexpr size_t kMostRoundedNumbers = 6;
 
 bool IsRounded(const ParsedLine& line, int number) {
   const WrittenNumber& written = line.numbers[static_cast<size_t>(number)];
-  return written.decimals > 0 || written.rounded;
+  if (written.halfWidth || written.rounded) return true;
+  return written.decimals > 0 && !written.given;
 }
 
 // Whether every rounded number of the expression changes it monotonically: none is squared
@@ -43,7 +44,7 @@ Corners CornersOf(const ParsedLine& line, const std::vector<const Expression*>& 
   for (int number : numbers) {
     if (!IsRounded(line, number)) continue;
     const WrittenNumber& written = line.numbers[static_cast<size_t>(number)];
-    const Rational half = HalfUnit(written.decimals);
+    const Rational half = written.halfWidth ? *written.halfWidth : HalfUnit(written.decimals);
     rounded.push_back({static_cast<size_t>(number), written.value - half, written.value + half});
   }
   if (rounded.size() > kMostRoundedNumbers) return {};

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "check/core/polynomial.h"
+#include "check/core/slip_table.h"
 #include "check/core/verdict.h"
 
-// The slips a pupil makes moving from one line to the next, which every judge names alike. A
-// new slip is recognised here and its sentence kept with the others in reasons.h; a slip that
-// only one kind of problem has stays with its judge (one_unknown_slips.cpp).
+// The slips a pupil makes moving from one line to the next, which every judge tells alike; what
+// each slip says is its row in slip_table.cpp. A slip that only one kind of problem has stays
+// with its judge (one_unknown_slips.cpp).
 namespace zanbar::check::detail {
 
 // The two sides of an equation.
@@ -18,14 +19,18 @@ struct Sides {
   std::string Text() const { return left.Text() + "=" + right.Text(); }
 };
 
-// A wrong line's reason and the hint for it.
-struct Slip {
-  std::string reason;
-  Hint hint;
-};
+// A wrong line's slip: its texts and its name.
+using Slip = NamedSlip;
 
-// A term carried across "=" without its sign changed, or one side multiplied or divided alone,
-// going from `before` to `now`; nullopt when it is neither.
+// The next step's line as the corrected line of a wrong one; empty when it has none.
+std::string Corrected(const Hint& next);
+
+// The verdict a slip gives its line.
+Verdict SlipVerdict(const Slip& slip);
+
+// Going from `before` to `now`: a term carried across "=" without its sign changed, one side
+// multiplied or divided alone, the coefficient taken away instead of divided by, some terms
+// multiplied and others not, a number added to one side only; nullopt when it is none.
 std::optional<Slip> SlipReason(const Sides& before, const Sides& now);
 
 // One side of `before` multiplied or divided and the other kept, as when "3س=6" becomes

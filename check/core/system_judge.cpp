@@ -7,6 +7,7 @@
 #include "check/core/one_unknown_judge.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
+#include "check/core/slip_table.h"
 
 namespace zanbar::check::detail {
 namespace {
@@ -56,19 +57,73 @@ std::unique_ptr<Judge> SystemJudge::JudgeOfLine(const ParsedLine& line,
   return nullptr;
 }
 
-std::string SystemJudge::AnswerText() const {
-  if (solution_)
-    return "س=" + NumberText(solution_->first) + "، ص=" + NumberText(solution_->second);
-  return coincident_ ? "مجموعة غير منتهية" : "مجموعة الحل خالية";
+bool SystemJudge::FollowsWith(const ParsedLine& line, const Statement& statement, Unknown unknown,
+                              const Rational& value) const {
+  try {
+    const auto sides = OneUnknownJudge::ChainSides(statement, WrittenValues(line));
+    if (!sides) return false;
+    const KnownValues known{{unknown, value}};
+    const Poly poly = WithKnownValues(sides->left - sides->right, known);
+    if (poly.IsZero()) return false;
+    // A multiple of either equation with the value put in.
+    for (const Poly* equation : {&first_, &second_}) {
+      const Poly put = WithKnownValues(*equation, known);
+      if (put.IsZero()) continue;
+      const auto& [powers, coefficient] = *put.Terms().begin();
+      const Rational factor = poly.Coefficient(powers.first, powers.second) / coefficient;
+      if (factor != 0 && put.Scaled(factor) == poly) return true;
+    }
+  } catch (const Failure&) {
+  } catch (const Irrational&) {
+  }
+  return false;
+}
+
+Hint SystemJudge::NextStep() const {
+  if (!solution_) return {std::string(reasons::kRuleCompareCoefficients), {}, {}};
+  if (givenX_ && givenY_) return {std::string(reasons::kRuleWritePair), {}, {}};
+  // A line in one unknown: its own next step.
+  if (lastCorrect_) {
+    const Poly poly = lastCorrect_->left - lastCorrect_->right;
+    for (const Unknown unknown : {Unknown::X, Unknown::Y})
+      if (poly.Has(unknown) && !poly.Has(TheOtherUnknown(unknown))) {
+        const OneUnknownJudge line(unknown, lastCorrect_->left, lastCorrect_->right, KnownValues{});
+        Hint next = line.NextStep();
+        if (!next.rule.empty() && next.rule != reasons::kRuleWriteSet) return next;
+        // Its value found: put it in the first equation.
+        const Rational value = unknown == Unknown::X ? solution_->first : solution_->second;
+        const Rational a = first_.Coefficient(1, 0), b = first_.Coefficient(0, 1);
+        const std::string put =
+            unknown == Unknown::X
+                ? ReasonNumber(a) + "×(" + ReasonNumber(value) + ")+" + ReasonNumber(b) + "ص"
+                : ReasonNumber(a) + "س+" + ReasonNumber(b) + "×(" + ReasonNumber(value) + ")";
+        return {std::string(reasons::kRuleSubstituteFound), reasons::LineName(0),
+                put + "=" + ReasonNumber(-first_.Constant())};
+      }
+  }
+  // Eliminate y: the first equation times b2, the second times b1, one less the other.
+  const Rational a1 = first_.Coefficient(1, 0), b1 = first_.Coefficient(0, 1),
+                 c1 = -first_.Constant();
+  const Rational a2 = second_.Coefficient(1, 0), b2 = second_.Coefficient(0, 1),
+                 c2 = -second_.Constant();
+  if (b1 == 0 || b2 == 0) {
+    const bool firstAlone = b1 == 0;
+    const std::string a = ReasonNumber(firstAlone ? a1 : a2);
+    return {std::string(reasons::kRuleDivide), reasons::LineName(0),
+            a + "س÷" + a + "=" + ReasonNumber(firstAlone ? c1 : c2) + "÷" + a};
+  }
+  return {std::string(reasons::kRuleEliminate),
+          reasons::Multipliers(ReasonNumber(b2), ReasonNumber(b1)),
+          ReasonNumber(a1 * b2 - a2 * b1) + "س=" + ReasonNumber(c1 * b2) +
+              (c2 * b1 < 0 ? "+" : "-") + ReasonNumber(abs(c2 * b1))};
 }
 
 Verdict SystemJudge::Wrong(std::string reason, std::string_view rule) const {
-  return {
-      Mark::Wrong,
-      std::move(reason),
-      false,
-      0,
-      {std::string(rule), reasons::CompareWith(lastCorrectLine_), reasons::Answer(AnswerText())}};
+  return {Mark::Wrong,
+          std::move(reason),
+          false,
+          0,
+          {std::string(rule), reasons::CompareWith(lastCorrectLine_), Corrected(NextStep())}};
 }
 
 Verdict SystemJudge::JudgeStatement(const ParsedLine& line, const Statement& statement) {
@@ -135,10 +190,12 @@ Verdict SystemJudge::Points(const ParsedLine& line,
       mark = Mark::Rounded;
       continue;
     }
+    if (first_.At(yValue, xValue) == 0 && second_.At(yValue, xValue) == 0)
+      return WrongBySlip(SlipId::PairOrder, {});
     const Sides& failing = equations_[firstFails ? 0 : 1];
     return Wrong(reasons::PairFails(PairText(xValue, yValue), firstFails ? " الأولى" : " الثانية",
-                                    NumberText(failing.left.At(xValue, yValue)),
-                                    NumberText(failing.right.At(xValue, yValue))),
+                                    ReasonNumber(failing.left.At(xValue, yValue)),
+                                    ReasonNumber(failing.right.At(xValue, yValue))),
                  reasons::kRuleTwoUnknowns);
   }
   return {mark, {}, solution_.has_value() || !coincident_};
@@ -226,9 +283,26 @@ Verdict SystemJudge::Wrong(const ParsedLine& line, const Statement& statement) c
   std::vector<const Sides*> before;
   if (lastCorrect_) before.push_back(&*lastCorrect_);
   before.insert(before.end(), {&equations_[1], &equations_[0]});
-  for (const Sides* earlier : before)
-    if (auto slip = SlipReason(*earlier, now))
-      return {Mark::Wrong, slip->reason, false, 0, slip->hint};
+  for (const Sides* earlier : before) {
+    auto slip = SlipReason(*earlier, now);
+    if (!slip) continue;
+    // One of the two equations multiplied on one side: named as the equation it is.
+    if (slip->id == SlipId::OneSideOnly && (!lastCorrect_ || earlier != &*lastCorrect_)) {
+      const bool second = earlier == &equations_[1];
+      const Poly& was = now.left == earlier->left ? earlier->right : earlier->left;
+      const Poly& is = now.left == earlier->left ? now.right : now.left;
+      const auto& [powers, value] = *was.Terms().begin();
+      const Rational factor = is.Coefficient(powers.first, powers.second) / value;
+      const Sides both{earlier->left.Scaled(factor), earlier->right.Scaled(factor)};
+      return SlipVerdict(
+          Named(SlipId::SecondEquationOneSide,
+                {{"side", now.left == earlier->left ? "الطرف الأيسر" : "الطرف الأيمن"},
+                 {"equation", second ? "المعادلة الثانية" : "المعادلة الأولى"},
+                 {"factor", ReasonNumber(factor)},
+                 {"line", both.Text()}}));
+    }
+    return SlipVerdict(*slip);
+  }
   if (!solution_)
     return Wrong(std::string(reasons::kNotFollowingSystem), reasons::kRuleTwoUnknowns);
   const Poly poly = now.left - now.right;
@@ -237,7 +311,7 @@ Verdict SystemJudge::Wrong(const ParsedLine& line, const Statement& statement) c
       continue;
     const Rational value = -poly.Constant() / poly.Coefficient(unknown == Unknown::X ? 1 : 0,
                                                                unknown == Unknown::Y ? 1 : 0);
-    return Wrong(reasons::SystemValueSlip(LetterOf(unknown), NumberText(value)),
+    return Wrong(reasons::SystemValueSlip(LetterOf(unknown), ReasonNumber(value)),
                  reasons::kRuleTwoUnknowns);
   }
   return Wrong(std::string(reasons::kNotFollowingSystem), reasons::kRuleTwoUnknowns);

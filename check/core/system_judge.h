@@ -24,7 +24,10 @@ class SystemJudge : public Judge {
   Verdict JudgeStatement(const ParsedLine& line, const Statement& statement) override;
   std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
                                      const Statement& statement) const override;
-  std::string_view Unknowns() const override { return "س أو ص"; }
+  std::string_view Unknowns() const override { return "س و ص"; }
+  Hint NextStep() const override;
+  bool FollowsWith(const ParsedLine& line, const Statement& statement, Unknown unknown,
+                   const Rational& value) const override;
 
  private:
   Verdict Points(const ParsedLine& line,
@@ -37,7 +40,6 @@ class SystemJudge : public Judge {
   bool RoundedHolds(const ParsedLine& line, const Equation& equation) const;
   Verdict Wrong(const ParsedLine& line, const Statement& statement) const;
   Verdict Wrong(std::string reason, std::string_view rule) const;
-  std::string AnswerText() const;
   // A right line giving one unknown's value: the answer once both are given.
   bool Answers(const ParsedLine& line, const Statement& statement);
 

@@ -8,6 +8,7 @@
 #include "check/core/line_shapes.h"
 #include "check/core/reasons.h"
 #include "check/core/rounding.h"
+#include "check/core/slip_table.h"
 
 namespace zanbar::check::detail {
 
@@ -30,7 +31,8 @@ Verdict TwoUnknownJudge::Wrong(std::string reason) const {
           std::move(reason),
           false,
           0,
-          {std::string(reasons::kRuleSameSolution), reasons::CompareWith(lastCorrectLine_), {}}};
+          {std::string(reasons::kRuleSameSolution), reasons::CompareWith(lastCorrectLine_),
+           Corrected(NextStep())}};
 }
 
 Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement& statement) {
@@ -54,9 +56,23 @@ Verdict TwoUnknownJudge::JudgeStatement(const ParsedLine& line, const Statement&
   Verdict arithmetic = ArithmeticOf(line, statement, check);
   if (arithmetic.mark == Mark::Wrong || check) return arithmetic;
   if (auto pair = SolvedPair(statement)) return Points(line, {{*pair->first, *pair->second}});
+  // "س = 3", "let x = 3": a line stating the unknown's value is the assumption, however it is
+  // introduced, when the equation leaves the unknown free.
+  const auto& groups = statement.groups;
+  if (groups.size() == 1 && groups[0].size() == 1 && SolvedValue(groups[0][0])) {
+    const Unknown unknown = SolvedUnknown(groups[0][0]);
+    if (EquationPoly().Has(TheOtherUnknown(unknown)) && !known_.count(TheOtherUnknown(unknown)))
+      return Assume(line, statement);
+  }
+  if (!assumed_ && PutsTheFixedXIn(line, statement)) AssumeValue(Unknown::X, *FixedX());
   if (assumed_) {
     assumed_->StartLine(CurrentLine());
-    return assumed_->JudgeStatement(line, statement);
+    Verdict verdict = assumed_->JudgeStatement(line, statement);
+    stepsAfterAssumption_ =
+        stepsAfterAssumption_ || verdict.mark == Mark::Correct || verdict.mark == Mark::Rounded;
+    if (verdict.mark == Mark::Wrong && !verdict.slip)
+      if (auto slip = OtherValuePutIn(line, statement)) return *slip;
+    return verdict;
   }
   return WholeLine(line, statement);
 }
@@ -79,12 +95,103 @@ Verdict TwoUnknownJudge::Assume(const ParsedLine& line, const Statement& stateme
   known[unknown] = value;
   const Poly rest = WithKnownValues(EquationPoly(), known);
   if (rest.IsConstant() && !rest.IsZero())
-    return Wrong(reasons::NoPointThere(LetterOf(unknown), NumberText(value)));
-  known_ = std::move(known);
+    return Wrong(reasons::NoPointThere(LetterOf(unknown), ReasonNumber(value)));
+  // The exercise fixes x: another x, or a y that does not go with it, is another point.
+  if (const auto fixed = FixedX()) {
+    const bool otherX = unknown == Unknown::X && value != *fixed;
+    const bool otherY =
+        unknown == Unknown::Y && known_.count(Unknown::X) == 0 &&
+        !WithKnownValues(EquationPoly(), {{Unknown::X, *fixed}, {Unknown::Y, value}}).IsZero();
+    if (otherX || otherY) return NotTheFixedX();
+  }
+  if (known_.count(unknown) && known_.at(unknown) == value) return {mark};
+  AssumeValue(unknown, value);
+  return {mark};
+}
+
+void TwoUnknownJudge::AssumeValue(Unknown unknown, const Rational& value) {
+  known_[unknown] = value;
   const Unknown left = known_.count(Unknown::X) ? Unknown::Y : Unknown::X;
   assumed_ = std::make_unique<OneUnknownJudge>(left, equation_.left, equation_.right, known_);
   lastCorrectLine_ = CurrentLine();
-  return {mark};
+  stepsAfterAssumption_ = false;
+}
+
+Hint TwoUnknownJudge::NextStep() const {
+  if (!assumed_) {
+    const std::string value = FixedX() ? ReasonNumber(*FixedX()) : "3";
+    return {std::string(reasons::kRuleAssume), reasons::FixedValueWhere(FixedX().has_value()),
+            "بفرض أن س=" + value};
+  }
+  const auto x = known_.find(Unknown::X);
+  if (!stepsAfterAssumption_ && x != known_.end()) {
+    // The value assumed, put into the equation: "2×3+2ص=10".
+    const Poly equation = EquationPoly();
+    const Rational a = equation.Coefficient(1, 0), b = equation.Coefficient(0, 1);
+    const std::string value =
+        x->second < 0 ? "(" + ReasonNumber(x->second) + ")" : ReasonNumber(x->second);
+    return {std::string(reasons::kRuleSubstituteAssumed), "س=" + ReasonNumber(x->second),
+            ReasonNumber(a) + "×" + value + (b < 0 ? "" : "+") + ReasonNumber(b) +
+                "ص=" + ReasonNumber(-equation.Constant())};
+  }
+  Hint next = assumed_->NextStep();
+  if (next.rule.empty() || next.rule == reasons::kRuleWriteSet)
+    return {std::string(reasons::kRuleWritePair), {}, {}};
+  return next;
+}
+
+std::optional<Rational> TwoUnknownJudge::FixedX() const {
+  const Poly equation = EquationPoly();
+  if (!assumedX_ || !equation.Has(Unknown::X) || !equation.Has(Unknown::Y)) return std::nullopt;
+  return assumedX_;
+}
+
+bool TwoUnknownJudge::PutsTheFixedXIn(const ParsedLine& line, const Statement& statement) const {
+  if (!FixedX() || statement.kind != Statement::Kind::Equations) return false;
+  try {
+    const auto sides = OneUnknownJudge::ChainSides(statement, WrittenValues(line));
+    return sides && !(sides->left - sides->right).Has(Unknown::X) &&
+           (sides->left - sides->right).Has(Unknown::Y);
+  } catch (const Failure&) {
+  } catch (const Irrational&) {
+  }
+  return false;
+}
+
+// A line in y alone that is the equation with another x put in: "2×2+2ص=10" for x = 3.
+std::optional<Verdict> TwoUnknownJudge::OtherValuePutIn(const ParsedLine& line,
+                                                        const Statement& statement) const {
+  const auto x = known_.find(Unknown::X);
+  if (x == known_.end() || statement.kind != Statement::Kind::Equations) return std::nullopt;
+  try {
+    const auto sides = OneUnknownJudge::ChainSides(statement, WrittenValues(line));
+    if (!sides) return std::nullopt;
+    const Poly poly = sides->left - sides->right;
+    const Poly equation = EquationPoly();
+    const Rational a = equation.Coefficient(1, 0), b = equation.Coefficient(0, 1),
+                   c = -equation.Constant();
+    const Rational p = poly.Coefficient(0, 1), q = poly.Constant();
+    if (poly.Has(Unknown::X) || poly.TotalDegree() != 1 || p == 0 || a == 0) return std::nullopt;
+    // p·y + q ∝ a·v + b·y − c: v = (b·q/p + c)/a.
+    const Rational used = (b * q / p + c) / a;
+    if (used == x->second || Rational(used * 100).get_den() != 1) return std::nullopt;
+    const std::string put =
+        ReasonNumber(a) + "×" +
+        (x->second < 0 ? "(" + ReasonNumber(x->second) + ")" : ReasonNumber(x->second)) +
+        (b < 0 ? "" : "+") + ReasonNumber(b) + "ص=" + ReasonNumber(c);
+    return WrongBySlip(SlipId::WrongSubstitution, {{"unknown", "س"},
+                                                   {"used", ReasonNumber(used)},
+                                                   {"value", ReasonNumber(x->second)},
+                                                   {"line", put}});
+  } catch (const Failure&) {
+  } catch (const Irrational&) {
+  }
+  return std::nullopt;
+}
+
+Verdict TwoUnknownJudge::NotTheFixedX() const {
+  return WrongBySlip(SlipId::OtherFixedValue,
+                     {{"unknown", "س"}, {"value", ReasonNumber(*FixedX())}});
 }
 
 Verdict TwoUnknownJudge::Points(const ParsedLine& line,
@@ -96,6 +203,12 @@ Verdict TwoUnknownJudge::Points(const ParsedLine& line,
     if (element.size() != 2) return Wrong(std::string(reasons::kPairsNeeded));
     const Rational xValue = PolyOf(element[0], written).Constant(),
                    yValue = PolyOf(element[1], written).Constant();
+    if (equation.At(yValue, xValue) == 0 && equation.At(xValue, yValue) != 0 &&
+        (!FixedX() || yValue == *FixedX()))
+      return WrongBySlip(SlipId::PairOrder, {});
+    if (FixedX() && xValue != *FixedX() &&
+        !(HasRoundedNumber(line, {&element[0]}) && ValueRange(line, element[0]).Holds(*FixedX())))
+      return NotTheFixedX();
     if (equation.At(xValue, yValue) == 0) continue;
     // Off the line as written, the pair may still be on it once read as rounded.
     auto equationAt = [&](const NumberValues& values) {
@@ -108,8 +221,8 @@ Verdict TwoUnknownJudge::Points(const ParsedLine& line,
       continue;
     }
     Verdict wrong = Wrong(reasons::PairFails(PairText(xValue, yValue), "",
-                                             NumberText(equation_.left.At(xValue, yValue)),
-                                             NumberText(equation_.right.At(xValue, yValue))));
+                                             ReasonNumber(equation_.left.At(xValue, yValue)),
+                                             ReasonNumber(equation_.right.At(xValue, yValue))));
     wrong.hint.rule = reasons::kRuleSubstitute;
     return wrong;
   }
@@ -186,8 +299,7 @@ bool TwoUnknownJudge::RoundedProportional(const ParsedLine& line, const Equation
 }
 
 Verdict TwoUnknownJudge::WholeLineWrong(const Sides& now) const {
-  if (auto slip = SlipReason(lastCorrect_, now))
-    return {Mark::Wrong, slip->reason, false, 0, slip->hint};
+  if (auto slip = SlipReason(lastCorrect_, now)) return SlipVerdict(*slip);
   const Poly poly = now.left - now.right;
   if (poly.IsConstant())
     return Wrong(poly.IsZero() ? reasons::AnyValue("س") : std::string(reasons::kNoSolution));
@@ -202,7 +314,7 @@ Verdict TwoUnknownJudge::WholeLineWrong(const Sides& now) const {
         yCoefficient == 0
             ? Rational(sample)
             : (-equation.Coefficient(0, 0) - equation.Coefficient(1, 0) * pointX) / yCoefficient;
-    if (poly.At(pointX, pointY) != 0) return Wrong(reasons::PointOffLine(PairText(pointX, pointY)));
+    if (poly.At(pointX, pointY) != 0) return Wrong(std::string(reasons::kNotTheEquation));
   }
   return Wrong(std::string(reasons::kNotFollowing));
 }

@@ -25,12 +25,20 @@ class TwoUnknownJudge : public Judge {
   Verdict JudgeStatement(const ParsedLine& line, const Statement& statement) override;
   std::unique_ptr<Judge> JudgeOfLine(const ParsedLine& line,
                                      const Statement& statement) const override;
-  std::string_view Unknowns() const override { return "س أو ص"; }
+  std::string_view Unknowns() const override { return "س و ص"; }
+  Hint NextStep() const override;
 
  private:
   Poly EquationPoly() const { return equation_.left - equation_.right; }
 
   Verdict Assume(const ParsedLine& line, const Statement& statement);
+  // The x the exercise fixes, when it fixes one: the equation holds x and y, and the box says.
+  std::optional<Rational> FixedX() const;
+  // A line in y alone before any assumption: the pupil put the exercise's x in at once.
+  bool PutsTheFixedXIn(const ParsedLine& line, const Statement& statement) const;
+  void AssumeValue(Unknown unknown, const Rational& value);
+  Verdict NotTheFixedX() const;
+  std::optional<Verdict> OtherValuePutIn(const ParsedLine& line, const Statement& statement) const;
   Verdict Points(const ParsedLine& line,
                  const std::vector<std::vector<Expression>>& elements) const;
   Verdict WholeLine(const ParsedLine& line, const Statement& statement);
@@ -43,6 +51,7 @@ class TwoUnknownJudge : public Judge {
   std::optional<Rational> assumedX_;
   KnownValues known_;                         // the values the assumptions gave
   std::unique_ptr<OneUnknownJudge> assumed_;  // the judge once an unknown is assumed
+  bool stepsAfterAssumption_ = false;         // a right line followed the assumption
   Sides lastCorrect_;                         // the last correct line
   int lastCorrectLine_ = 0;                   // its number; 0 for the equation itself
 };

@@ -18,21 +18,31 @@ std::string_view MarkSymbol(Mark mark) {
   }
 }
 
+namespace {
+
+std::string Stage(const Hint& hint, int stage) {
+  switch (stage) {
+    case 1:
+      return hint.rule;
+    case 2:
+      return hint.where;
+    case 3:
+      return hint.corrected;
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 std::string HintFor(const CheckReport& report, int stage) {
   for (auto verdict = report.verdicts.rbegin(); verdict != report.verdicts.rend(); ++verdict) {
-    if (verdict->mark != Mark::Wrong) continue;
-    switch (stage) {
-      case 1:
-        return verdict->hint.rule;
-      case 2:
-        return verdict->hint.where;
-      case 3:
-        return verdict->hint.corrected;
-      default:
-        return {};
-    }
+    if (verdict->mark == Mark::Remark) continue;
+    if (verdict->mark == Mark::Wrong || verdict->mark == Mark::Unreadable)
+      return Stage(verdict->hint, stage);
+    break;
   }
-  return {};
+  return report.finished ? std::string() : Stage(report.nextStep, stage);
 }
 
 }  // namespace zanbar::check

@@ -67,7 +67,8 @@ TEST(CheckWindow, MarksEachLineAsItIsAdded) {
   EXPECT_EQ(FromQt(Unshown(window.Status()->text())), "لم تصل إلى الحل بعد");
 
   TypeLine(window, "س = ٢");
-  EXPECT_EQ(FromQt(Unshown(window.Status()->text())), "أحسنت! وصلت إلى الحل الصحيح");
+  EXPECT_EQ(FromQt(Unshown(window.Status()->text())),
+            "وصلت إلى الحل، ولكن في حلك سطر خاطئ أو غير مقروء: راجعه");
   ASSERT_TRUE(window.ShowSolutionButton()->isEnabled());
   QSignalSpy asked(&window, &CheckWindow::ShowSolutionRequested);
   QTest::mouseClick(window.ShowSolutionButton(), Qt::LeftButton);
@@ -107,7 +108,7 @@ TEST(CheckWindow, EachVerdictBesideItsLine) {
   const QTableWidget& lines = *window.Lines();
   ASSERT_EQ(lines.rowCount(), 2);
   EXPECT_EQ(ItemText(window, 1),
-            "؟  ع=2 | لا يمكن قراءة هذا السطر (عند الحرف 1): اكتب س بدلا من ع");
+            "؟  ع=2 | لا يمكن قراءة هذا السطر (عند الحرف 1): المجهول س وليس ع");
   const int oneRow = lines.fontMetrics().height() + 12;
   for (int row = 0; row < 2; ++row) {
     SCOPED_TRACE(row);
@@ -119,25 +120,52 @@ TEST(CheckWindow, EachVerdictBesideItsLine) {
   EXPECT_NE(lines.item(1, 1)->foreground().color(), lines.item(0, 1)->foreground().color());
 }
 
-// The hint comes a stage at a time for the latest wrong line: the rule, where, the line.
-TEST(CheckWindow, HintsInStages) {
-  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
-  EXPECT_FALSE(window.HintButton()->isEnabled());
-  window.AddLine("3س=7+1");
+void ExpectStages(CheckWindow& window, const std::vector<std::string>& stages) {
   ASSERT_TRUE(window.HintButton()->isEnabled());
-  const char* stages[] = {
-      "عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته",
-      "انظر إلى 1 في الطرف الأيسر",
-      "السطر الصحيح: 3س=6",
-  };
   std::string shown;
-  for (const char* stage : stages) {
+  for (const auto& stage : stages) {
     QTest::mouseClick(window.HintButton(), Qt::LeftButton);
-    shown += (shown.empty() ? "" : "\n") + std::string(stage);
+    shown += (shown.empty() ? "" : "\n") + stage;
     EXPECT_EQ(FromQt(Unshown(window.HintText()->text())), shown);
   }
+}
+
+// The hint comes a stage at a time for the latest wrong line: the rule, where, the line, its
+// arithmetic left to the pupil.
+TEST(CheckWindow, HintsInStages) {
+  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
+  window.AddLine("3س=7+1");
+  ExpectStages(window, {"عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته",
+                        "انظر إلى 1 في الطرف الأيسر", "السطر الصحيح: 3س=7-1"});
   window.AddLine("3س=6");
   EXPECT_TRUE(window.HintText()->text().isEmpty());
+}
+
+// A pupil who is stuck, with no wrong line, is given the next step; once the answer is reached
+// there is no hint to give.
+TEST(CheckWindow, AStuckPupilIsGivenTheNextStep) {
+  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
+  ExpectStages(window,
+               {"اجمع الحدود التي فيها المجهول في طرف والأعداد في الطرف الآخر، وغير إشارة كل حد "
+                "تنقله",
+                "ابدأ من المعادلة", "السطر التالي: 3س=7-1"});
+  window.AddLine("3س=6");
+  ExpectStages(window, {"اقسم الطرفين على معامل المجهول", "معامل س في السطر 1 هو 3",
+                        "السطر التالي: 3س÷3=6÷3"});
+  window.AddLine("س=2");
+  EXPECT_FALSE(window.HintButton()->isEnabled());
+}
+
+// The closing line agrees with the marks: a working that reaches the answer after a wrong line
+// is not praised as if it had none.
+TEST(CheckWindow, TheClosingLineAgreesWithTheMarks) {
+  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
+  window.AddLine("3س=7+1");
+  window.AddLine("س=2");
+  EXPECT_EQ(FromQt(Unshown(window.Status()->text())),
+            "وصلت إلى الحل، ولكن في حلك سطر خاطئ أو غير مقروء: راجعه");
+  window.SetProblem(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "10"}));
+  EXPECT_EQ(FromQt(Unshown(window.Status()->text())), "لم تصل إلى الحل بعد");
 }
 
 TEST(CheckWindow, NewBoxesCheckTheLinesAgain) {

@@ -297,21 +297,10 @@ TEST(CheckWorking, QuadraticSlips) {
        {"1", "-5", "6"},
        {{"(س+3)(س+2)=0", Mark::Wrong,
          "بفك الأقواس نحصل على س2+5س+6=0، وهي ليست المعادلة نفسها: راجع العددين في القوسين"}}},
-      {"a root forgotten in the answer",
-       {"1", "-5", "6"},
-       {{"س=3", Mark::Wrong, "هذه القيمة حل، ولكن ضاع حل آخر للمعادلة يحققها أيضا"}}},
       {"an answer that is no root",
        {"1", "-5", "6"},
        {{"س=3 أو س=4", Mark::Wrong,
          "بالتعويض عن س=4 في المعادلة يكون الطرف الأيمن 2 والطرف الأيسر 0، وهما غير متساويين"}}},
-      {"dividing by the unknown",
-       {"2", "-6", "0"},
-       {{"2س2+(-6)س=0", Mark::Correct},
-        {"2س+(-6)=0", Mark::Wrong, "لا يجوز القسمة على س لأنها قد تساوي صفرا: ضاع الحل س=0"}}},
-      {"the negative square root",
-       {"1", "0", "-9"},
-       {{"س2=9", Mark::Correct},
-        {"س=3", Mark::Wrong, "للجذر التربيعي إشارتان (±): ضاع الحل الآخر"}}},
       {"the negative square root, irrational",
        {"1", "0", "-2"},
        {{"س2=2", Mark::Correct},
@@ -329,6 +318,65 @@ TEST(CheckWorking, QuadraticSlips) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ExpectSteps(testing::kQuadratic, c.boxes, c.steps, c.steps.back().mark == Mark::Correct);
+  }
+}
+
+// A line giving one root of two is true, and the next line may give the other; a working that
+// ends without it is not finished, and its closing line names what was lost. Only a line that
+// divided by the unknown is told so, beside its mark.
+TEST(CheckWorking, ALostRootIsNamedWhenTheWorkingEnds) {
+  const struct {
+    const char* name;
+    std::string_view section;
+    Lines boxes;
+    Lines lines;
+    std::string note;  // of the last line
+    std::string closing;
+  } cases[] = {
+      {"the other root never comes",
+       testing::kQuadratic,
+       {"1", "-5", "6"},
+       {"(س-2)(س-3)=0", "س=3"},
+       "",
+       "لم تصل إلى الحل بعد: ضاع حل آخر للمعادلة: للمعادلة حلان"},
+      {"roots on lines of their own",
+       testing::kQuadratic,
+       {"1", "-5", "6"},
+       {"(س-2)(س-3)=0", "س=3", "س=2"},
+       "",
+       "أحسنت! وصلت إلى الحل الصحيح"},
+      {"the negative square root",
+       testing::kQuadratic,
+       {"1", "0", "-9"},
+       {"س2=9", "س=3"},
+       "",
+       "لم تصل إلى الحل بعد: للجذر التربيعي إشارتان (±): ضاع الحل الآخر"},
+      {"dividing by the unknown",
+       testing::kQuadratic,
+       {"2", "-6", "0"},
+       {"2س2+(-6)س=0", "2س+(-6)=0"},
+       "لا يجوز القسمة على س لأنها قد تساوي صفرا: ضاع الحل س=0",
+       "لم تصل إلى الحل بعد: لا يجوز القسمة على س لأنها قد تساوي صفرا: ضاع الحل س=0"},
+      {"a common factor taken out divides nothing",
+       testing::kQuadratic,
+       {"1", "-4", "0"},
+       {"س(س-4)=0", "س=0", "س=4"},
+       "",
+       "أحسنت! وصلت إلى الحل الصحيح"},
+      {"a slip on the way is not praised",
+       testing::kLinear,
+       {"3", "1", "7"},
+       {"3س=7+1", "س=2"},
+       "",
+       "وصلت إلى الحل، ولكن في حلك سطر خاطئ أو غير مقروء: راجعه"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto report = testing::CheckSectionWorking(c.section, c.boxes, c.lines);
+    ASSERT_EQ(report.verdicts.size(), c.lines.size());
+    EXPECT_EQ(report.verdicts.back().mark, Mark::Correct) << report.verdicts.back().reason;
+    EXPECT_EQ(report.verdicts.back().note, c.note);
+    EXPECT_EQ(report.closing, c.closing);
   }
 }
 
@@ -359,13 +407,15 @@ TEST(CheckWorking, TwoUnknownSlips) {
                {"بفرض أن ص=7", Mark::Correct},
                {"(2.5، 7)", Mark::Correct}},
               true);
-  ExpectSteps(testing::kLinear2, {"1", "1", "5", "2"},
-              {{"2س+2ص=10", Mark::Correct},
-               {"س+ص=6", Mark::Wrong, "النقطة (0، 5) تحقق المعادلة ولا تحقق هذا السطر"},
-               {"س=5", Mark::Wrong, "النقطة (0، 5) تحقق المعادلة ولا تحقق هذا السطر"},
-               {"{3}", Mark::Wrong, "حل معادلة في مجهولين زوج مرتب (س، ص)"},
-               {"س=1 و ص=4", Mark::Correct}},
-              true);
+  ExpectSteps(
+      testing::kLinear2, {"1", "1", "5", "2"},
+      {{"2س+2ص=10", Mark::Correct},
+       {"س+ص=6", Mark::Wrong, "هذا السطر ليس المعادلة نفسها ولا ينتج منها بضرب طرفيها في عدد واحد"},
+       {"س=5", Mark::Wrong, "التمرين يحدد س=2، وهذا السطر يأخذ قيمة أخرى"},
+       {"{3}", Mark::Wrong, "حل معادلة في مجهولين زوج مرتب (س، ص)"},
+       {"س=1 و ص=4", Mark::Wrong, "التمرين يحدد س=2، وهذا السطر يأخذ قيمة أخرى"},
+       {"س=2 و ص=3", Mark::Correct}},
+      true);
   // The assumed x makes a factor zero: the line then holds for every y.
   ExpectSteps(testing::kLinear2, {"1", "1", "5", "2"},
               {{"بفرض أن س=2", Mark::Correct},
@@ -382,8 +432,9 @@ TEST(CheckWorking, TwoEquationSlips) {
        {"2س+9=13", Mark::Correct},
        {"2س=13+9", Mark::Wrong, "عند نقل 9 إلى الطرف الآخر من = تتغير إشارته فيصبح -9"},
        {"2س+3ص=12", Mark::Wrong, "هذا السطر لا ينتج من المعادلتين"},
-       {"(3، 2)", Mark::Wrong,
-        "بالتعويض بالزوج (3، 2) في المعادلة الأولى يكون الطرف الأيمن 12 والطرف الأيسر 13، وهما غير "
+       {"(3، 2)", Mark::Wrong, "الزوج المرتب يكتب (س، ص): كتبت قيمة ص أولا"},
+       {"(1، 2)", Mark::Wrong,
+        "بالتعويض بالزوج (1، 2) في المعادلة الأولى يكون الطرف الأيمن 8 والطرف الأيسر 13، وهما غير "
         "متساويين"},
        {"مجموعة خالية", Mark::Wrong, "للمعادلتين حل واحد فقط، فالمستقيمان متقاطعان"},
        {"س=2 و ص=3", Mark::Correct}},

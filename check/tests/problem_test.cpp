@@ -85,10 +85,10 @@ TEST(CheckWorking, EachCheckOfAProblemStartsAfresh) {
        "س=6",
        "بالتعويض عن س=6 في المعادلة يكون الطرف الأيمن 19 والطرف الأيسر 7، وهما غير متساويين"},
       {"two unknowns: no assumption made",
-       EquationInXY(X().Scaled(2) + Y().Scaled(2), Poly(Rational(10)), Rational(3)),
+       EquationInXY(X().Scaled(2) + Y().Scaled(2), Poly(Rational(10)), std::nullopt),
        {"بفرض أن س=3"},
        "6+2ص=10",
-       "النقطة (0، 5) تحقق المعادلة ولا تحقق هذا السطر"},
+       "هذا السطر ليس المعادلة نفسها ولا ينتج منها بضرب طرفيها في عدد واحد"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

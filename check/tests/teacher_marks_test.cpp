@@ -46,7 +46,8 @@ const std::vector<Working>& Workings() {
        true},
       {"notation", kQuadratic, {"1", "-5", "6"}, {{"س^3=8", U}}, false},
       {"notation", kQuadratic, {"1", "0", "-9"}, {{"س²=9", R}, {"س=±3", R}}, true},
-      {"notation", kQuadratic, {"1", "0", "-9"}, {{"س²=9", R}, {"س=3", W}}, false},
+      // One root alone is true; the working is not finished without the other.
+      {"notation", kQuadratic, {"1", "0", "-9"}, {{"س²=9", R}, {"س=3", R}}, false},
       {"notation",
        kQuadratic,
        {"1", "-3", "1"},
@@ -59,7 +60,7 @@ const std::vector<Working>& Workings() {
       {"rounded", kLinear, {"3", "0", "1"}, {{"3س=1", R}, {"س≈0", A}}, true},
       {"rounded", kLinear, {"3", "0", "1"}, {{"3س=1", R}, {"س=0", W}}, false},
       {"rounded", kQuadratic, {"1", "0", "-5"}, {{"س²=5", R}, {"س=±√5", R}, {"√5≈2", A}}, true},
-      {"notation", kQuadratic, {"1", "-3", "1"}, {{"س = (3 + √5)/2", W}}, false},
+      {"notation", kQuadratic, {"1", "-3", "1"}, {{"س = (3 + √5)/2", R}}, false},
       {"notation", kQuadratic, {"1", "-3", "1"}, {{"س = (3 ± √6)/2", W}}, false},
       {"notation",
        kQuadratic,
@@ -152,10 +153,18 @@ const std::vector<Working>& Workings() {
        {"2", "2", "10", "3"},
        {{"بفرض س=3", R}, {"6+2ص=10", R}, {"ص=2", R}},
        true},
-      {"assumption", kLinear2, {"2", "2", "10", "3"}, {{"نفرض أن س=1", R}, {"ص=4", R}}, true},
-      {"assumption", kLinear2, {"2", "2", "10", "3"}, {{"افرض س=0", R}, {"ص=5", R}}, true},
+      {"assumption", kLinear2, {"2", "2", "10", "1"}, {{"نفرض أن س=1", R}, {"ص=4", R}}, true},
+      {"assumption", kLinear2, {"2", "2", "10", "0"}, {{"افرض س=0", R}, {"ص=5", R}}, true},
       {"assumption", kLinear2, {"2", "2", "10", "3"}, {{"لتكن س=3", R}, {"ص=2", R}}, true},
-      {"assumption", kLinear2, {"2", "2", "10", "3"}, {{"عندما س=2", R}, {"ص=3", R}}, true},
+      {"assumption", kLinear2, {"2", "2", "10", "2"}, {{"عندما س=2", R}, {"ص=3", R}}, true},
+      // The exercise fixes x: another x is another point, however it is introduced.
+      {"assumption", kLinear2, {"2", "2", "10", "3"}, {{"نفرض أن س=1", W}, {"ص=4", W}}, false},
+      {"assumption", kLinear2, {"2", "2", "10", "3"}, {{"س = 3", R}, {"6 + 2ص = 10", R}}, false},
+      {"assumption",
+       kLinear2,
+       {"2", "2", "10", "3"},
+       {{"let x = 3", R}, {"2y = 4", R}, {"(3, 2)", R}},
+       true},
       {"assumption",
        kLinear2,
        {"2", "2", "10", "3"},
@@ -236,7 +245,7 @@ const std::vector<Working>& Workings() {
       {"reason wording", kQuadratic, {"1", "-3", "1"}, {{"س=2.6 أو س=0.3", W}}, false},
       {"reason wording", kQuadratic, {"1", "-3", "1"}, {{"س=2.6 أو س=0.4", A}}, true},
       {"reason wording", kLinear, {"3", "1", "7"}, {{"3س=7+1", W}, {"3س=6", R}, {"س=6", W}}, false},
-      {"reason wording", kQuadratic, {"2", "-6", "0"}, {{"2س2=6س", R}, {"2س=6", W}}, false},
+      {"reason wording", kQuadratic, {"2", "-6", "0"}, {{"2س2=6س", R}, {"2س=6", R}}, false},
       {"reason wording", kSystem, {"2", "3", "13", "-2", "1", "-1"}, {{"ص=3.5", W}}, false},
       // Remarks are not marked; the working goes on.
       {"remarks",
@@ -302,8 +311,12 @@ TEST(TeacherMarks, ReasonsAPupilCanActOn) {
       {testing::kQuadratic, {"1", "1", "1"}, {"0=1"}, "0 لا يساوي 1، فهذا السطر غير صحيح"},
       {testing::kQuadratic,
        {"1", "-5", "6"},
+       {"المميز = 48"},
+       "مميز هذه المعادلة (ب2 - 4أج) لا يساوي 48: راجع قيم أ و ب و ج"},
+      {testing::kQuadratic,
+       {"1", "-5", "6"},
        {"المميز = 49"},
-       "مميز هذه المعادلة (ب2 - 4أج) لا يساوي 49: راجع قيم أ و ب و ج"},
+       "حسبت ب2 + 4أج، أما المميز فهو ب2 - 4أج: انتبه إلى إشارة 4أج"},
       {testing::kSystem,
        {"2", "3", "13", "-2", "1", "-1"},
        {"ص=3.5"},
@@ -315,7 +328,7 @@ TEST(TeacherMarks, ReasonsAPupilCanActOn) {
       {testing::kLinear2,
        {"2", "2", "10", "3"},
        {"ع=2"},
-       "لا يمكن قراءة هذا السطر (عند الحرف 1): اكتب س أو ص بدلا من ع"},
+       "لا يمكن قراءة هذا السطر (عند الحرف 1): المجهول س و ص وليس ع"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.back());
@@ -333,13 +346,14 @@ TEST(TeacherMarks, HintsComeInStages) {
       testing::CheckSectionWorking(testing::kLinear, {"3", "1", "7"}, {"3س=6", "س=6", "بالقسمة"});
   EXPECT_EQ(HintFor(report, 1), "ما تفعله بأحد طرفي المعادلة افعله بالطرف الآخر");
   EXPECT_EQ(HintFor(report, 2), "الطرف الأيمن");
-  EXPECT_EQ(HintFor(report, 3), "السطر الصحيح: س=2");
+  // The corrected line, never the answer itself: the division is left to the pupil.
+  EXPECT_EQ(HintFor(report, 3), "السطر الصحيح: 3س÷3=6÷3");
   EXPECT_EQ(HintFor(report, 4), "");
   const auto slip =
       testing::CheckSectionWorking(testing::kSystem, {"2", "3", "13", "-2", "1", "-1"}, {"ص=3.5"});
   EXPECT_EQ(HintFor(slip, 1), "الحل يجب أن يحقق المعادلتين معا: عوض به في كل منهما");
   EXPECT_EQ(HintFor(slip, 2), "قارن هذا السطر بالمعادلة");
-  EXPECT_EQ(HintFor(slip, 3), "الحل: س=2، ص=3");
+  EXPECT_EQ(HintFor(slip, 3), "السطر الصحيح: 8س=13+3");
   const auto right = testing::CheckSectionWorking(testing::kLinear, {"3", "1", "7"}, {"س=2"});
   EXPECT_EQ(HintFor(right, 1), "");
 }

@@ -61,6 +61,7 @@ using entry::ui::Shown;
 
 QString ReasonText(const Verdict& verdict) {
   if (verdict.mark == Mark::Rounded) return Shown(reasons::kRounded);
+  if (!verdict.note.empty()) return Shown(verdict.note);
   return Shown(verdict.reason);
 }
 
@@ -218,13 +219,13 @@ void CheckWindow::Recheck() {
   const bool usable = report_.problem.empty();
   input_->setEnabled(usable);
   QPalette palette = status_->palette();
-  palette.setColor(QPalette::WindowText,
-                   usable && report_.finished ? QColor(0, 128, 0) : QColor(192, 0, 0));
+  palette.setColor(QPalette::WindowText, usable && report_.closing == reasons::kFinished
+                                             ? QColor(0, 128, 0)
+                                             : QColor(192, 0, 0));
   status_->setPalette(palette);
-  status_->setText(!usable            ? Shown(report_.problem)
-                   : report_.finished ? Shown(reasons::kFinished)
-                   : lines_.empty()   ? QString()
-                                      : Shown(reasons::kNotYet));
+  status_->setText(!usable          ? Shown(report_.problem)
+                   : lines_.empty() ? QString()
+                                    : Shown(report_.closing));
   hintStage_ = 0;
   hintText_->clear();
   hint_->setEnabled(usable && !HintFor(report_, 1).empty());

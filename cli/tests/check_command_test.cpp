@@ -58,7 +58,7 @@ TEST_F(CheckCommand, VerdictsAndStatus) {
        {"linear", "3", "1", "7"},
        "3س=7+1\nس=2\n",
        "✗ عند نقل 1 إلى الطرف الآخر من = تتغير إشارته فيصبح -1\n✓\n"
-       "أحسنت! وصلت إلى الحل الصحيح\n",
+       "وصلت إلى الحل، ولكن في حلك سطر خاطئ أو غير مقروء: راجعه\n",
        "",
        0},
       {"a wrong answer",
@@ -77,7 +77,8 @@ TEST_F(CheckCommand, VerdictsAndStatus) {
       {"a line that cannot be read",
        {"system", "2", "3", "13", "-2", "1", "-1"},
        "4ص=12 @\n(2، 3)\n",
-       "؟ لا يمكن قراءة هذا السطر (عند الحرف 7)\n✓\nأحسنت! وصلت إلى الحل الصحيح\n",
+       "؟ لا يمكن قراءة هذا السطر (عند الحرف 7)\n✓\n"
+       "وصلت إلى الحل، ولكن في حلك سطر خاطئ أو غير مقروء: راجعه\n",
        "",
        0},
       {"an empty working", {"linear", "3", "1", "7"}, "", "لم تصل إلى الحل بعد\n", "", 1},
@@ -117,7 +118,7 @@ TEST_F(CheckCommand, AnswersEachLineBeforeTheInputEnds) {
   program->Write("س=2\n");
   EXPECT_EQ(program->ReadLine(), "✓");
   const auto rest = program->Finish();
-  EXPECT_EQ(rest.out, "أحسنت! وصلت إلى الحل الصحيح\n");
+  EXPECT_EQ(rest.out, "وصلت إلى الحل، ولكن في حلك سطر خاطئ أو غير مقروء: راجعه\n");
   EXPECT_EQ(rest.status, 0);
 }
 

@@ -33,6 +33,7 @@ void PrintVerdict(const check::Verdict& verdict) {
   std::cout << check::MarkSymbol(verdict.mark);
   if (!verdict.reason.empty() && verdict.mark != check::Mark::Rounded)
     std::cout << ' ' << entry::PrintableLines(verdict.reason);
+  if (!verdict.note.empty()) std::cout << ' ' << entry::PrintableLines(verdict.note);
   std::cout << '\n' << std::flush;
 }
 
@@ -47,7 +48,7 @@ int RunCheck(const Request& request) {
   for (std::string line; ReadWorkingLine(*std::cin.rdbuf(), line);)
     PrintVerdict(checker.CheckNext(line));
   // The closing line says whether the working reached the answer, and so does the status.
-  std::cout << (checker.Finished() ? check::reasons::kFinished : check::reasons::kNotYet) << '\n';
+  std::cout << checker.Closing() << '\n';
   return checker.Finished() ? 0 : 1;
 }
 

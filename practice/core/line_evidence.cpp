@@ -7,22 +7,20 @@
 
 #include "check/core/line_parser.h"
 #include "check/core/reasons.h"
+#include "check/core/slip_table.h"
 
 namespace zanbar::practice {
 namespace {
 
 namespace reasons = check::reasons;
 
-// The checker names a slip by the rule its hint starts with; each rule is one slip's.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kSlipsByRule = {{
-    {reasons::kRuleSign, "sign-not-changed"},
+// A wrong line the checker's table of slips does not name is known by the rule its hint starts
+// with; each rule is one slip's.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kSlipsByRule = {{
     {reasons::kRuleBothSides, "one-side-only"},
-    {reasons::kRuleArithmetic, "arithmetic"},
     {reasons::kRuleSubstitute, "value-fails"},
     {reasons::kRuleSameSolution, "not-following"},
     {reasons::kRuleBothRoots, "lost-root"},
-    {reasons::kRuleSquareRoot, "plus-minus-forgotten"},
-    {reasons::kRuleDividing, "divided-by-unknown"},
     {reasons::kRuleDiscriminant, "discriminant"},
     {reasons::kRuleNoRealRoot, "no-real-root"},
     {reasons::kRuleTwoUnknowns, "pair-fails"},
@@ -94,6 +92,10 @@ std::string_view StatementKind(const check::Statement& statement) {
 
 std::string_view SlipId(const check::Verdict& verdict) {
   if (verdict.mark != check::Mark::Wrong) return {};
+  // A named slip by its key; an error carried on from a line before is no slip of its own.
+  if (verdict.slip)
+    return *verdict.slip == check::SlipId::CarriedError ? std::string_view()
+                                                        : check::SlipOf(*verdict.slip).key;
   for (const auto& [rule, slip] : kSlipsByRule)
     if (verdict.hint.rule == rule) return slip;
   return {};

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice with a year's history of a class in its database: 40 pupils, each with 2,000
 // lines stored (400 exercises of five lines, every section in turn). Choosing a pupil's next
-// exercise and storing a judged line each have a goal of under 5 ms.
+// exercise and storing a judged line each have a goal of under 5 ms; the teacher's class view,
+// read from it whole, under 500 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -92,5 +93,19 @@ void StoreAJudgedLine(benchmark::State& state) {
   if (!session.NotSaving().empty()) state.SkipWithError("the store failed");
 }
 BENCHMARK(StoreAJudgedLine)->Unit(benchmark::kMillisecond);
+
+// «متابعة الفصل» as it opens: every pupil's mastery, attempts and slips, and the class's slips.
+void ReadTheClassView(benchmark::State& state) {
+  auto& database = Class();
+  size_t attempts = 0;
+  for (auto _ : state) {
+    const auto view = database.store->ReadClassView();
+    attempts = 0;
+    for (const auto& row : view.rows) attempts += static_cast<size_t>(row.attempts);
+    benchmark::DoNotOptimize(view);
+  }
+  state.counters["lines read"] = static_cast<double>(attempts);
+}
+BENCHMARK(ReadTheClassView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

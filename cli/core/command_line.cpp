@@ -104,7 +104,18 @@ std::string MakeUsageText() {
       "                                    as check takes it; the working read from stdin is\n"
       "                                    judged and stored, then each skill's mastery\n"
       "  zanbar progress --pupil NAME      each skill's mastery; both keep the progress in\n"
-      "                                    $ZANBAR_DATA_DIR or ~/.local/share/zanbar\n"
+      "                                    $ZANBAR_DATA_DIR or ~/.local/share/zanbar, or on the\n"
+      "                                    server of [progress] service=NAME in the settings\n"
+      "  zanbar progress init --service ADMIN [--database NAME]\n"
+      "                                    makes a lab's database on a PostgreSQL server, its\n"
+      "                                    schema and the pupils' and teacher's roles, and\n"
+      "                                    prints the pg_service.conf lines for the machines\n"
+      "  zanbar progress class CLASS --pupil NAME | --from LIST\n"
+      "                                    puts the pupil in the class, or every pupil of a\n"
+      "                                    list (a name a line, or a CSV's first column)\n"
+      "  zanbar progress export [--class NAME] -o FILE.csv\n"
+      "                                    the class view: each pupil's mastery of each skill,\n"
+      "                                    who needs help, the slips most of the class made\n"
       "  zanbar --help | --version\n"
       "Arguments are the box texts exactly as typed: \" \" is an empty box.\n"
       "solve prints the solution text; graph prints the result box; messages go to\n"
@@ -154,6 +165,53 @@ ParseResult ParsePupilCommand(const std::vector<std::string_view>& arguments) {
   return {std::move(request), {}};
 }
 
+// progress init|class|export: the sub-command's own options, each given once.
+ParseResult ParseProgressCommand(const std::vector<std::string_view>& arguments) {
+  const std::string_view verb = arguments[1];
+  Request request{verb == "init"    ? Request::Kind::ProgressInit
+                  : verb == "class" ? Request::Kind::ProgressClass
+                                    : Request::Kind::ProgressExport};
+  size_t at = 2;
+  if (request.kind == Request::Kind::ProgressClass) {
+    if (arguments.size() < 3 || arguments[2].empty() || arguments[2].starts_with("-"))
+      return Fail("progress class takes CLASS --pupil NAME or CLASS --from LIST");
+    request.className = std::string(arguments[2]);
+    at = 3;
+  }
+  std::vector<std::string_view> seen;
+  for (; at < arguments.size(); at += 2) {
+    const std::string_view option = arguments[at];
+    std::string* value = nullptr;
+    if (request.kind == Request::Kind::ProgressInit && option == "--service")
+      value = &request.service;
+    if (request.kind == Request::Kind::ProgressInit && option == "--database")
+      value = &request.database;
+    if (request.kind == Request::Kind::ProgressExport && option == "--class")
+      value = &request.className;
+    if (request.kind == Request::Kind::ProgressExport && option == "-o") value = &request.output;
+    if (request.kind == Request::Kind::ProgressClass && option == "--pupil") value = &request.pupil;
+    if (request.kind == Request::Kind::ProgressClass && option == "--from")
+      value = &request.nameList;
+    if (!value)
+      return Fail("unknown option: progress " + std::string(verb) + " " + std::string(option));
+    if (std::find(seen.begin(), seen.end(), option) != seen.end())
+      return Fail(std::string(option) + " given twice");
+    if (at + 1 >= arguments.size() || arguments[at + 1].empty())
+      return Fail(std::string(option) + " needs a value");
+    seen.push_back(option);
+    *value = std::string(arguments[at + 1]);
+  }
+  if (request.kind == Request::Kind::ProgressInit && request.service.empty())
+    return Fail("progress init takes --service ADMIN");
+  if (request.kind == Request::Kind::ProgressClass &&
+      request.pupil.empty() == request.nameList.empty())
+    return Fail("progress class takes CLASS --pupil NAME or CLASS --from LIST");
+  if (request.kind == Request::Kind::ProgressExport &&
+      (request.output.size() < 5 || request.output.substr(request.output.size() - 4) != ".csv"))
+    return Fail("progress export takes -o FILE.csv");
+  return {std::move(request), {}};
+}
+
 }  // namespace
 
 std::string_view UsageText() {
@@ -166,6 +224,9 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
     return {Request{Request::Kind::Help}, {}};
   if (arguments.size() == 1 && arguments[0] == "--version")
     return {Request{Request::Kind::Version}, {}};
+  if (arguments.size() > 1 && arguments[0] == "progress" &&
+      (arguments[1] == "init" || arguments[1] == "class" || arguments[1] == "export"))
+    return ParseProgressCommand(arguments);
   if (!arguments.empty() && (arguments[0] == "practice" || arguments[0] == "progress"))
     return ParsePupilCommand(arguments);
   if (arguments.size() < 2) return Fail("missing command");

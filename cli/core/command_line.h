@@ -20,14 +20,22 @@ struct Request {
     Check,
     Worksheet,
     Practice,
-    Progress
+    Progress,
+    ProgressInit,    // progress init --service ADMIN [--database NAME]
+    ProgressExport,  // progress export [--class NAME] -o FILE.csv
+    ProgressClass    // progress class NAME --pupil NAME | --from LIST
   } kind = Kind::Help;
   std::string section;               // "linear", "pair", ...
   std::vector<std::string> values;   // the box texts exactly as typed
   std::optional<std::string> save;   // solve --save FILE
   std::optional<std::string> image;  // graph -o FILE
   std::optional<worksheet::WorksheetOrder> worksheet;
-  std::string pupil;  // practice and progress: --pupil NAME; practice's section may be empty
+  std::string pupil;    // practice and progress: --pupil NAME; practice's section may be empty
+  std::string service;  // progress init: the administrator's libpq service
+  std::string database = "zanbar";  // progress init: the database made, and its roles' prefix
+  std::string className;            // progress export and class
+  std::string output;               // progress export -o FILE.csv
+  std::string nameList;             // progress class --from LIST: the pupils' names
 };
 
 struct ParseResult {

@@ -68,6 +68,87 @@ TEST(ParseArguments, RequestsAndUsageErrors) {
   }
 }
 
+// progress init, class and export: each sub-command's options, each once and with a value.
+TEST(ParseArguments, ProgressSubcommands) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    bool valid;
+    Request::Kind kind = Request::Kind::Help;
+    std::string service = {}, database = "zanbar", className = {}, pupil = {}, output = {},
+                nameList = {};
+  };
+  const Case cases[] = {
+      {{"progress", "init", "--service", "admin"}, true, Request::Kind::ProgressInit, "admin"},
+      {{"progress", "init", "--database", "lab", "--service", "admin"},
+       true,
+       Request::Kind::ProgressInit,
+       "admin",
+       "lab"},
+      {{"progress", "export", "-o", "class.csv"},
+       true,
+       Request::Kind::ProgressExport,
+       {},
+       "zanbar",
+       {},
+       {},
+       "class.csv"},
+      {{"progress", "export", "--class", "الأول أ", "-o", "a.csv"},
+       true,
+       Request::Kind::ProgressExport,
+       {},
+       "zanbar",
+       "الأول أ",
+       {},
+       "a.csv"},
+      {{"progress", "class", "الأول أ", "--pupil", "ليلى"},
+       true,
+       Request::Kind::ProgressClass,
+       {},
+       "zanbar",
+       "الأول أ",
+       "ليلى"},
+      {{"progress", "class", "الأول", "--from", "names.csv"},
+       true,
+       Request::Kind::ProgressClass,
+       {},
+       "zanbar",
+       "الأول",
+       {},
+       {},
+       "names.csv"},
+      {{"progress", "class", "الأول", "--from", "a.csv", "--pupil", "ليلى"}, false},
+      {{"progress", "init"}, false},
+      {{"progress", "init", "--service"}, false},
+      {{"progress", "init", "--service", ""}, false},
+      {{"progress", "init", "--service", "a", "--service", "b"}, false},
+      {{"progress", "init", "--service", "a", "-o", "x.csv"}, false},
+      {{"progress", "export"}, false},
+      {{"progress", "export", "-o", "class.txt"}, false},
+      {{"progress", "export", "-o", ".csv"}, false},
+      {{"progress", "export", "--service", "a", "-o", "a.csv"}, false},
+      {{"progress", "class", "--pupil", "ليلى"}, false},
+      {{"progress", "class", "الأول أ"}, false},
+  };
+  for (const auto& c : cases) {
+    std::string name;
+    for (auto argument : c.arguments) name += "[" + std::string(argument) + "]";
+    SCOPED_TRACE(name);
+    const auto result = ParseArguments(c.arguments);
+    ASSERT_EQ(result.request.has_value(), c.valid) << result.error;
+    if (!c.valid) {
+      EXPECT_FALSE(result.error.empty());
+      continue;
+    }
+    EXPECT_EQ(result.request->kind, c.kind);
+    EXPECT_EQ(result.request->service, c.service);
+    EXPECT_EQ(result.request->database, c.database);
+    EXPECT_EQ(result.request->className, c.className);
+    EXPECT_EQ(result.request->pupil, c.pupil);
+    EXPECT_EQ(result.request->output, c.output);
+    EXPECT_EQ(result.request->nameList, c.nameList);
+  }
+}
+
 // The worksheet's lines of --help: the level numbers of every section on the usage line, then
 // its summary with the level sentence, filled into lines as wide as they can be.
 TEST(UsageText, TellsTheWorksheetsLevelsFromTheSections) {

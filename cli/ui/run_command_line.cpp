@@ -124,6 +124,10 @@ int RunRequest(int argc, char** argv) {
       return RunPractice(request, argv[0]);
     case Request::Kind::Progress:
       return RunProgress(request, argv[0]);
+    case Request::Kind::ProgressInit:
+    case Request::Kind::ProgressExport:
+    case Request::Kind::ProgressClass:
+      return RunProgressCommand(request, argv[0]);
     case Request::Kind::Worksheet:
       return worksheet::ui::RunWorksheetCommand(*request.worksheet, argv[0]);
   }

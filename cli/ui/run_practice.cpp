@@ -2,16 +2,22 @@
 #include "cli/ui/run_practice.h"
 
 #include <QCoreApplication>
+#include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "check/core/reasons.h"
 #include "cli/ui/run_check.h"
+#include "entry/core/capped_file.h"
 #include "entry/core/number_text.h"
 #include "entry/ui/quiet_console.h"
 #include "practice/core/practice_session.h"
+#include "progress/core/class_view.h"
+#include "progress/sql/lab_setup.h"
 #include "progress/sql/open_store.h"
+#include "progress/sql/sql_progress_store.h"
 #include "sections/common/core/skill_set.h"
 #include "sections/section_table.h"
 
@@ -118,6 +124,63 @@ int RunProgress(const Request& request, char* program) {
     const auto record = opened.store->Load(request.pupil);
     for (const auto& section : sections::AllSections())
       if (section.skills) PrintMastery(section, practice::BarsOf(record, section));
+  } catch (const progress::StoreFailure& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// A class's list: a few dozen names, never more than a school's.
+constexpr entry::ReadCaps kNameListCaps{.bytes = std::size_t{1024} * 1024, .lines = 10000};
+
+void RunProgressAction(const Request& request) {
+  if (request.kind == Request::Kind::ProgressInit) {
+    const auto made = progress::sql::SetUpLab(QString::fromStdString(request.service),
+                                              QString::fromStdString(request.database));
+    std::cout << "database: " << made.database << "\npupils role: " << made.pupilsRole
+              << "\nteacher role: " << made.teacherRole << "\n\n"
+              << "# pg_service.conf of each machine (/etc/postgresql-common/pg_service.conf):\n"
+              << made.serviceLines << "\n# zanbar.conf of each machine (/etc/xdg/zanbar/):\n"
+              << "[progress]\nservice=" << made.database << "\n# and on the teacher's:\n"
+              << "teacher-service=" << made.database << "-teacher\n";
+    return;
+  }
+  auto store = progress::sql::OpenTeacherStore();
+  if (request.kind == Request::Kind::ProgressClass) {
+    if (request.nameList.empty()) {
+      store->PutInClass(request.pupil, request.className);
+      return;
+    }
+    const auto list = entry::ReadCappedFile(request.nameList, kNameListCaps);
+    if (!list.Read()) throw progress::StoreFailure(request.nameList + ": " + list.problem);
+    std::vector<std::string> problems;
+    const auto names = progress::NamesInList(list.text, problems);
+    for (const auto& problem : problems) std::cerr << problem << '\n';
+    for (const auto& name : names) store->PutInClass(name, request.className);
+    if (!problems.empty()) throw progress::StoreFailure("لم تضف الأسطر التي ذكرت");
+    return;
+  }
+  const auto classes = store->Classes();
+  if (!request.className.empty() &&
+      std::find(classes.begin(), classes.end(), request.className) == classes.end())
+    throw progress::StoreFailure("لا يوجد فصل بهذا الاسم: " + request.className);
+  const std::string csv = progress::ClassCsv(store->ReadClassView(request.className));
+  QSaveFile file(QString::fromStdString(request.output));
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
+      !file.commit())
+    throw progress::StoreFailure("تعذر كتابة الملف: " + request.output);
+}
+
+}  // namespace
+
+int RunProgressCommand(const Request& request, char* program) {
+  Application(program);
+  try {
+    RunProgressAction(request);
   } catch (const progress::StoreFailure& failure) {
     std::cerr << failure.what() << '\n';
     return 1;

@@ -15,4 +15,9 @@ int RunPractice(const Request& request, char* program);
 // "zanbar progress --pupil NAME": each skill's mastery, section by section.
 int RunProgress(const Request& request, char* program);
 
+// "zanbar progress init|class|export": a lab's database made, a pupil put in a class, the class
+// view written as CSV; the teacher's store is the settings' teacher-service, else their
+// service, else the SQLite store in the data folder. Exit status 0 done, 1 refused.
+int RunProgressCommand(const Request& request, char* program);
+
 }  // namespace zanbar::cli

@@ -30,6 +30,9 @@ struct ProgressEvent {
   std::string slip;       // the named slip of a wrong line, or the one a hint explains
   std::string skills;     // the skills it is evidence of, space-separated
   std::int64_t time = 0;  // seconds since 1970, written by the store
+  // The event's own id, the same on every try to store it, so a retry never stores it twice;
+  // the store makes one when it is empty.
+  std::string id;
 };
 
 // A skill's mastery after an event.

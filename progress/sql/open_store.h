@@ -9,6 +9,8 @@
 
 namespace zanbar::progress::sql {
 
+class SqlProgressStore;
+
 // Where the progress is kept: ZANBAR_DATA_DIR when set, else the user's data folder
 // ($XDG_DATA_HOME/zanbar, ~/.local/share/zanbar by default).
 QString DataFolder();
@@ -18,7 +20,17 @@ struct OpenedStore {
   std::string notSaving;                 // then why, in Arabic
 };
 
-// The pupil's progress store in the data folder; never throws.
+// A key of the [progress] settings ("service", "teacher-service", "teacher-pin"), from the first
+// settings file that sets it, the user's before the computer's (the computer's first for the
+// teacher's PIN); empty when none does.
+QString ProgressSetting(const QString& key);
+
+// The pupil's progress store: on the school's server when [progress] service names its libpq
+// service, else SQLite in the data folder; never throws.
 OpenedStore OpenProgressStore();
+
+// The teacher's store, which reads and manages everything: on the server of [progress]
+// teacher-service, else of service, else SQLite in the data folder. Throws StoreFailure.
+std::unique_ptr<SqlProgressStore> OpenTeacherStore();
 
 }  // namespace zanbar::progress::sql

@@ -25,6 +25,7 @@ enum class MenuCommand {
   CheckSolution,
   Worksheet,
   Practice,
+  ClassView,
   ChooseSection,
   About,
   HelpPage,

@@ -117,6 +117,7 @@ TEST_F(MainWindowTest, MenusInOrderWithTheirShortcuts) {
        {{"mnunew", "جديد...", "Ctrl+N"},
         {"mnuworksheet", "ورقة عمل...", ""},
         {"mnupractice", "تمرّن...", ""},
+        {"mnuclassview", "متابعة الفصل...", ""},
         {"mnusettings", "الإعدادات...", ""},
         {"mnuexit", "خروج", ""}}},
       {"تحرير",

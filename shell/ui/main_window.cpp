@@ -22,8 +22,10 @@
 #include "output/ui/report.h"
 #include "output/ui/solution_text_export.h"
 #include "output/ui/solution_window.h"
+#include "practice/ui/class_view_window.h"
 #include "practice/ui/practice_window.h"
 #include "progress/sql/open_store.h"
+#include "progress/sql/sql_progress_store.h"
 #include "sections/common/core/headless_section.h"
 #include "sections/common/ui/entry_window.h"
 #include "shell/core/web_pages.h"
@@ -162,6 +164,9 @@ void MainWindow::Run(const MenuRow& row) {
     case MenuCommand::Practice:
       OpenPractice();
       break;
+    case MenuCommand::ClassView:
+      OpenClassView();
+      break;
     case MenuCommand::Worksheet: {
       auto* window = new worksheet::ui::WorksheetWindow(*messages_, this);
       window->setAttribute(Qt::WA_DeleteOnClose);
@@ -191,6 +196,19 @@ void MainWindow::OpenPractice() {
   auto opened = progress::sql::OpenProgressStore();
   auto* window = new practice::ui::PracticeWindow(std::move(opened.store),
                                                   std::move(opened.notSaving), *messages_, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+}
+
+void MainWindow::OpenClassView() {
+  std::unique_ptr<progress::sql::SqlProgressStore> store;
+  std::string notOpened;
+  try {
+    store = progress::sql::OpenTeacherStore();
+  } catch (const progress::StoreFailure& failure) {
+    notOpened = failure.what();
+  }
+  auto* window = new practice::ui::ClassViewWindow(std::move(store), notOpened, this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
 }

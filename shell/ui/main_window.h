@@ -71,6 +71,8 @@ class MainWindow : public QMainWindow, private sections::Host, private SwitchPor
   void OpenHelp();
   // "تمرّن": the practice window on the pupil's progress store.
   void OpenPractice();
+  // «متابعة الفصل»: the teacher's class view on the teacher's store.
+  void OpenClassView();
   void ShowHelpInProgram(const QString& page);
   // The active child window when Escape may close it.
   std::optional<WindowId> ActiveClosableWindow() const;

@@ -17,7 +17,10 @@ std::string DistrustOfOne(const std::string& path, uid_t user) {
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0) return "تعذر فحص " + PrintableText(path);
   if (status.st_uid != 0 && status.st_uid != user) return PrintableText(path) + " ملك مستخدم آخر";
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+  // A sticky folder, as the system's temporary folder is, lets others add entries of their own
+  // but never replace or rename one of ours; the step below it is judged by its owner.
+  const bool sticky = S_ISDIR(status.st_mode) && (status.st_mode & S_ISVTX) != 0;
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && !sticky)
     return "يمكن لغير مالك " + PrintableText(path) + " الكتابة فيه";
   return {};
 }

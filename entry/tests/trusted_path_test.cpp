@@ -52,7 +52,7 @@ TEST_F(TrustedPath, TrustsOnlyWhatNoOtherUserCouldHavePutThere) {
       {"others", 0755, 0646, "file"},
       {"open", 0777, 0644, "folder"},
       {"grouped", 0775, 0644, "folder"},
-      {"sticky", 01777, 0644, "folder"},
+      {"sticky", 01777, 0644, ""},  // others may add their own files, not replace ours
       {"deep/open/inner", 0755, 0644, "deep/open"},  // a folder above opened to all
   };
   for (const auto& c : cases) {
@@ -80,14 +80,15 @@ TEST_F(TrustedPath, DistrustsAnotherUsersFile) {
   EXPECT_EQ(DistrustOf(part, judgedFor), part + " ملك مستخدم آخر");
 }
 
-// A link is judged by where it leads: into the system's temporary folder, anyone's to write.
+// A link is judged by where it leads: into a folder of the system's temporary folder that is
+// anyone's to write.
 TEST_F(TrustedPath, FollowsLinksAndNamesAMissingFile) {
   fs::create_directories(temporary_);
-  fs::permissions(temporary_, fs::perms(0755));
+  fs::permissions(temporary_, fs::perms(0777));
   std::ofstream((temporary_ / "libpart.so").string()) << "part";
   fs::create_symlink(temporary_ / "libpart.so", In("link.so"));
-  const std::string system = fs::canonical(fs::temp_directory_path()).string();
-  EXPECT_EQ(DistrustOf(In("link.so"), geteuid()), "يمكن لغير مالك " + system + " الكتابة فيه");
+  const std::string open = fs::canonical(temporary_).string();
+  EXPECT_EQ(DistrustOf(In("link.so"), geteuid()), "يمكن لغير مالك " + open + " الكتابة فيه");
   EXPECT_EQ(DistrustOf(In("none.so"), geteuid()), "الملف غير موجود: " + In("none.so"));
 }
 

@@ -44,16 +44,14 @@ class PlantedPart : public ::testing::Test {
 
 TEST_F(PlantedPart, APartOthersCouldHavePutThereIsRefusedAndNotLoaded) {
   const auto open = fs::perms(0777), plain = fs::perms(0755), file = fs::perms(0644);
-  const std::string system = fs::canonical(fs::temp_directory_path()).string();
   const struct {
     const char* name;
     std::string part;
     std::string error;
   } cases[] = {
-      // A build folder directly under the system's temporary folder: its lib/zanbar is anyone's
-      // to make.
-      {"under the temporary folder", Plant(temporary_ / "lib/zanbar", plain, file),
-       "يمكن لغير مالك " + system + " الكتابة فيه"},
+      // A folder of the system's temporary folder that anyone may write.
+      {"under the temporary folder", Plant(temporary_ / "lib/zanbar", open, file),
+       "يمكن لغير مالك " + (fs::canonical(temporary_) / "lib/zanbar").string() + " الكتابة فيه"},
       {"in a folder open to all", Plant(scratch_ / "open", open, file),
        "يمكن لغير مالك " + (scratch_ / "open").string() + " الكتابة فيه"},
       {"a file open to all", Plant(scratch_ / "plain", plain, fs::perms(0666)),

@@ -44,6 +44,35 @@ std::optional<Spot> ClearSpot(const Spot& designed, const Spot& area, std::span<
 // Steps between the wanted size and the smallest.
 constexpr int kShrinkSteps = 8;
 
+// The sizes from the wanted one down to the smallest in even steps, fewest steps first, and of
+// those the ones that keep the most height; `visit` returns true to stop.
+template <typename Visit>
+bool EachSmaller(const Spot& wanted, int smallestWidth, int smallestHeight, Visit visit) {
+  const int widthRoom = std::max(0, wanted.width - smallestWidth);
+  const int heightRoom = std::max(0, wanted.height - smallestHeight);
+  for (int steps = 0; steps <= 2 * kShrinkSteps; ++steps)
+    for (int down = std::max(0, steps - kShrinkSteps); down <= std::min(steps, kShrinkSteps);
+         ++down) {
+      const int across = steps - down;
+      if ((across > 0 && widthRoom == 0) || (down > 0 && heightRoom == 0)) continue;
+      const Spot smaller{wanted.left, wanted.top, wanted.width - widthRoom * across / kShrinkSteps,
+                         wanted.height - heightRoom * down / kShrinkSteps};
+      if (visit(smaller)) return true;
+    }
+  return false;
+}
+
+// The largest of the sizes down to the smallest that has a clear spot, placed there.
+std::optional<Spot> FittedSpot(const Spot& wanted, int smallestWidth, int smallestHeight,
+                               const Spot& area, std::span<const Spot> taken, int gap) {
+  std::optional<Spot> found;
+  EachSmaller(wanted, smallestWidth, smallestHeight, [&](const Spot& smaller) {
+    found = ClearSpot(smaller, area, taken, gap);
+    return found.has_value();
+  });
+  return found;
+}
+
 }  // namespace
 
 Spot ClearPlace(const Spot& designed, const Spot& area, std::span<const Spot> taken, int gap) {
@@ -52,24 +81,33 @@ Spot ClearPlace(const Spot& designed, const Spot& area, std::span<const Spot> ta
 
 Spot FittedPlace(const Spot& wanted, int smallestWidth, int smallestHeight, const Spot& area,
                  std::span<const Spot> taken, int gap) {
-  const int widthRoom = std::max(0, wanted.width - smallestWidth);
-  const int heightRoom = std::max(0, wanted.height - smallestHeight);
-  // The fewest steps first, and of those the ones that keep the most height.
-  for (int steps = 0; steps <= 2 * kShrinkSteps; ++steps)
-    for (int down = std::max(0, steps - kShrinkSteps); down <= std::min(steps, kShrinkSteps);
-         ++down) {
-      const int across = steps - down;
-      if ((across > 0 && widthRoom == 0) || (down > 0 && heightRoom == 0)) continue;
-      const Spot smaller{wanted.left, wanted.top, wanted.width - widthRoom * across / kShrinkSteps,
-                         wanted.height - heightRoom * down / kShrinkSteps};
-      if (const auto spot = ClearSpot(smaller, area, taken, gap)) return *spot;
-    }
+  if (auto spot = FittedSpot(wanted, smallestWidth, smallestHeight, area, taken, gap)) return *spot;
   Spot inside = wanted;
   inside.width = std::min(inside.width, area.width);
   inside.height = std::min(inside.height, area.height);
   inside.left = std::clamp(inside.left, area.left, area.Right() - inside.width);
   inside.top = std::clamp(inside.top, area.top, area.Bottom() - inside.height);
   return inside;
+}
+
+SharedPlaces SharedPlace(const Shrinkable& incoming, const Shrinkable& present, const Spot& area,
+                         std::span<const Spot> work, int gap) {
+  std::vector<Spot> taken(work.begin(), work.end());
+  taken.push_back(present.spot);
+  std::optional<SharedPlaces> shared;
+  EachSmaller(present.spot, present.smallestWidth, present.smallestHeight,
+              [&](const Spot& smaller) {
+                taken.back() = smaller;
+                if (auto spot = FittedSpot(incoming.spot, incoming.smallestWidth,
+                                           incoming.smallestHeight, area, taken, gap))
+                  shared = SharedPlaces{*spot, smaller};
+                return shared.has_value();
+              });
+  if (shared) return *shared;
+  taken.back() = present.spot;
+  return {
+      FittedPlace(incoming.spot, incoming.smallestWidth, incoming.smallestHeight, area, taken, gap),
+      present.spot};
 }
 
 }  // namespace zanbar::shell

@@ -39,4 +39,26 @@ Spot ClearPlace(const Spot& designed, const Spot& area, std::span<const Spot> ta
 Spot FittedPlace(const Spot& wanted, int smallestWidth, int smallestHeight, const Spot& area,
                  std::span<const Spot> taken, int gap);
 
+// A window that may be made smaller: where it is, or is wanted, and its smallest size.
+struct Shrinkable {
+  Spot spot;
+  int smallestWidth = 0;
+  int smallestHeight = 0;
+};
+
+// Where a window coming in and one already beside the work both go.
+struct SharedPlaces {
+  Spot incoming;
+  Spot present;
+};
+
+// As FittedPlace for the incoming window, where the one already present gives up room before
+// the incoming one covers anything: when the incoming one has no clear spot at its smallest,
+// the present one is made smaller in even steps, keeping its top left corner and its height
+// before its width, until the incoming one finds room, at the largest size that then stands
+// clear (so the two share a column, one above the other). Where no step makes room, the
+// present one stays as it was and the incoming one is placed as by FittedPlace.
+SharedPlaces SharedPlace(const Shrinkable& incoming, const Shrinkable& present, const Spot& area,
+                         std::span<const Spot> work, int gap);
+
 }  // namespace zanbar::shell

@@ -90,12 +90,10 @@ void WindowPlacer::KeepClearOfWork(WindowId window) {
   FitClear(*frame, wanted, smallest);
 }
 
-void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest) {
-  std::vector<Spot> taken;
-  for (QMdiSubWindow* other : area_.subWindowList())
-    if (other != &frame && other->isVisible()) taken.push_back(SpotOf(other->geometry()));
-  const Spot place = FittedPlace(wanted, smallest.width(), smallest.height(),
-                                 SpotOf(area_.viewport()->rect()), taken, kGap);
+namespace {
+
+// The frame at the spot and size; content of a fixed size takes the room left inside.
+void MoveFrame(QMdiSubWindow& frame, const Spot& place) {
   const QSize size(place.width, place.height);
   if (size != frame.size()) {
     QWidget* content = frame.widget();
@@ -104,6 +102,43 @@ void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smal
     frame.setFixedSize(size);
   }
   frame.move(place.left, place.top);
+}
+
+bool StandsClear(const Spot& place, const Spot& area, const std::vector<Spot>& taken) {
+  return place.Inside(area) && std::none_of(taken.begin(), taken.end(), [&](const Spot& other) {
+           return place.Overlaps(other);
+         });
+}
+
+}  // namespace
+
+void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest) {
+  for (WindowId window : kBesideTheWork)
+    if (Frame(window) == &frame) smallest_[window] = smallest;
+  std::vector<Spot> taken;
+  for (QMdiSubWindow* other : area_.subWindowList())
+    if (other != &frame && other->isVisible()) taken.push_back(SpotOf(other->geometry()));
+  const Spot area = SpotOf(area_.viewport()->rect());
+  const Spot place = FittedPlace(wanted, smallest.width(), smallest.height(), area, taken, kGap);
+  if (!StandsClear(place, area, taken)) {
+    // A window already beside the work gives up room, when that makes enough.
+    for (const auto& [window, itsSmallest] : smallest_) {
+      QMdiSubWindow* present = Frame(window);
+      if (!present || present == &frame || !present->isVisible()) continue;
+      const Spot presentSpot = SpotOf(present->geometry());
+      std::vector<Spot> work;
+      std::copy_if(taken.begin(), taken.end(), std::back_inserter(work),
+                   [&](const Spot& other) { return !(other == presentSpot); });
+      const SharedPlaces shared =
+          SharedPlace({wanted, smallest.width(), smallest.height()},
+                      {presentSpot, itsSmallest.width(), itsSmallest.height()}, area, work, kGap);
+      work.push_back(shared.present);
+      if (!StandsClear(shared.incoming, area, work)) continue;
+      MoveFrame(*present, shared.present);
+      return MoveFrame(frame, shared.incoming);
+    }
+  }
+  MoveFrame(frame, place);
 }
 
 void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {

@@ -3,6 +3,7 @@
 
 #include <QUrl>
 #include <functional>
+#include <map>
 #include <string_view>
 
 #include "entry/core/form_design.h"
@@ -104,6 +105,8 @@ class WindowPlacer {
   // Moves the frame to the wanted spot at the wanted size, or to the nearest one clear of the
   // other windows at the largest size down to the smallest that has one; the content takes
   // the room left inside. Never beyond the area.
+  // Where no size down to the smallest stands clear, a window already beside the work that
+  // may be smaller gives up room first, and the two share it.
   void FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest);
   void FitSolution(const Spot& preferred);
   int ScreenWidthTwips() const;
@@ -111,6 +114,8 @@ class WindowPlacer {
   QMdiArea& area_;
   Requests requests_;
   ChildWindows windows_;
+  // The smallest size of each window placed beside the work, as its frame.
+  std::map<WindowId, QSize> smallest_;
 };
 
 }  // namespace zanbar::shell::ui

@@ -94,16 +94,33 @@ SharedPlaces SharedPlace(const Shrinkable& incoming, const Shrinkable& present, 
                          std::span<const Spot> work, int gap) {
   std::vector<Spot> taken(work.begin(), work.end());
   taken.push_back(present.spot);
-  std::optional<SharedPlaces> shared;
+  const auto fitIncoming = [&](std::span<const Spot> around) {
+    return FittedSpot(incoming.spot, incoming.smallestWidth, incoming.smallestHeight, area, around,
+                      gap);
+  };
+  // The present one made smaller where it stands, no more than needed.
+  std::optional<SharedPlaces> inPlace;
   EachSmaller(present.spot, present.smallestWidth, present.smallestHeight,
               [&](const Spot& smaller) {
                 taken.back() = smaller;
-                if (auto spot = FittedSpot(incoming.spot, incoming.smallestWidth,
-                                           incoming.smallestHeight, area, taken, gap))
-                  shared = SharedPlaces{*spot, smaller};
-                return shared.has_value();
+                if (auto spot = fitIncoming(taken)) inPlace = SharedPlaces{*spot, smaller};
+                return inPlace.has_value();
               });
-  if (shared) return *shared;
+  const auto roomOf = [](const Spot& spot) { return long{spot.width} * spot.height; };
+  if (inPlace && roomOf(inPlace->incoming) == roomOf(incoming.spot)) return *inPlace;
+  // Or the incoming one where it would stand alone, and the present one moved clear of it.
+  std::optional<SharedPlaces> moved;
+  if (auto spot = fitIncoming(work)) {
+    taken.back() = *spot;
+    if (auto other = FittedSpot(present.spot, present.smallestWidth, present.smallestHeight, area,
+                                taken, gap))
+      moved = SharedPlaces{*spot, *other};
+  }
+  const auto bothRoom = [&](const SharedPlaces& places) {
+    return roomOf(places.incoming) + roomOf(places.present);
+  };
+  if (moved && (!inPlace || bothRoom(*moved) > bothRoom(*inPlace))) return *moved;
+  if (inPlace) return *inPlace;
   taken.back() = present.spot;
   return {
       FittedPlace(incoming.spot, incoming.smallestWidth, incoming.smallestHeight, area, taken, gap),

@@ -52,11 +52,11 @@ struct SharedPlaces {
   Spot present;
 };
 
-// As FittedPlace for the incoming window, where the one already present gives up room before
-// the incoming one covers anything: when the incoming one has no clear spot at its smallest,
-// the present one is made smaller in even steps, keeping its top left corner and its height
-// before its width, until the incoming one finds room, at the largest size that then stands
-// clear (so the two share a column, one above the other). Where no step makes room, the
+// As FittedPlace for the incoming window, where the one already present gives up room rather
+// than have either cover anything: made smaller in even steps, keeping its top left corner and
+// its height before its width, until the incoming one finds room (the two then share a column,
+// one above the other); or moved, down to its smallest size, clear of the incoming one placed
+// as if alone, where that leaves the two more room together. Where neither way has room, the
 // present one stays as it was and the incoming one is placed as by FittedPlace.
 SharedPlaces SharedPlace(const Shrinkable& incoming, const Shrinkable& present, const Spot& area,
                          std::span<const Spot> work, int gap);

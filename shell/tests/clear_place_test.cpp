@@ -131,5 +131,82 @@ TEST(FittedPlace, ShrinksBeforeItCoversAndNeverLeavesTheArea) {
   }
 }
 
+// The solution window (its whole text wanted, half its designed height at the least) and the
+// check window (ten rows of working wanted, three quarters of its width at the least) opened
+// one after the other beside the work: neither covers the work or the other.
+TEST(SharedPlace, TheSecondWindowBesideTheWorkFindsRoomWithoutCoveringAnything) {
+  const std::vector<Spot> work = {kStrip, kSheet, kEntry};
+  const Shrinkable solution{{13, 53, 320, 620}, 320, 200};
+  const Shrinkable check{{13, 53, 550, 660}, 412, 430};
+  const Spot wide{0, 0, 1326, 720};  // a 1366 × 768 screen's area
+  const struct {
+    const char* name;
+    Shrinkable first, second;
+    Spot area;
+    Spot firstPlaced, secondPlaced;
+  } cases[] = {
+      // Right of the entry window 562 pixels across, too narrow for both side by side; below
+      // the sheet 235 pixels, too short for the check window: it takes the column whole and
+      // the solution goes below the sheet at its smallest, as near as it can to where it was.
+      // (Stacked in the column the check window would be 201 pixels shorter.)
+      {"wide screen, the solution then the check",
+       solution,
+       check,
+       wide,
+       {438, 485, 320, 200},
+       {764, 53, 550, 660}},
+      {"wide screen, the check then the solution",
+       check,
+       solution,
+       wide,
+       {764, 53, 550, 660},
+       {13, 485, 320, 200}},
+      // Right of the entry window 476 pixels across: the check window five steps narrower
+      // (464) and whole in height there, the solution three steps shorter (463) below the
+      // sheet, where 475 pixels are free: more room for the two than the check window alone
+      // below the sheet (seven steps shorter, 459) beside the whole solution.
+      {"tall screen, the solution then the check",
+       solution,
+       check,
+       kArea,
+       {438, 485, 320, 463},
+       {764, 53, 464, 660}},
+      // The check window first stands right of the entry window at five steps narrower; the
+      // solution below the sheet as above, where it stays clear of the check window unmoved.
+      {"tall screen, the check then the solution",
+       check,
+       solution,
+       kArea,
+       {764, 53, 464, 660},
+       {13, 485, 320, 463}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Spot first =
+        FittedPlace(c.first.spot, c.first.smallestWidth, c.first.smallestHeight, c.area, work, 6);
+    const SharedPlaces placed = SharedPlace(
+        c.second, {first, c.first.smallestWidth, c.first.smallestHeight}, c.area, work, 6);
+    EXPECT_EQ(placed.present, c.firstPlaced);
+    EXPECT_EQ(placed.incoming, c.secondPlaced);
+    for (const auto& [spot, shrinkable] :
+         {std::pair{placed.present, c.first}, std::pair{placed.incoming, c.second}}) {
+      EXPECT_TRUE(spot.Inside(c.area));
+      EXPECT_GE(spot.width, shrinkable.smallestWidth);
+      EXPECT_GE(spot.height, shrinkable.smallestHeight);
+      for (const Spot& w : work) EXPECT_FALSE(spot.Overlaps(w));
+    }
+    EXPECT_FALSE(placed.present.Overlaps(placed.incoming));
+  }
+}
+
+// Where a window already there need not give up room, it stays as it is.
+TEST(SharedPlace, LeavesTheWindowAlreadyThereWhenTheNewOneFits) {
+  const std::vector<Spot> work = {kStrip, kSheet, kEntry};
+  const Shrinkable present{{764, 53, 314, 354}, 314, 177};
+  const SharedPlaces placed = SharedPlace({{13, 53, 314, 354}, 314, 177}, present, kArea, work, 6);
+  EXPECT_EQ(placed.present, present.spot);
+  EXPECT_EQ(placed.incoming, (Spot{13, 485, 314, 354}));
+}
+
 }  // namespace
 }  // namespace zanbar::shell

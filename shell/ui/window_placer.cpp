@@ -120,8 +120,8 @@ void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smal
     if (other != &frame && other->isVisible()) taken.push_back(SpotOf(other->geometry()));
   const Spot area = SpotOf(area_.viewport()->rect());
   const Spot place = FittedPlace(wanted, smallest.width(), smallest.height(), area, taken, kGap);
-  if (!StandsClear(place, area, taken)) {
-    // A window already beside the work gives up room, when that makes enough.
+  if (!(place == wanted && StandsClear(place, area, taken))) {
+    // A window already beside the work gives up room where that leaves more.
     for (const auto& [window, itsSmallest] : smallest_) {
       QMdiSubWindow* present = Frame(window);
       if (!present || present == &frame || !present->isVisible()) continue;

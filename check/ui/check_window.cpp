@@ -12,6 +12,7 @@
 
 #include "check/core/reasons.h"
 #include "check/core/working_checker.h"
+#include "check/ui/mark_colour.h"
 #include "entry/core/form_design.h"
 #include "entry/ui/qt_text.h"
 #include "entry/ui/shown_numbers.h"
@@ -39,21 +40,6 @@ QFont Font(const char* family, double points) {
   font.setPointSizeF(points);
   font.setBold(true);
   return font;
-}
-
-QColor MarkColour(Mark mark) {
-  switch (mark) {
-    case Mark::Correct:
-      return QColor(0, 128, 0);
-    case Mark::Rounded:
-      return QColor(0, 110, 140);
-    case Mark::Remark:
-      return QColor(96, 96, 96);
-    case Mark::Unreadable:  // not wrong: the line could not be read
-      return QColor(176, 96, 0);
-    default:
-      return QColor(192, 0, 0);
-  }
 }
 
 // Every text of the window is shown with its numbers in reading order, in the chosen digits.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "entry/core/reading_order.h"
+#include "entry/ui/shown_numbers.h"
 
 namespace zanbar::output::ui {
 namespace {
@@ -71,7 +72,8 @@ constexpr ParagraphStyle kParagraphStyles[] = {
 
 // Every number in reading order, as the program shows it; the stored texts stay as they are.
 QString Shown(const QString& text) {
-  return QString::fromStdString(entry::ForDisplay(text.toStdString(), entry::Digits::Western));
+  return QString::fromStdString(
+      entry::ForDisplay(text.toStdString(), entry::ui::ShownDigits::Setting().Current()));
 }
 
 QString Mm(double millimetres) { return QString::number(millimetres, 'f', 2) + "mm"; }

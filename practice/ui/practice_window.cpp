@@ -15,8 +15,10 @@
 #include <cmath>
 
 #include "check/core/reasons.h"
+#include "check/ui/mark_colour.h"
 #include "entry/core/reading_order.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "practice/ui/click_sheet.h"
 #include "practice/ui/progress_page.h"
 #include "sections/common/core/exercise_set.h"
@@ -40,9 +42,7 @@ constexpr std::string_view kThinkOf = "ركز على: ";
 constexpr std::string_view kPointPlaced = "أحسنت! وضعت النقطة في مكانها";
 constexpr std::string_view kPointElsewhere = "ليست هذه النقطة المطلوبة، حاول مرة أخرى";
 
-QString Shown(std::string_view text) {
-  return ToQt(entry::ForDisplay(text, entry::Digits::Western));
-}
+using entry::ui::Shown;
 
 // The command line's names of the values, as the pupil reads them: "A1" is "أ1", "X" is "س".
 QString BoxName(std::string_view name) {
@@ -65,20 +65,7 @@ QString BoxesText(const sections::Section& section, const std::vector<std::strin
   return shown.join(QStringLiteral("     "));
 }
 
-QColor MarkColour(check::Mark mark) {
-  switch (mark) {
-    case check::Mark::Correct:
-      return QColor(0, 128, 0);
-    case check::Mark::Rounded:
-      return QColor(0, 110, 140);
-    case check::Mark::Remark:
-      return QColor(96, 96, 96);
-    case check::Mark::Unreadable:
-      return QColor(176, 96, 0);
-    default:
-      return QColor(192, 0, 0);
-  }
-}
+using check::ui::MarkColour;
 
 QPushButton* Button(std::string_view caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(ToQt(caption), parent);

@@ -17,6 +17,7 @@
 
 #include "entry/core/reading_order.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/ui/file_saving.h"
 #include "practice/core/practice_session.h"
 #include "sections/common/core/exercise_set.h"
@@ -30,7 +31,7 @@ using entry::ui::ToQt;
 constexpr int kBarBlocks = 20;
 
 QString Shown(std::string_view text) {
-  return ToQt(entry::ForDisplay(text, entry::Digits::Western)).toHtmlEscaped();
+  return ToQt(entry::ForDisplay(text, entry::ui::ShownDigits::Setting().Current())).toHtmlEscaped();
 }
 
 // "██████░░░░ 60%": a bar that reads the same on the screen and on paper.
@@ -63,7 +64,7 @@ QString ExerciseTitle(const progress::StoredExercise& exercise) {
     return ToQt(exercise.section + " " + exercise.exercise);
   QStringList shown;
   for (const auto& line : section->exercises().textbook(values))
-    shown << ToQt(entry::ForDisplay(line, entry::Digits::Western)).trimmed();
+    shown << ToQt(entry::ForDisplay(line, entry::ui::ShownDigits::Setting().Current())).trimmed();
   return shown.join(QStringLiteral("   و   "));
 }
 

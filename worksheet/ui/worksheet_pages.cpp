@@ -12,6 +12,7 @@
 
 #include "entry/core/reading_order.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "graph/ui/sheet_canvas.h"
 #include "worksheet/ui/worksheet_layout.h"
 
@@ -28,7 +29,8 @@ constexpr int kWrapCentre = Qt::AlignHCenter | Qt::TextWordWrap;
 
 // Every number in reading order, as the program shows it.
 QString Shown(const QString& text) {
-  return ToQt(entry::ForDisplay(entry::ui::FromQt(text), entry::Digits::Western));
+  return ToQt(
+      entry::ForDisplay(entry::ui::FromQt(text), entry::ui::ShownDigits::Setting().Current()));
 }
 
 QFont Font(double points, bool bold = false) {

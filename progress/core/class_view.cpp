@@ -67,6 +67,7 @@ std::string ClassCsv(const ClassView& view) {
   std::string csv;
   for (const auto& cells : ClassTable(view)) {
     std::vector<std::string> fields;
+    fields.reserve(cells.size());
     for (const auto& cell : cells) fields.push_back(cell.text);
     AddLine(csv, fields);
   }

@@ -12,6 +12,11 @@ namespace {
 
 ParseResult Fail(std::string error) { return {std::nullopt, std::move(error)}; }
 
+// A name with something before its ending: FILE.csv or FILE.ods.
+bool IsClassExport(std::string_view path) {
+  return path.size() > 4 && (path.ends_with(".csv") || path.ends_with(".ods"));
+}
+
 // Where a command's summary starts on its line, or on the next when the command is longer; the
 // worksheet's summary lines are this wide after it.
 constexpr size_t kSummaryColumn = 36;
@@ -113,7 +118,7 @@ std::string MakeUsageText() {
       "  zanbar progress class CLASS --pupil NAME | --from LIST\n"
       "                                    puts the pupil in the class, or every pupil of a\n"
       "                                    list (a name a line, or a CSV's first column)\n"
-      "  zanbar progress export [--class NAME] -o FILE.csv\n"
+      "  zanbar progress export [--class NAME] -o FILE.csv|FILE.ods\n"
       "                                    the class view: each pupil's mastery of each skill,\n"
       "                                    who needs help, the slips most of the class made\n"
       "  zanbar --help | --version\n"
@@ -206,9 +211,8 @@ ParseResult ParseProgressCommand(const std::vector<std::string_view>& arguments)
   if (request.kind == Request::Kind::ProgressClass &&
       request.pupil.empty() == request.nameList.empty())
     return Fail("progress class takes CLASS --pupil NAME or CLASS --from LIST");
-  if (request.kind == Request::Kind::ProgressExport &&
-      (request.output.size() < 5 || request.output.substr(request.output.size() - 4) != ".csv"))
-    return Fail("progress export takes -o FILE.csv");
+  if (request.kind == Request::Kind::ProgressExport && !IsClassExport(request.output))
+    return Fail("لا يصدر الفصل إلا إلى ملف ينتهي بـ .csv أو .ods: " + request.output);
   return {std::move(request), {}};
 }
 

@@ -22,7 +22,7 @@ struct Request {
     Practice,
     Progress,
     ProgressInit,    // progress init --service ADMIN [--database NAME]
-    ProgressExport,  // progress export [--class NAME] -o FILE.csv
+    ProgressExport,  // progress export [--class NAME] -o FILE.csv|FILE.ods
     ProgressClass    // progress class NAME --pupil NAME | --from LIST
   } kind = Kind::Help;
   std::string section;               // "linear", "pair", ...
@@ -34,7 +34,7 @@ struct Request {
   std::string service;  // progress init: the administrator's libpq service
   std::string database = "zanbar";  // progress init: the database made, and its roles' prefix
   std::string className;            // progress export and class
-  std::string output;               // progress export -o FILE.csv
+  std::string output;               // progress export -o FILE.csv|FILE.ods
   std::string nameList;             // progress class --from LIST: the pupils' names
 };
 

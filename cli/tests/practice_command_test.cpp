@@ -6,6 +6,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +69,39 @@ class PracticeCommand : public testing::ZanbarProcess {
     return Run({{"progress", "--pupil", pupil}, "", {{"ZANBAR_DATA_DIR", dir_.string()}}});
   }
 };
+
+// The rows of a CSV up to its first blank line, each as its fields with RFC 4180's quotes
+// undone; a line may end in CR LF or LF.
+std::vector<std::vector<std::string>> CsvRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (quoted && c == '"' && at + 1 < text.size() && text[at + 1] == '"') {
+      rows.back().back() += '"';
+      ++at;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && c == ',') {
+      rows.back().emplace_back();
+    } else if (!quoted && c == '\n') {
+      if (rows.back().size() == 1 && rows.back()[0].empty()) break;
+      rows.emplace_back(1);
+    } else if (quoted || c != '\r') {
+      rows.back().back() += c;
+    }
+  }
+  if (rows.back().size() == 1 && rows.back()[0].empty()) rows.pop_back();
+  return rows;
+}
+
+// The whole text as a number, or nothing.
+std::optional<double> Number(const std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+  return value;
+}
 
 // The first line is what "zanbar check" takes; a working with no line leaves it for next time.
 TEST_F(PracticeCommand, AnUnansweredExerciseComesAgainAndAnAnsweredOneDoesNot) {
@@ -175,6 +212,85 @@ TEST_F(PracticeCommand, KilledInMidExerciseItLosesNoJudgedLine) {
     database = {};
     QSqlDatabase::removeDatabase("killed");
   }
+}
+
+// The class as a spreadsheet holds the CSV's table: a spreadsheet program (LibreOffice, which
+// the setup installs, without a screen) opens it and saves it as CSV, and that matches the
+// program's own CSV cell by cell, the numbers as numbers.
+TEST_F(PracticeCommand, TheClassSpreadsheetHoldsTheSameTableAsTheCsv) {
+  const std::map<std::string, std::optional<std::string>> data = {
+      {"ZANBAR_DATA_DIR", dir_.string()}};
+  const auto run = [&](const std::vector<std::string>& arguments, const std::string& input = {}) {
+    return Run({arguments, input, data});
+  };
+  for (const std::string pupil : {"ليلى", "عمر, \"الصغير\"", "سارة"})
+    ASSERT_EQ(run({"progress", "class", "الأول أ", "--pupil", pupil}).status, 0);
+  ASSERT_EQ(run({"progress", "class", "الثاني", "--pupil", "خالد"}).status, 0);
+  EXPECT_EQ(run({"practice", "--pupil", "ليلى", "linear"}, "0=1\n").status, 1);
+  EXPECT_EQ(run({"practice", "--pupil", "خالد", "linear"}, "0=1\n").status, 1);
+  const auto csv = dir_ / "class.csv", ods = dir_ / "class.ods";
+  for (const auto& file : {csv, ods}) {
+    const auto exported = run({"progress", "export", "--class", "الأول أ", "-o", file.string()});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+  }
+  // The type first, stored as it is, where a reader looks for it.
+  const std::string zipped = testing::Slurp(ods);
+  EXPECT_EQ(zipped.substr(0, 4), "PK\3\4");
+  EXPECT_EQ(zipped.substr(8, 2), std::string(2, '\0'));
+  EXPECT_EQ(zipped.substr(30, 54), "mimetypeapplication/vnd.oasis.opendocument.spreadsheet");
+
+  // Its own profile in the test's folder: nothing of the user's is read or written.
+  const auto converted = dir_ / "converted";
+  std::system(("HOME='" + dir_.string() +
+               "' soffice --headless --norestore --convert-to "
+               "'csv:Text - txt - csv (StarCalc):44,34,76' --outdir '" +
+               converted.string() + "' '" + ods.string() + "' >/dev/null 2>&1")
+                  .c_str());
+  ASSERT_TRUE(std::filesystem::exists(converted / "class.csv")) << "soffice made no CSV";
+  const auto ours = CsvRows(testing::Slurp(csv));
+  const auto theirs = CsvRows(testing::Slurp(converted / "class.csv"));
+  // The header and the class's three pupils, by name; Laila judged once and wrong.
+  ASSERT_EQ(ours.size(), 4u);
+  EXPECT_EQ(ours[0].at(0), "التلميذ");
+  EXPECT_EQ(ours[1].at(0), "سارة");
+  EXPECT_EQ(ours[2].at(0), "عمر, \"الصغير\"");
+  EXPECT_EQ(ours[3].at(0), "ليلى");
+  EXPECT_EQ(ours[3].at(ours[3].size() - 3), "1");
+  ASSERT_EQ(theirs.size(), ours.size());
+  for (size_t row = 0; row < ours.size(); ++row) {
+    ASSERT_EQ(theirs[row].size(), ours[row].size()) << "row " << row;
+    for (size_t column = 0; column < ours[row].size(); ++column) {
+      SCOPED_TRACE("row " + std::to_string(row) + ", column " + std::to_string(column));
+      const auto number = Number(ours[row][column]);
+      if (!number) {
+        EXPECT_EQ(theirs[row][column], ours[row][column]);
+        continue;
+      }
+      const auto shown = Number(theirs[row][column]);
+      ASSERT_TRUE(shown) << theirs[row][column];
+      EXPECT_DOUBLE_EQ(*shown, *number);
+    }
+  }
+
+  // Each number a number to the spreadsheet, not a text that looks like one; the table right
+  // to left.
+  const auto content = dir_ / "content.xml";
+  std::system(("unzip -p '" + ods.string() + "' content.xml >'" + content.string() + "'").c_str());
+  const std::string xml = testing::Slurp(content);
+  size_t numbers = 0, floats = 0;
+  for (const auto& row : ours)
+    for (const auto& cell : row) numbers += Number(cell).has_value();
+  for (size_t at = 0; (at = xml.find("office:value-type=\"float\"", at)) != std::string::npos; ++at)
+    ++floats;
+  EXPECT_EQ(floats, numbers);
+  EXPECT_NE(xml.find("style:writing-mode=\"rl-tb\""), std::string::npos);
+
+  // Any other kind of file is refused, in Arabic, and none is written.
+  const auto other = run({"progress", "export", "-o", (dir_ / "class.xlsx").string()});
+  EXPECT_NE(other.status, 0);
+  EXPECT_NE(other.err.find("لا يصدر الفصل إلا إلى ملف ينتهي بـ .csv أو .ods"), std::string::npos)
+      << other.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "class.xlsx"));
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "check/core/reasons.h"
 #include "cli/ui/run_check.h"
 #include "entry/core/capped_file.h"
 #include "entry/core/number_text.h"
 #include "entry/ui/quiet_console.h"
+#include "output/ui/open_document.h"
 #include "practice/core/practice_session.h"
 #include "progress/core/class_view.h"
 #include "progress/sql/lab_setup.h"
@@ -167,11 +169,25 @@ void RunProgressAction(const Request& request) {
   if (!request.className.empty() &&
       std::find(classes.begin(), classes.end(), request.className) == classes.end())
     throw progress::StoreFailure("لا يوجد فصل بهذا الاسم: " + request.className);
-  const std::string csv = progress::ClassCsv(store->ReadClassView(request.className));
+  const auto view = store->ReadClassView(request.className);
   QSaveFile file(QString::fromStdString(request.output));
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-      !file.commit())
+  bool written = file.open(QIODevice::WriteOnly);
+  if (request.output.ends_with(".ods")) {
+    std::vector<std::vector<output::ui::SpreadsheetCell>> rows;
+    for (const auto& cells : progress::ClassTable(view)) {
+      auto& row = rows.emplace_back();
+      for (const auto& cell : cells)
+        row.push_back({QString::fromStdString(cell.text), cell.number});
+    }
+    QString error;
+    written = written &&
+              output::ui::WriteSpreadsheet(file, QString::fromUtf8("متابعة الفصل"), rows, error);
+  } else {
+    const std::string csv = progress::ClassCsv(view);
+    written = written && file.write(csv.data(), static_cast<qint64>(csv.size())) ==
+                             static_cast<qint64>(csv.size());
+  }
+  if (!written || !file.commit())
     throw progress::StoreFailure("تعذر كتابة الملف: " + request.output);
 }
 

@@ -242,7 +242,7 @@ QByteArray MetaXml(const QString& title) {
                   }));
 }
 
-QByteArray ManifestXml(const std::vector<QString>& pictures) {
+QByteArray ManifestXml(const char* mimetype, const std::vector<PackageMember>& members) {
   QByteArray bytes;
   QXmlStreamWriter xml(&bytes);
   xml.writeStartDocument();
@@ -254,9 +254,8 @@ QByteArray ManifestXml(const std::vector<QString>& pictures) {
     xml.writeAttribute("manifest:full-path", path);
     xml.writeAttribute("manifest:media-type", type);
   };
-  entry("/", "application/vnd.oasis.opendocument.text");
-  for (const char* part : {"content.xml", "styles.xml", "meta.xml"}) entry(part, "text/xml");
-  for (const QString& picture : pictures) entry(picture, "image/png");
+  entry("/", mimetype);
+  for (const PackageMember& member : members) entry(member.path, member.mediaType);
   xml.writeEndDocument();
   return bytes;
 }
@@ -386,7 +385,8 @@ void OpenDocumentText::EndCell() { written_->bodyXml.writeEndElement(); }
 void OpenDocumentText::EndRow() { written_->bodyXml.writeEndElement(); }
 void OpenDocumentText::EndTable() { written_->bodyXml.writeEndElement(); }
 
-bool OpenDocumentText::Write(QIODevice& device, QString& error) const {
+bool WritePackage(QIODevice& device, const char* mimetype,
+                  const std::vector<PackageMember>& members, QString& error) {
   zip_error_t zipError;
   zip_error_init(&zipError);
   std::unique_ptr<zip_source_t, SourceDeleter> made(
@@ -400,19 +400,13 @@ bool OpenDocumentText::Write(QIODevice& device, QString& error) const {
   };
   if (!archive) return failed(zip_error_strerror(&zipError));
   zip_source_keep(made.get());  // read back once the archive is closed
-  const QByteArray mimetype = "application/vnd.oasis.opendocument.text";
-  const QByteArray content = ContentXml(written_->automaticStyles, written_->body);
-  const QByteArray styles = StylesXml(), meta = MetaXml(title_);
-  std::vector<QString> names;
-  for (const Picture& picture : pictures_) names.push_back(picture.name);
-  const QByteArray manifest = ManifestXml(names);
+  const QByteArray type = mimetype;
+  const QByteArray manifest = ManifestXml(mimetype, members);
   // The type first and not compressed, where a reader looks for it.
-  bool added = AddMember(archive.get(), "mimetype", mimetype, true) &&
-               AddMember(archive.get(), "content.xml", content, false) &&
-               AddMember(archive.get(), "styles.xml", styles, false) &&
-               AddMember(archive.get(), "meta.xml", meta, false);
-  for (const Picture& picture : pictures_)
-    added = added && AddMember(archive.get(), picture.name.toUtf8().constData(), picture.png, true);
+  bool added = AddMember(archive.get(), "mimetype", type, true);
+  for (const PackageMember& member : members)
+    added = added &&
+            AddMember(archive.get(), member.path.toUtf8().constData(), member.bytes, member.stored);
   added = added && AddMember(archive.get(), "META-INF/manifest.xml", manifest, false);
   if (!added) return failed(zip_strerror(archive.get()));
   if (zip_close(archive.get()) != 0) return failed(zip_strerror(archive.get()));
@@ -428,6 +422,57 @@ bool OpenDocumentText::Write(QIODevice& device, QString& error) const {
   zip_error_fini(&zipError);
   if (!written) error = device.errorString();
   return written;
+}
+
+bool OpenDocumentText::Write(QIODevice& device, QString& error) const {
+  std::vector<PackageMember> members = {
+      {"content.xml", ContentXml(written_->automaticStyles, written_->body), "text/xml"},
+      {"styles.xml", StylesXml(), "text/xml"},
+      {"meta.xml", MetaXml(title_), "text/xml"}};
+  for (const Picture& picture : pictures_)
+    members.push_back({picture.name, picture.png, "image/png", true});
+  return WritePackage(device, "application/vnd.oasis.opendocument.text", members, error);
+}
+
+bool WriteSpreadsheet(QIODevice& device, const QString& tableName,
+                      const std::vector<std::vector<SpreadsheetCell>>& rows, QString& error) {
+  const QByteArray styles = Fragment([](QXmlStreamWriter& xml) {
+    StartStyle(xml, "Sheet", "table", "style:table-properties");
+    xml.writeAttribute("table:display", "true");
+    xml.writeAttribute("style:writing-mode", "rl-tb");
+    xml.writeEndElement();
+  });
+  const QByteArray body = Fragment([&](QXmlStreamWriter& xml) {
+    xml.writeStartElement("table:table");
+    xml.writeAttribute("table:name", tableName);
+    xml.writeAttribute("table:style-name", "Sheet");
+    for (const auto& row : rows) {
+      xml.writeStartElement("table:table-row");
+      for (const SpreadsheetCell& cell : row) {
+        xml.writeStartElement("table:table-cell");
+        if (cell.number) {
+          xml.writeAttribute("office:value-type", "float");
+          xml.writeAttribute("office:value", cell.text);
+        } else if (!cell.text.isEmpty()) {
+          xml.writeAttribute("office:value-type", "string");
+        }
+        if (!cell.text.isEmpty()) xml.writeTextElement("text:p", cell.text);
+        xml.writeEndElement();
+      }
+      xml.writeEndElement();
+    }
+    xml.writeEndElement();
+  });
+  const QByteArray content = Document(
+      "office:document-content", kFontFaces + ("<office:automatic-styles>" + styles) +
+                                     "</office:automatic-styles><office:body><office:spreadsheet>" +
+                                     body + "</office:spreadsheet></office:body>");
+  const QByteArray sheetStyles = Document("office:document-styles", kFontFaces);
+  return WritePackage(device, "application/vnd.oasis.opendocument.spreadsheet",
+                      {{"content.xml", content, "text/xml"},
+                       {"styles.xml", sheetStyles, "text/xml"},
+                       {"meta.xml", MetaXml(tableName), "text/xml"}},
+                      error);
 }
 
 }  // namespace zanbar::output::ui

@@ -30,6 +30,30 @@ inline constexpr char16_t Key[] = u"Worked_20_solution";
 inline constexpr char16_t Picture[] = u"Picture";
 }  // namespace paragraph_style
 
+// A member of an OpenDocument package, named in its manifest with its media type.
+struct PackageMember {
+  QString path;
+  QByteArray bytes;
+  const char* mediaType;
+  bool stored = false;  // not compressed (pictures, which are compressed already)
+};
+
+// Zips the package: its type first and stored, the members in order, then the manifest. The
+// same members make the same bytes. False with the reason in error when it could not be made.
+bool WritePackage(QIODevice& device, const char* mimetype,
+                  const std::vector<PackageMember>& members, QString& error);
+
+// A cell of a spreadsheet: text, or a number (its text a decimal number, as written).
+struct SpreadsheetCell {
+  QString text;
+  bool number = false;
+};
+
+// An OpenDocument spreadsheet of one right-to-left table of this name, its first row the
+// header.
+bool WriteSpreadsheet(QIODevice& device, const QString& tableName,
+                      const std::vector<std::vector<SpreadsheetCell>>& rows, QString& error);
+
 // An OpenDocument text written by us: the body is given in order (paragraphs, headings,
 // pictures, tables of fixed column widths), and Write zips it with its styles, pictures,
 // metadata and manifest. The same content makes the same bytes. Texts are written as the

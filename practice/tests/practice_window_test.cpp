@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "check/core/reasons.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "graph/ui/sheet_picture.h"
 #include "output/tests/scripted_dialogs.h"
 #include "practice/ui/click_sheet.h"
@@ -94,6 +96,20 @@ TEST_F(PracticeWindowTest, LinesAreJudgedAndTheBarsFollowTheMastery) {
   EXPECT_EQ(window->Lines()->item(1, 1)->text(), "✓");
   EXPECT_GT(window->Bar("move-term")->value(), 3);
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// The exercise is shown in the digits the pupil chose, as every other window shows it.
+TEST_F(PracticeWindowTest, TheExerciseFollowsTheChosenDigits) {
+  auto& digits = entry::ui::ShownDigits::Setting();
+  digits.Choose(entry::Digits::ArabicIndic);
+  auto window = Open();
+  Choose(*window, "ندى", "linear");
+  ASSERT_TRUE(window->Session());
+  const QString equation = window->Equation()->text();
+  digits.Choose(entry::Digits::Western);
+  EXPECT_TRUE(equation.contains(QRegularExpression(QStringLiteral("[\\x{0660}-\\x{0669}]"))))
+      << FromQt(equation);
+  EXPECT_FALSE(equation.contains(QRegularExpression(QStringLiteral("[0-9]")))) << FromQt(equation);
 }
 
 TEST_F(PracticeWindowTest, TheSolutionShownAndTheNextExercise) {

@@ -40,24 +40,35 @@ std::vector<std::pair<std::string, std::string>> SkillColumns(const ClassView& v
   return {skills.begin(), skills.end()};
 }
 
-std::string ClassCsv(const ClassView& view) {
+std::vector<std::vector<ClassCell>> ClassTable(const ClassView& view) {
   const auto skills = SkillColumns(view);
-  std::string csv;
-  std::vector<std::string> header = {"التلميذ", "الفصل"};
-  for (const auto& [section, skill] : skills) header.push_back(section + ' ' += skill);
-  for (const char* name : {"المحاولات", "الأخطاء", "يحتاج مساعدة"}) header.push_back(name);
-  AddLine(csv, header);
+  std::vector<std::vector<ClassCell>> table(1);
+  auto& header = table.front();
+  header = {{"التلميذ"}, {"الفصل"}};
+  for (const auto& [section, skill] : skills) header.push_back({section + ' ' += skill});
+  for (const char* name : {"المحاولات", "الأخطاء", "يحتاج مساعدة"}) header.push_back({name});
   for (const auto& row : view.rows) {
-    std::vector<std::string> fields = {row.pupil, row.className};
+    std::vector<ClassCell> cells = {{row.pupil}, {row.className}};
     for (const auto& skill : skills) {
       const auto known = row.mastery.find(skill);
       char text[16] = "";
       if (known != row.mastery.end()) std::snprintf(text, sizeof text, "%.3f", known->second);
-      fields.push_back(text);
+      cells.push_back({text, known != row.mastery.end()});
     }
-    fields.push_back(std::to_string(row.attempts));
-    fields.push_back(std::to_string(row.slips));
-    fields.push_back(NeedsHelp(row) ? "نعم" : "");
+    cells.push_back({std::to_string(row.attempts), true});
+    cells.push_back({std::to_string(row.slips), true});
+    cells.push_back({NeedsHelp(row) ? "نعم" : ""});
+    table.push_back(std::move(cells));
+  }
+  return table;
+}
+
+std::string ClassCsv(const ClassView& view) {
+  std::string csv;
+  for (const auto& cells : ClassTable(view)) {
+    std::vector<std::string> fields;
+    fields.reserve(cells.size());
+    for (const auto& cell : cells) fields.push_back(cell.text);
     AddLine(csv, fields);
   }
   csv += "\r\n";

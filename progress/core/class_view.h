@@ -36,8 +36,18 @@ bool NeedsHelp(const ClassRow& row);
 // The skills any row has a mastery of, in order: the table's columns.
 std::vector<std::pair<std::string, std::string>> SkillColumns(const ClassView& view);
 
-// The view as CSV (UTF-8, RFC 4180 quoting): a row a pupil, mastery to three places, then
-// after a blank line the slips.
+// A cell of the pupils' table: its text, and whether that text is a number.
+struct ClassCell {
+  std::string text;
+  bool number = false;
+};
+
+// The pupils' table, as the CSV and the spreadsheet write it: the header, then a row a pupil
+// (mastery to three places, an empty cell for a skill not met, counts, "نعم" for help).
+std::vector<std::vector<ClassCell>> ClassTable(const ClassView& view);
+
+// The view as CSV (UTF-8, RFC 4180 quoting): the pupils' table, then after a blank line the
+// slips.
 std::string ClassCsv(const ClassView& view);
 
 // A class's list of names, as a teacher types it or a spreadsheet saves it: a name a line, or

@@ -14,6 +14,13 @@
 namespace zanbar::cli {
 namespace {
 
+// The arguments of a case, each in brackets, so that an empty or spaced one shows.
+std::string Named(const std::vector<std::string_view>& arguments) {
+  std::string name;
+  for (auto argument : arguments) name += "[" + std::string(argument) + "]";
+  return name;
+}
+
 TEST(ParseArguments, RequestsAndUsageErrors) {
   struct Case {
     std::vector<std::string_view> arguments;
@@ -52,9 +59,7 @@ TEST(ParseArguments, RequestsAndUsageErrors) {
       {{"draw", "pair", "1", "2"}, false},
   };
   for (const auto& c : cases) {
-    std::string name;
-    for (auto argument : c.arguments) name += "[" + std::string(argument) + "]";
-    SCOPED_TRACE(name);
+    SCOPED_TRACE(Named(c.arguments));
     const auto result = ParseArguments(c.arguments);
     ASSERT_EQ(result.request.has_value(), c.valid) << result.error;
     if (!c.valid) {
@@ -140,9 +145,7 @@ TEST(ParseArguments, ProgressSubcommands) {
       {{"progress", "class", "الأول أ"}, false},
   };
   for (const auto& c : cases) {
-    std::string name;
-    for (auto argument : c.arguments) name += "[" + std::string(argument) + "]";
-    SCOPED_TRACE(name);
+    SCOPED_TRACE(Named(c.arguments));
     const auto result = ParseArguments(c.arguments);
     ASSERT_EQ(result.request.has_value(), c.valid) << result.error;
     if (!c.valid) {

@@ -19,11 +19,14 @@
 #include <QVariant>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
+#include "practice/core/practice_session.h"
 #include "progress/core/class_view.h"
 #include "progress/sql/kept_lines_store.h"
 #include "progress/sql/lab_setup.h"
 #include "progress/sql/sql_progress_store.h"
+#include "sections/section_table.h"
 
 namespace zanbar::progress::sql {
 namespace {
@@ -414,7 +417,9 @@ TEST_F(ServerStore, AServerStoppedMidLessonLosesAndDoublesNothing) {
   for (++number; number < 40; ++number)
     store.Record(Line("ليلى", std::to_string(number), "", number + 1), change);
   EXPECT_EQ(store.Kept(), 20u);
-  EXPECT_THROW(store.Load("ليلى"), StoreFailure);
+  // Meanwhile the pupil's record is the server's last and the kept lines.
+  EXPECT_EQ(store.Load("ليلى").done, (std::set<std::string>{"linear 2 3 7"}));
+  EXPECT_FALSE(store.Notice().empty());
   ASSERT_TRUE(server->Start()) << server->Problem();
   for (; number < 60; ++number)
     store.Record(Line("ليلى", std::to_string(number), "", number + 1), change);
@@ -424,6 +429,42 @@ TEST_F(ServerStore, AServerStoppedMidLessonLosesAndDoublesNothing) {
   ASSERT_EQ(workings.size(), 1u);
   ASSERT_EQ(workings[0].events.size(), 60u);
   for (int at = 0; at < 60; ++at) EXPECT_EQ(workings[0].events[at].text, std::to_string(at));
+}
+
+// A server that is not there when practice starts: the practice starts all the same, the
+// pupil is told the lines are kept on this machine, and once the server answers they reach it,
+// each once.
+TEST_F(ServerStore, LinesJudgedBeforeTheServerFirstAnswersReachItOnce) {
+  Empty();
+  QTemporaryDir folder;
+  const QString kept = folder.filePath(QStringLiteral("kept.jsonl"));
+  KeptLinesStore store([] { return SqlProgressStore::OnServer(QStringLiteral("lab")); }, kept);
+  ASSERT_TRUE(server->Stop()) << server->Problem();
+  EXPECT_TRUE(store.Pupils().empty());
+  practice::PracticeSession session(&store, "يوسف");
+  EXPECT_EQ(session.NotSaving(), "");
+  EXPECT_FALSE(store.Notice().empty());
+  session.Begin({sections::FindSection("linear"), 1, {"2", "3", "7"}, "move-term"});
+  // Two right steps and a slip: three judged lines.
+  for (const char* line : {"2س=7-3", "2س=4", "س=4"}) session.Line(line);
+  EXPECT_EQ(store.Kept(), 3u);
+  EXPECT_EQ(store.Pupils(), std::vector<std::string>{"يوسف"});
+  // A second start on this machine sees what the first kept.
+  EXPECT_EQ(store.Load("يوسف").done, (std::set<std::string>{"linear 2 3 7"}));
+  ASSERT_TRUE(server->Start()) << server->Problem();
+  EXPECT_TRUE(store.SendKept());
+  EXPECT_TRUE(store.SendKept());
+  EXPECT_EQ(store.Notice(), "");
+  EXPECT_FALSE(QFile::exists(kept));
+  EXPECT_EQ(Value(QStringLiteral("lab"), QStringLiteral("SELECT count(*) FROM events")), 3);
+  EXPECT_EQ(Value(QStringLiteral("lab"), QStringLiteral("SELECT count(DISTINCT uid) FROM events")),
+            3);
+  const auto workings = store.Workings("يوسف");
+  ASSERT_EQ(workings.size(), 1u);
+  ASSERT_EQ(workings[0].events.size(), 3u);
+  EXPECT_EQ(workings[0].events[2].text, "س=4");
+  EXPECT_EQ(workings[0].events[2].mark, "✗");
+  EXPECT_GT(store.Load("يوسف").mastery.size(), 0u);
 }
 
 TEST_F(ServerStore, FortyMachinesAtOnceStoreEveryLineOnce) {

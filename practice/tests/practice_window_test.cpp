@@ -30,6 +30,7 @@
 #include "output/tests/scripted_dialogs.h"
 #include "practice/ui/click_sheet.h"
 #include "practice/ui/progress_page.h"
+#include "practice/ui/working_replay.h"
 #include "progress/sql/sql_progress_store.h"
 #include "sections/common/core/skill_set.h"
 #include "sections/section_table.h"
@@ -176,16 +177,26 @@ TEST_F(PracticeWindowTest, TheProgressPageReplaysEachWorkingAndExportsIt) {
     for (const auto* line : {"2س=7-3", "2س=7+3", "2س=4"}) session.Line(line);
   }
   ProgressPage page(&store, "ندى", messages, nullptr);
-  ASSERT_EQ(page.Exercises()->count(), 1);
-  EXPECT_EQ(page.Replay()->rowCount(), 1);
-  EXPECT_EQ(page.ReplayPlace()->text(), QString::fromUtf8("السطر 1 من 3"));
-  page.StepForward();
-  page.StepForward();
-  page.StepForward();  // no line beyond the last
-  ASSERT_EQ(page.Replay()->rowCount(), 3);
-  EXPECT_EQ(page.Replay()->item(1, 1)->text(), "✗");
-  page.StepBack();
-  EXPECT_EQ(page.Replay()->rowCount(), 2);
+  auto& replayed = *page.Replayed();
+  ASSERT_EQ(replayed.Exercises()->count(), 1);
+  EXPECT_EQ(replayed.Replay()->rowCount(), 1);
+  EXPECT_EQ(replayed.ReplayPlace()->text(), QString::fromUtf8("السطر 1 من 3"));
+  replayed.StepForward();
+  replayed.StepForward();
+  replayed.StepForward();  // no line beyond the last
+  ASSERT_EQ(replayed.Replay()->rowCount(), 3);
+  EXPECT_EQ(replayed.Replay()->item(1, 1)->text(), "✗");
+  replayed.StepBack();
+  EXPECT_EQ(replayed.Replay()->rowCount(), 2);
+  // The arrows, as a right-to-left reader goes: ← onward, → back.
+  page.show();
+  QApplication::setActiveWindow(&page);
+  replayed.Replay()->setFocus();
+  QTest::keyClick(replayed.Replay(), Qt::Key_Right);
+  EXPECT_EQ(replayed.Replay()->rowCount(), 1);
+  QTest::keyClick(replayed.Replay(), Qt::Key_Left);
+  QTest::keyClick(replayed.Replay(), Qt::Key_Left);
+  EXPECT_EQ(replayed.Replay()->rowCount(), 3);
   EXPECT_TRUE(page.Summary()->toPlainText().contains(QString::fromUtf8("نقل حد مع تغيير إشارته")));
   EXPECT_TRUE(page.Html().contains(QString::fromUtf8("حلولك سطرا سطرا")));
 

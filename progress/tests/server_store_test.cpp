@@ -11,10 +11,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <cstdlib>
@@ -22,6 +26,8 @@
 #include <set>
 
 #include "practice/core/practice_session.h"
+#include "practice/tests/class_management_script.h"
+#include "practice/ui/class_view_window.h"
 #include "progress/core/class_view.h"
 #include "progress/sql/kept_lines_store.h"
 #include "progress/sql/lab_setup.h"
@@ -343,6 +349,48 @@ TEST_F(ServerStore, TheSameClassGivesTheSameViewOnSqliteAndOnTheServer) {
   EXPECT_EQ(view.slips[0].example, "2س=7+3");
   EXPECT_EQ(view.slips[1].slip, "divided-wrong-way");
   EXPECT_EQ(view.slips[1].pupils, 1);
+}
+
+// The teacher's steps in «متابعة الفصل» give the same classes on SQLite and on the server; with
+// the pupils' role the server refuses them, and the window says so.
+TEST_F(ServerStore, TheClassesAreManagedAlikeOnSqliteAndOnTheServer) {
+  Empty();
+  // The PIN the first window sets is forgotten after the test, as the window tests expect.
+  struct ForgetThePin {
+    ~ForgetThePin() {
+      QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                    QStringLiteral("/zanbar/zanbar.conf"),
+                QSettings::IniFormat)
+          .remove(QStringLiteral("progress"));
+    }
+  } forget;
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("progress.sqlite"));
+  const auto manage = [&](std::unique_ptr<SqlProgressStore> store) {
+    for (const char* pupil : {"سارة", "عمر", "ليلى"}) store->PutInClass(pupil, "الأول أ");
+    practice::ui::ClassViewWindow window(std::move(store), {}, nullptr);
+    window.PinBox()->setText(QStringLiteral("4821"));
+    window.PinAgainBox()->setText(QStringLiteral("4821"));
+    ASSERT_TRUE(window.Unlock());
+    practice::testing::ManageTheClassAsScripted(window, folder);
+  };
+  manage(std::make_unique<SqlProgressStore>(file));
+  manage(SqlProgressStore::OnServer(QStringLiteral("lab-teacher")));
+  SqlProgressStore local(file);
+  auto remote = SqlProgressStore::OnServer(QStringLiteral("lab-teacher"));
+  EXPECT_EQ(remote->Classes(), (std::vector<std::string>{"الأول أ", "الثاني ب"}));
+  EXPECT_EQ(remote->Classes(), local.Classes());
+  EXPECT_EQ(ClassCsv(remote->ReadClassView()), ClassCsv(local.ReadClassView()));
+  EXPECT_EQ(remote->ReadClassView("الثاني ب").rows.size(), 4u);
+
+  practice::ui::ClassViewWindow pupils(SqlProgressStore::OnServer(QStringLiteral("lab")), {},
+                                       nullptr);
+  pupils.PinBox()->setText(QStringLiteral("4821"));
+  ASSERT_TRUE(pupils.Unlock());
+  EXPECT_FALSE(pupils.AddClass(QStringLiteral("الثالث")));
+  EXPECT_EQ(pupils.Message()->text(),
+            QStringLiteral("حساب هذا الجهاز لا يملك هذا على خادم التقدم"));
+  EXPECT_EQ(remote->Classes().size(), 2u);
 }
 
 TEST_F(ServerStore, ThePupilsRoleAddsButNeverChangesOrDeletesAnEventOrAClass) {

@@ -116,18 +116,18 @@ TEST_F(ClassViewTest, ShowsMasteryInBandsWhoNeedsHelpTheSlipsAndAHistory) {
   EXPECT_EQ(window.ClassChoice()->currentText(), "الأول أ");
   auto* table = window.Table();
   ASSERT_EQ(table->rowCount(), 3);
-  ASSERT_EQ(table->columnCount(), 4);  // pupil, linear move-term, attempts, needs help
+  ASSERT_EQ(table->columnCount(), 4);  // pupil, needs help, attempts, linear move-term
   // Rows by name (bytes): سارة, عمر, ليلى.
   EXPECT_EQ(table->item(0, 0)->text(), "سارة");
-  EXPECT_EQ(table->item(0, 1)->text(), "10%");
+  EXPECT_EQ(table->item(0, 3)->text(), "10%");
   EXPECT_EQ(table->item(0, 2)->text(), "25");
-  EXPECT_EQ(table->item(0, 3)->text(), "يحتاج مساعدة");
-  EXPECT_EQ(table->item(1, 3)->text(), "");
-  EXPECT_EQ(table->item(2, 1)->text(), "✓ 97%");
+  EXPECT_EQ(table->item(0, 1)->text(), "يحتاج مساعدة");
+  EXPECT_EQ(table->item(1, 1)->text(), "");
+  EXPECT_EQ(table->item(2, 3)->text(), "✓ 97%");
   // The three bands are apart in lightness, so a grey print tells them apart.
-  const int mastered = table->item(2, 1)->background().color().lightness();
-  const int onTheWay = table->item(1, 1)->background().color().lightness();
-  const int notYet = table->item(0, 1)->background().color().lightness();
+  const int mastered = table->item(2, 3)->background().color().lightness();
+  const int onTheWay = table->item(1, 3)->background().color().lightness();
+  const int notYet = table->item(0, 3)->background().color().lightness();
   EXPECT_GT(onTheWay - mastered, 60);
   EXPECT_GT(notYet - onTheWay, 60);
   ASSERT_EQ(window.Slips()->rowCount(), 1);

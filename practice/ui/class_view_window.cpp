@@ -180,6 +180,7 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   split->addWidget(lower_);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  split->setSizes({420, 230});
   message_ = new QLabel(view);
   message_->setWordWrap(true);
   viewLayout->addLayout(top);
@@ -325,13 +326,19 @@ void ClassViewWindow::Refresh() {
   table_->clear();
   table_->setRowCount(static_cast<int>(view_.rows.size()));
   table_->setColumnCount(static_cast<int>(skills.size()) + 3);
-  QStringList header = {QStringLiteral("التلميذ")};
+  // The pupil, whether they need help and their attempts first, where the table never scrolls
+  // them out of sight; then a column a skill.
+  QStringList header = {QStringLiteral("التلميذ"), QString::fromUtf8(kNeedsHelp),
+                        QStringLiteral("المحاولات")};
   for (const auto& [section, skill] : skills) header << SkillHeading(section, skill);
-  header << QStringLiteral("المحاولات") << QString::fromUtf8(kNeedsHelp);
   table_->setHorizontalHeaderLabels(header);
   for (int row = 0; row < static_cast<int>(view_.rows.size()); ++row) {
     const auto& pupil = view_.rows[static_cast<size_t>(row)];
     table_->setItem(row, 0, Cell(ToQt(pupil.pupil)));
+    auto* help = Cell(progress::NeedsHelp(pupil) ? QString::fromUtf8(kNeedsHelp) : QString());
+    help->setForeground(QColor(QStringLiteral("#b71c1c")));
+    table_->setItem(row, 1, help);
+    table_->setItem(row, 2, Cell(QString::number(pupil.attempts)));
     for (int column = 0; column < static_cast<int>(skills.size()); ++column) {
       const auto known = pupil.mastery.find(skills[static_cast<size_t>(column)]);
       if (known == pupil.mastery.end()) continue;
@@ -340,13 +347,8 @@ void ClassViewWindow::Refresh() {
       cell->setBackground(QColor(QString::fromLatin1(band.background)));
       cell->setForeground(QColor(QString::fromLatin1(band.text)));
       cell->setTextAlignment(Qt::AlignCenter);
-      table_->setItem(row, column + 1, cell);
+      table_->setItem(row, column + 3, cell);
     }
-    table_->setItem(row, static_cast<int>(skills.size()) + 1,
-                    Cell(QString::number(pupil.attempts)));
-    auto* help = Cell(progress::NeedsHelp(pupil) ? QString::fromUtf8(kNeedsHelp) : QString());
-    help->setForeground(QColor(QStringLiteral("#b71c1c")));
-    table_->setItem(row, static_cast<int>(skills.size()) + 2, help);
   }
   table_->resizeColumnsToContents();
   slips_->setRowCount(static_cast<int>(view_.slips.size()));
@@ -356,6 +358,7 @@ void ClassViewWindow::Refresh() {
     slips_->setItem(row, 1, Cell(QString::number(slip.pupils)));
     slips_->setItem(row, 2, Cell(ToQt(slip.example)));
   }
+  slips_->resizeColumnsToContents();
   ShowHistory(-1);
 }
 
@@ -533,18 +536,21 @@ QString ClassViewWindow::PrintHtml() const {
                  QStringLiteral("</p><p>") + QString::fromUtf8(kLegend) +
                  QStringLiteral(
                      "</p><table dir='rtl' border='1' cellspacing='0' cellpadding='3'"
-                     " width='100%'><thead><tr><th>التلميذ</th>");
+                     " width='100%'><thead><tr><th>التلميذ</th><th>") +
+                 QString::fromUtf8(kNeedsHelp) + QStringLiteral("</th><th>المحاولات</th>");
   for (const auto& [section, skill] : skills)
     html += QStringLiteral("<th>") +
             SkillHeading(section, skill)
                 .toHtmlEscaped()
                 .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
             QStringLiteral("</th>");
-  html += QStringLiteral("<th>المحاولات</th><th>") + QString::fromUtf8(kNeedsHelp) +
-          QStringLiteral("</th></tr></thead>");
+  html += QStringLiteral("</tr></thead>");
   for (const auto& pupil : view_.rows) {
-    html +=
-        QStringLiteral("<tr><td>") + ToQt(pupil.pupil).toHtmlEscaped() + QStringLiteral("</td>");
+    html += QStringLiteral("<tr><td>") + ToQt(pupil.pupil).toHtmlEscaped() +
+            QStringLiteral("</td><td><b>") +
+            (progress::NeedsHelp(pupil) ? QString::fromUtf8(kNeedsHelp) : QString()) +
+            QStringLiteral("</b></td><td align='center'>") + QString::number(pupil.attempts) +
+            QStringLiteral("</td>");
     for (const auto& skill : skills) {
       const auto known = pupil.mastery.find(skill);
       if (known == pupil.mastery.end()) {
@@ -556,10 +562,7 @@ QString ClassViewWindow::PrintHtml() const {
                   .arg(QString::fromLatin1(band.background), QString::fromLatin1(band.text),
                        MasteryText(known->second));
     }
-    html += QStringLiteral("<td align='center'>") + QString::number(pupil.attempts) +
-            QStringLiteral("</td><td><b>") +
-            (progress::NeedsHelp(pupil) ? QString::fromUtf8(kNeedsHelp) : QString()) +
-            QStringLiteral("</b></td></tr>");
+    html += QStringLiteral("</tr>");
   }
   html += QStringLiteral("</table>");
   if (!view_.slips.empty()) {

@@ -131,6 +131,9 @@ TEST_F(ClassViewTest, ShowsMasteryInBandsWhoNeedsHelpTheSlipsAndAHistory) {
   EXPECT_GT(onTheWay - mastered, 60);
   EXPECT_GT(notYet - onTheWay, 60);
   ASSERT_EQ(window.Slips()->rowCount(), 1);
+  // The slip named by the rule it broke, for the teacher.
+  EXPECT_EQ(window.Slips()->item(0, 0)->text(),
+            "خطية: عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته");
   EXPECT_EQ(window.Slips()->item(0, 1)->text(), "2");
   EXPECT_EQ(window.Slips()->item(0, 2)->text(), "2س=7+3");
   // عمر's working, replayed a line at a time.
@@ -207,7 +210,7 @@ TEST_F(ClassViewTest, PrintsSavesAPdfAndExports) {
   printed.setHtml(window.PrintHtml());
   const QString text = printed.toPlainText();
   for (const char* part : {"متابعة الفصل: الأول أ", "سارة", "عمر", "ليلى", "✓ 97%", "60%", "10%",
-                           "يحتاج مساعدة", "أكثر الأخطاء في الفصل", "sign-not-changed", "2س=7+3"})
+                           "يحتاج مساعدة", "أكثر الأخطاء في الفصل", "2س=7+3"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
   EXPECT_EQ(text.count("يحتاج مساعدة"), 2);  // the column's heading and سارة
 

@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "check/core/slip_table.h"
 #include "output/ui/file_saving.h"
 #include "practice/core/knowledge_tracing.h"
 #include "practice/ui/working_replay.h"
@@ -96,6 +97,21 @@ QString SkillHeading(const std::string& command, const std::string& id) {
          QString::fromUtf8(skill->name.data(), static_cast<qsizetype>(skill->name.size()));
 }
 
+// A slip as the teacher reads it: the section's word and the rule the slip broke, or its key
+// for a slip this program no longer names.
+QString SlipTitle(const progress::ClassSlip& slip) {
+  const sections::Section* section = sections::FindSection(slip.section);
+  const QString where = section
+                            ? QString::fromUtf8(section->listWord.data(),
+                                                static_cast<qsizetype>(section->listWord.size()))
+                            : ToQt(slip.section);
+  for (const auto& row : check::SlipTable())
+    if (row.key == slip.slip && !row.rule.empty() && row.rule.find('{') == std::string_view::npos)
+      return where + QStringLiteral(": ") +
+             QString::fromUtf8(row.rule.data(), static_cast<qsizetype>(row.rule.size()));
+  return where + QStringLiteral(": ") + ToQt(slip.slip);
+}
+
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -160,6 +176,7 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   table_ = new QTableWidget(view);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   slips_ = new QTableWidget(0, 3, view);
   slips_->setHorizontalHeaderLabels(
       {QStringLiteral("الخطأ"), QStringLiteral("عدد التلاميذ"), QStringLiteral("مثال")});
@@ -180,7 +197,7 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   split->addWidget(lower_);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
-  split->setSizes({420, 230});
+  split->setSizes({470, 180});
   message_ = new QLabel(view);
   message_->setWordWrap(true);
   viewLayout->addLayout(top);
@@ -354,7 +371,7 @@ void ClassViewWindow::Refresh() {
   slips_->setRowCount(static_cast<int>(view_.slips.size()));
   for (int row = 0; row < static_cast<int>(view_.slips.size()); ++row) {
     const auto& slip = view_.slips[static_cast<size_t>(row)];
-    slips_->setItem(row, 0, Cell(ToQt(slip.section) + QLatin1Char(' ') + ToQt(slip.slip)));
+    slips_->setItem(row, 0, Cell(SlipTitle(slip)));
     slips_->setItem(row, 1, Cell(QString::number(slip.pupils)));
     slips_->setItem(row, 2, Cell(ToQt(slip.example)));
   }
@@ -571,8 +588,7 @@ QString ClassViewWindow::PrintHtml() const {
         " cellpadding='3' width='100%'><thead><tr><th>الخطأ</th><th>عدد التلاميذ</th>"
         "<th>مثال</th></tr></thead>");
     for (const auto& slip : view_.slips)
-      html += QStringLiteral("<tr><td>") +
-              (ToQt(slip.section) + QLatin1Char(' ') + ToQt(slip.slip)).toHtmlEscaped() +
+      html += QStringLiteral("<tr><td>") + SlipTitle(slip).toHtmlEscaped() +
               QStringLiteral("</td><td align='center'>") + QString::number(slip.pupils) +
               QStringLiteral("</td><td>") + ToQt(slip.example).toHtmlEscaped() +
               QStringLiteral("</td></tr>");

@@ -169,7 +169,7 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   top->addWidget(class_);
   top->addStretch();
   for (QPushButton* button : {print, pdf, csv, ods}) top->addWidget(button);
-  storeMessage_ = new QLabel(ToQt(notOpened), view);
+  storeMessage_ = new QLabel(ForTeacher(notOpened.c_str()), view);
   storeMessage_->setVisible(!notOpened.empty());
   storeMessage_->setWordWrap(true);
   auto* legend = new QLabel(QString::fromUtf8(kLegend), view);
@@ -185,7 +185,7 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   auto* history = new QWidget(view);
   auto* historyLayout = new QVBoxLayout(history);
   historyTitle_ = new QLabel(QStringLiteral("اختر تلميذًا من الجدول لترى حلوله سطرًا سطرًا"), history);
-  replay_ = new WorkingReplay(history);
+  replay_ = new WorkingReplay(history, Qt::Horizontal);
   historyLayout->addWidget(historyTitle_);
   historyLayout->addWidget(replay_, 1);
   lower_ = new QTabWidget(view);

@@ -46,7 +46,7 @@ QString ExerciseTitle(const progress::StoredExercise& exercise) {
   return shown.join(QStringLiteral("   و   "));
 }
 
-WorkingReplay::WorkingReplay(QWidget* parent)
+WorkingReplay::WorkingReplay(QWidget* parent, Qt::Orientation exercisesToReplay)
     : QWidget(parent),
       exercises_(new QListWidget(this)),
       replay_(new QTableWidget(0, 2, this)),
@@ -82,11 +82,16 @@ WorkingReplay::WorkingReplay(QWidget* parent)
   steps->addWidget(back);
   steps->addWidget(forward);
   steps->addWidget(place_, 1);
+  auto* exercises = new QVBoxLayout;
+  exercises->addWidget(new QLabel(QString::fromUtf8("التمارين التي حللتها:"), this));
+  exercises->addWidget(exercises_, 1);
+  auto* both = new QBoxLayout(exercisesToReplay == Qt::Vertical ? QBoxLayout::TopToBottom
+                                                                : QBoxLayout::LeftToRight);
+  both->addLayout(exercises, 1);
+  both->addWidget(replay_, 2);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(QString::fromUtf8("التمارين التي حللتها:"), this));
-  layout->addWidget(exercises_, 1);
-  layout->addWidget(replay_, 2);
+  layout->addLayout(both, 1);
   layout->addLayout(steps);
 }
 
@@ -127,6 +132,7 @@ void WorkingReplay::ShowReplay() {
     replay_->setItem(index, 0, line);
     replay_->setItem(index, 1, mark);
   }
+  replay_->scrollToBottom();
   place_->setText(QString::fromUtf8("السطر %1 من %2").arg(shownEvents_).arg(events.size()));
 }
 

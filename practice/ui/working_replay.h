@@ -27,7 +27,8 @@ class WorkingReplay : public QWidget {
   Q_OBJECT
 
  public:
-  explicit WorkingReplay(QWidget* parent);
+  // The exercises above their replay, or beside it for a short place.
+  explicit WorkingReplay(QWidget* parent, Qt::Orientation exercisesToReplay = Qt::Vertical);
 
   // The workings to replay; the first is chosen, with its first line shown.
   void SetWorkings(std::vector<progress::StoredExercise> workings);

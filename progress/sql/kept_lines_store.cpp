@@ -69,6 +69,8 @@ constexpr const char* kCannotKeep = "تعذر حفظ التقدم على هذا 
 constexpr const char* kKeptHere =
     "خادم المدرسة لا يجيب، فتحفظ أسطرك على هذا الجهاز وترسل إليه حين يعود";
 
+constexpr const char* kNoAnswer = "خادم التقدم في المدرسة لا يجيب";
+
 // Another program on this machine holding the file is waited for this long.
 constexpr int kLockWaitMilliseconds = 10000;
 
@@ -87,8 +89,22 @@ class KeptFileLock {
 
 }  // namespace
 
-KeptLinesStore::KeptLinesStore(Connect connect, QString keptFile)
-    : connect_(std::move(connect)), keptFile_(std::move(keptFile)) {}
+KeptLinesStore::KeptLinesStore(Connect connect, QString keptFile,
+                               std::chrono::steady_clock::duration retryPause, Clock clock)
+    : connect_(std::move(connect)),
+      keptFile_(std::move(keptFile)),
+      retryPause_(retryPause),
+      clock_(std::move(clock)) {}
+
+void KeptLinesStore::Unanswered() {
+  server_.reset();
+  unanswered_ = true;
+  unansweredAt_ = clock_();
+}
+
+bool KeptLinesStore::Paused() const {
+  return unanswered_ && clock_() - unansweredAt_ < retryPause_;
+}
 
 ProgressStore& KeptLinesStore::Server() {
   if (!server_) server_ = connect_();
@@ -97,13 +113,13 @@ ProgressStore& KeptLinesStore::Server() {
 
 template <typename Call>
 auto KeptLinesStore::Ask(Call call) -> std::optional<decltype(call(Server()))> {
+  if (Paused()) return std::nullopt;
   try {
     auto answer = call(Server());
     unanswered_ = false;
     return answer;
   } catch (const StoreFailure&) {
-    server_.reset();
-    unanswered_ = true;
+    Unanswered();
     return std::nullopt;
   }
 }
@@ -141,7 +157,15 @@ PupilRecord KeptLinesStore::Load(const std::string& pupil) {
 }
 
 std::vector<StoredExercise> KeptLinesStore::Workings(const std::string& pupil) {
-  return Server().Workings(pupil);
+  if (Paused()) throw StoreFailure(kNoAnswer);
+  try {
+    auto workings = Server().Workings(pupil);
+    unanswered_ = false;
+    return workings;
+  } catch (const StoreFailure&) {
+    Unanswered();
+    throw;
+  }
 }
 
 std::string KeptLinesStore::Notice() { return unanswered_ ? kKeptHere : std::string(); }
@@ -164,8 +188,7 @@ bool KeptLinesStore::SendKeptLocked() {
     for (; sent < kept.size(); ++sent) Server().Record(kept[sent].event, kept[sent].mastery);
     unanswered_ = false;
   } catch (const StoreFailure&) {
-    server_.reset();
-    unanswered_ = true;
+    Unanswered();
   }
   if (sent == kept.size()) return QFile::remove(keptFile_);
   if (sent == 0) return false;
@@ -184,14 +207,13 @@ void KeptLinesStore::Record(const ProgressEvent& event, std::span<const MasteryC
   const KeptFileLock lock(keptFile_);
   if (!lock.Locked()) throw StoreFailure(kCannotKeep);
   // The kept ones go first, so the server has the events in the order they happened.
-  if (SendKeptLocked()) {
+  if (!Paused() && SendKeptLocked()) {
     try {
       Server().Record(named, mastery);
       unanswered_ = false;
       return;
     } catch (const StoreFailure&) {
-      server_.reset();
-      unanswered_ = true;
+      Unanswered();
     }
   }
   QFile file(keptFile_);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +22,14 @@ namespace zanbar::progress::sql {
 class KeptLinesStore : public ProgressStore {
  public:
   using Connect = std::function<std::unique_ptr<ProgressStore>()>;
-  // Connect opens the server's store or throws StoreFailure; it is called again after a failure.
-  KeptLinesStore(Connect connect, QString keptFile);
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // Connect opens the server's store or throws StoreFailure; it is called again after a failure,
+  // but not before the pause has passed by the clock (a server that does not answer takes its
+  // connection's timeout to say so, which the pupil would wait at every line). SendKept asks
+  // at once.
+  KeptLinesStore(Connect connect, QString keptFile,
+                 std::chrono::steady_clock::duration retryPause = std::chrono::seconds(30),
+                 Clock clock = std::chrono::steady_clock::now);
 
   std::vector<std::string> Pupils() override;
   void AddPupil(const std::string& name) override;
@@ -44,11 +51,17 @@ class KeptLinesStore : public ProgressStore {
   template <typename Call>
   auto Ask(Call call) -> std::optional<decltype(call(Server()))>;
   bool SendKeptLocked();
+  void Unanswered();
+  // The server did not answer a moment ago: it is not asked again yet.
+  bool Paused() const;
 
   Connect connect_;
   QString keptFile_;
   std::unique_ptr<ProgressStore> server_;
+  std::chrono::steady_clock::duration retryPause_;
+  Clock clock_;
   bool unanswered_ = false;  // the last call could not reach the server
+  std::chrono::steady_clock::time_point unansweredAt_;
 };
 
 }  // namespace zanbar::progress::sql

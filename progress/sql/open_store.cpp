@@ -61,7 +61,7 @@ std::string ClassManagementRefusal() {
       !ProgressSetting(QStringLiteral("teacher-service")).isEmpty())
     return {};
   return "تغيير الفصول وتلاميذها يحتاج حساب المعلم على خادم المدرسة: اطلب من فني المدرسة"
-         " أن يضيف teacher-service إلى إعدادات هذا الجهاز ([progress] في zanbar.conf)";
+         " أن يضيف السطر teacher-service إلى قسم progress في ملف الإعدادات zanbar.conf";
 }
 
 std::unique_ptr<SqlProgressStore> OpenTeacherStore() {

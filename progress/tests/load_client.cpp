@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         if (flaky) return std::make_unique<FlakyServer>(service);
         return SqlProgressStore::OnServer(service);
       },
-      QString::fromLocal8Bit(argv[4]));
+      QString::fromLocal8Bit(argv[4]), std::chrono::seconds(0));
   for (int line = 1; line <= count; ++line) {
     const zanbar::progress::MasteryChange change[] = {
         {"linear", "move-term", line / (count + 1.0)}};

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -451,7 +452,9 @@ TEST_F(ServerStore, AServerStoppedMidLessonLosesAndDoublesNothing) {
   Empty();
   QTemporaryDir folder;
   const QString kept = folder.filePath(QStringLiteral("kept.jsonl"));
-  KeptLinesStore store([] { return SqlProgressStore::OnServer(QStringLiteral("lab")); }, kept);
+  auto now = std::chrono::steady_clock::time_point{};
+  KeptLinesStore store([] { return SqlProgressStore::OnServer(QStringLiteral("lab")); }, kept,
+                       std::chrono::seconds(30), [&now] { return now; });
   const MasteryChange change[] = {{"linear", "move-term", 0.5}};
   int number = 0;
   for (; number < 20; ++number)
@@ -469,7 +472,11 @@ TEST_F(ServerStore, AServerStoppedMidLessonLosesAndDoublesNothing) {
   EXPECT_EQ(store.Load("ليلى").done, (std::set<std::string>{"linear 2 3 7"}));
   EXPECT_FALSE(store.Notice().empty());
   ASSERT_TRUE(server->Start()) << server->Problem();
-  for (; number < 60; ++number)
+  // Within the pause after the server last failed to answer, it is not asked: kept.
+  store.Record(Line("ليلى", std::to_string(number), "", number + 1), change);
+  EXPECT_EQ(store.Kept(), 21u);
+  now += std::chrono::seconds(30);
+  for (++number; number < 60; ++number)
     store.Record(Line("ليلى", std::to_string(number), "", number + 1), change);
   EXPECT_EQ(store.Kept(), 0u);
   EXPECT_FALSE(QFile::exists(kept));
@@ -486,7 +493,14 @@ TEST_F(ServerStore, LinesJudgedBeforeTheServerFirstAnswersReachItOnce) {
   Empty();
   QTemporaryDir folder;
   const QString kept = folder.filePath(QStringLiteral("kept.jsonl"));
-  KeptLinesStore store([] { return SqlProgressStore::OnServer(QStringLiteral("lab")); }, kept);
+  int asked = 0;
+  const auto now = std::chrono::steady_clock::time_point{};
+  KeptLinesStore store(
+      [&asked] {
+        ++asked;
+        return SqlProgressStore::OnServer(QStringLiteral("lab"));
+      },
+      kept, std::chrono::seconds(30), [&now] { return now; });
   ASSERT_TRUE(server->Stop()) << server->Problem();
   EXPECT_TRUE(store.Pupils().empty());
   practice::PracticeSession session(&store, "يوسف");
@@ -496,6 +510,8 @@ TEST_F(ServerStore, LinesJudgedBeforeTheServerFirstAnswersReachItOnce) {
   // Two right steps and a slip: three judged lines.
   for (const char* line : {"2س=7-3", "2س=4", "س=4"}) session.Line(line);
   EXPECT_EQ(store.Kept(), 3u);
+  // Asked once: the pupil does not wait for a server that does not answer at every line.
+  EXPECT_EQ(asked, 1);
   EXPECT_EQ(store.Pupils(), std::vector<std::string>{"يوسف"});
   // A second start on this machine sees what the first kept.
   EXPECT_EQ(store.Load("يوسف").done, (std::set<std::string>{"linear 2 3 7"}));

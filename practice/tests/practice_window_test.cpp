@@ -31,6 +31,7 @@
 #include "practice/ui/click_sheet.h"
 #include "practice/ui/progress_page.h"
 #include "practice/ui/working_replay.h"
+#include "progress/sql/kept_lines_store.h"
 #include "progress/sql/sql_progress_store.h"
 #include "sections/common/core/skill_set.h"
 #include "sections/section_table.h"
@@ -167,6 +168,25 @@ TEST_F(PracticeWindowTest, WithoutAStoreItSaysSoAndPracticeGoesOn) {
   EXPECT_EQ(window->Lines()->rowCount(), 1);
   EXPECT_TRUE(window->NotSavingText()->isVisibleTo(window.get()));
   EXPECT_EQ(FromQt(window->NotSavingText()->text()), why);
+}
+
+// A school's server that does not answer as practice starts: the practice starts, its lines are
+// kept on the machine, and the pupil is told so.
+TEST_F(PracticeWindowTest, WithTheServerNotAnsweringTheLinesAreKeptAndThePupilTold) {
+  const QString kept = folder.filePath("kept-for-server.jsonl");
+  auto* store = new progress::sql::KeptLinesStore(
+      []() -> std::unique_ptr<progress::ProgressStore> {
+        throw progress::StoreFailure("خادم التقدم في المدرسة لا يجيب");
+      },
+      kept);
+  PracticeWindow window(std::unique_ptr<progress::ProgressStore>(store), {}, messages, nullptr);
+  Choose(window, "ندى", "linear");
+  Type(window, "س=1");
+  EXPECT_EQ(window.Lines()->rowCount(), 1);
+  EXPECT_EQ(store->Kept(), 1u);
+  EXPECT_TRUE(window.NotSavingText()->isVisibleTo(&window));
+  EXPECT_EQ(FromQt(window.NotSavingText()->text()),
+            "خادم المدرسة لا يجيب، فتحفظ أسطرك على هذا الجهاز وترسل إليه حين يعود");
 }
 
 TEST_F(PracticeWindowTest, TheProgressPageReplaysEachWorkingAndExportsIt) {

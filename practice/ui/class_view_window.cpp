@@ -445,63 +445,51 @@ std::optional<std::string> NameTyped(const QString& typed, const char* what, QSt
 
 }  // namespace
 
-bool ClassViewWindow::AddClass(const QString& typed) {
+bool ClassViewWindow::ChangeNamed(const QString& typed, const char* what,
+                                  const std::function<void(const std::string&)>& change,
+                                  const QString& done, const QString& shown) {
   QString why;
-  const auto name = NameTyped(typed, "الفصل", why);
+  const auto name = NameTyped(typed, what, why);
   if (!name) {
     Tell(why, true);
     return false;
   }
-  if (!Change([&] { store_->AddClass(*name); }, QStringLiteral("أضيف الفصل ") + ToQt(*name)))
-    return false;
+  if (!Change([&] { change(*name); }, done + ToQt(*name))) return false;
   name_->clear();
-  ReadClasses(ToQt(*name));
+  ReadClasses(shown.isEmpty() ? ToQt(*name) : shown);
   return true;
+}
+
+bool ClassViewWindow::AddClass(const QString& typed) {
+  return ChangeNamed(typed, "الفصل", [this](const std::string& name) { store_->AddClass(name); },
+                     QStringLiteral("أضيف الفصل "), {});
 }
 
 bool ClassViewWindow::RenameClass(const QString& typed) {
-  const QString chosen = ChosenClass();
-  if (chosen.isEmpty()) {
+  const std::string chosen = ChosenClass().toStdString();
+  if (chosen.empty()) {
     Tell(QStringLiteral("اختر الفصل الذي يتغير اسمه أولًا"), true);
     return false;
   }
-  QString why;
-  const auto name = NameTyped(typed, "الفصل الجديد", why);
-  if (!name) {
-    Tell(why, true);
-    return false;
-  }
-  if (!Change([&] { store_->RenameClass(chosen.toStdString(), *name); },
-              QStringLiteral("صار اسم الفصل ") + ToQt(*name)))
-    return false;
-  name_->clear();
-  ReadClasses(ToQt(*name));
-  return true;
+  return ChangeNamed(typed, "الفصل الجديد",
+                     [&](const std::string& name) { store_->RenameClass(chosen, name); },
+                     QStringLiteral("صار اسم الفصل "), {});
 }
 
 bool ClassViewWindow::AddPupil(const QString& typed) {
-  QString why;
-  const auto name = NameTyped(typed, "التلميذ", why);
-  if (!name) {
-    Tell(why, true);
-    return false;
-  }
   const std::string chosen = ChosenClass().toStdString();
-  if (!Change(
-          [&] {
-            const auto pupils = store_->Pupils();
-            if (std::find(pupils.begin(), pupils.end(), *name) != pupils.end())
-              throw progress::StoreFailure("يوجد تلميذ بهذا الاسم: " + *name);
-            if (chosen.empty())
-              store_->AddPupil(*name);
-            else
-              store_->PutInClass(*name, chosen);
-          },
-          QStringLiteral("أضيف التلميذ ") + ToQt(*name)))
-    return false;
-  name_->clear();
-  ReadClasses(ChosenClass());
-  return true;
+  return ChangeNamed(
+      typed, "التلميذ",
+      [&](const std::string& name) {
+        const auto pupils = store_->Pupils();
+        if (std::find(pupils.begin(), pupils.end(), name) != pupils.end())
+          throw progress::StoreFailure("يوجد تلميذ بهذا الاسم: " + name);
+        if (chosen.empty())
+          store_->AddPupil(name);
+        else
+          store_->PutInClass(name, chosen);
+      },
+      QStringLiteral("أضيف التلميذ "), ChosenClass());
 }
 
 bool ClassViewWindow::MovePupil(int row, const QString& className) {

@@ -90,6 +90,11 @@ class ClassViewWindow : public QDialog {
   QWidget* BuildManagement();
   // Runs a change of the store, then reads the classes anew; the failure told in Message().
   bool Change(const std::function<void()>& change, const QString& done);
+  // The same for a change by the name typed (told as done and the name), which must be one; the
+  // classes are read anew with `shown` chosen, or the name itself when it is empty.
+  bool ChangeNamed(const QString& typed, const char* what,
+                   const std::function<void(const std::string&)>& change, const QString& done,
+                   const QString& shown);
   void Tell(const QString& text, bool failure);
   void ReadClasses(const QString& chosen);
   QString ChosenClass() const;

@@ -65,9 +65,9 @@ class ClassViewWindow : public QDialog {
 
   // The classes and their pupils; each says in Message() what it did, or why not, in Arabic.
   // A new class, the chosen class's new name, a new pupil in the chosen class.
-  bool AddClass(const QString& name);
-  bool RenameClass(const QString& newName);
-  bool AddPupil(const QString& name);
+  bool AddClass(const QString& typed);
+  bool RenameClass(const QString& typed);
+  bool AddPupil(const QString& typed);
   // The pupil of the table's row into the class.
   bool MovePupil(int row, const QString& className);
   // The names of a text or CSV file into the chosen class.

@@ -122,7 +122,8 @@ void WorkingReplay::ShowReplay() {
     const std::string text = event.kind == progress::EventKind::Solution
                                  ? event.text.substr(0, event.text.find('\r'))
                                  : event.text;
-    auto* line = new QTableWidgetItem(ToQt(entry::ForDisplay(text, entry::Digits::Western)));
+    auto* line = new QTableWidgetItem(
+        ToQt(entry::ForDisplay(text, entry::ui::ShownDigits::Setting().Current())));
     auto* mark = new QTableWidgetItem(EventMark(event));
     const QColor colour = event.mark == "✓"   ? QColor(0, 128, 0)
                           : event.mark == "✗" ? QColor(192, 0, 0)

@@ -187,7 +187,8 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   auto* history = new QWidget(view);
   auto* historyLayout = new QVBoxLayout(history);
   historyTitle_ = new QLabel(QStringLiteral("اختر تلميذًا من الجدول لترى حلوله سطرًا سطرًا"), history);
-  replay_ = new WorkingReplay(history, Qt::Horizontal);
+  replay_ =
+      new WorkingReplay(history, Qt::Horizontal, QStringLiteral("التمارين التي حلها التلميذ:"));
   historyLayout->addWidget(historyTitle_);
   historyLayout->addWidget(replay_, 1);
   lower_ = new QTabWidget(view);

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for a command that draws: a program that starts Qt on the offscreen platform,
 // writes a blank picture of the sheet's size to a file as a 24-bit BMP, and ends with Qt
-// still up, as `zanbar graph ... -o FILE` ends. Built a second time linked to Qt Widgets as
-// well (LINKS_WIDGETS), as the tutor is, to tell that library's loading from the rest.
+// still up, as `zanbar graph ... -o FILE` ends. Built three ways: writing the file plainly;
+// saving it as any careful Qt program saves a file (SAVES_SAFELY: QSaveFile, so through a
+// temporary that is flushed to the disk and then renamed over the target, as the tutor saves
+// a pupil's picture); and, plain again, linked to Qt Widgets as well (LINKS_WIDGETS), to tell
+// that library's loading from the rest.
 // Usage: bare_offscreen_start FILE
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 #include <cstdint>
 #include <cstdlib>
 
@@ -41,7 +45,11 @@ bool WriteBitmap(const QImage& image, const char* path) {
   Append(header, 0, 4);
   Append(header, pixelBytes, 4);
   for (int i = 0; i < 4; ++i) Append(header, 0, 4);
+#ifdef SAVES_SAFELY
+  QSaveFile file(QString::fromLocal8Bit(path));
+#else
   QFile file(QString::fromLocal8Bit(path));
+#endif
   if (!file.open(QIODevice::WriteOnly) || file.write(header) != header.size()) return false;
   QByteArray row(rowBytes, '\0');
   for (int y = height - 1; y >= 0; --y) {
@@ -54,7 +62,11 @@ bool WriteBitmap(const QImage& image, const char* path) {
     }
     if (file.write(row) != row.size()) return false;
   }
+#ifdef SAVES_SAFELY
+  return file.commit();
+#else
   return file.flush();
+#endif
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/ui/open_document.h"
 
-#include <zip.h>
-
 #include <QBuffer>
 #include <QIODevice>
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "entry/core/reading_order.h"
 #include "entry/ui/shown_numbers.h"
+#include "output/core/zip_archive.h"
 
 namespace zanbar::output::ui {
 namespace {
@@ -274,29 +276,6 @@ QByteArray Png(const QImage& image) {
   return bytes;
 }
 
-// Every member dated the same, so that the same document makes the same bytes.
-constexpr time_t kMemberTime = 315532800;  // 1980-01-01, the first date a zip can hold
-
-struct ZipDeleter {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct SourceDeleter {
-  void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-
-bool AddMember(zip_t* archive, const char* name, const QByteArray& bytes, bool stored) {
-  zip_source_t* source = zip_source_buffer(archive, bytes.constData(), bytes.size(), 0);
-  if (!source) return false;
-  const zip_int64_t index = zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8);
-  if (index < 0) {
-    zip_source_free(source);
-    return false;
-  }
-  const auto at = static_cast<zip_uint64_t>(index);
-  return zip_set_file_compression(archive, at, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) == 0 &&
-         zip_file_set_mtime(archive, at, kMemberTime, 0) == 0;
-}
-
 }  // namespace
 
 OpenDocumentText::OpenDocumentText(QString title) : title_(std::move(title)) {}
@@ -387,41 +366,30 @@ void OpenDocumentText::EndTable() { written_->bodyXml.writeEndElement(); }
 
 bool WritePackage(QIODevice& device, const char* mimetype,
                   const std::vector<PackageMember>& members, QString& error) {
-  zip_error_t zipError;
-  zip_error_init(&zipError);
-  std::unique_ptr<zip_source_t, SourceDeleter> made(
-      zip_source_buffer_create(nullptr, 0, 0, &zipError));
-  std::unique_ptr<zip_t, ZipDeleter> archive(
-      made ? zip_open_from_source(made.get(), ZIP_TRUNCATE, &zipError) : nullptr);
-  const auto failed = [&](const char* reason) {
-    error = QString::fromUtf8(reason);
-    zip_error_fini(&zipError);
-    return false;
-  };
-  if (!archive) return failed(zip_error_strerror(&zipError));
-  zip_source_keep(made.get());  // read back once the archive is closed
-  const QByteArray type = mimetype;
   const QByteArray manifest = ManifestXml(mimetype, members);
-  // The type first and not compressed, where a reader looks for it.
-  bool added = AddMember(archive.get(), "mimetype", type, true);
-  for (const PackageMember& member : members)
-    added = added &&
-            AddMember(archive.get(), member.path.toUtf8().constData(), member.bytes, member.stored);
-  added = added && AddMember(archive.get(), "META-INF/manifest.xml", manifest, false);
-  if (!added) return failed(zip_strerror(archive.get()));
-  if (zip_close(archive.get()) != 0) return failed(zip_strerror(archive.get()));
-  static_cast<void>(archive.release());  // closed, and so freed
-  if (zip_source_open(made.get()) != 0)
-    return failed(zip_error_strerror(zip_source_error(made.get())));
-  char buffer[1 << 16];
-  bool written = true;
-  for (zip_int64_t read = 0;
-       written && (read = zip_source_read(made.get(), buffer, sizeof buffer)) > 0;)
-    written = device.write(buffer, read) == read;
-  zip_source_close(made.get());
-  zip_error_fini(&zipError);
-  if (!written) error = device.errorString();
-  return written;
+  std::vector<QByteArray> paths;
+  paths.reserve(members.size());
+  for (const PackageMember& member : members) paths.push_back(member.path.toUtf8());
+  // The type first and not compressed, where a reader looks for it; the manifest last.
+  std::vector<ZipMember> zipped = {{"mimetype", mimetype, true}};
+  for (size_t i = 0; i < members.size(); ++i)
+    zipped.push_back({std::string_view(paths[i].constData(), static_cast<size_t>(paths[i].size())),
+                      std::string_view(members[i].bytes.constData(),
+                                       static_cast<size_t>(members[i].bytes.size())),
+                      members[i].stored});
+  zipped.push_back({"META-INF/manifest.xml",
+                    std::string_view(manifest.constData(), static_cast<size_t>(manifest.size())),
+                    false});
+  std::string reason;
+  const std::optional<std::string> archive = ZipArchive(zipped, reason);
+  if (!archive) {
+    error = QString::fromStdString(reason);
+    return false;
+  }
+  const auto size = static_cast<qint64>(archive->size());
+  if (device.write(archive->data(), size) == size) return true;
+  error = device.errorString();
+  return false;
 }
 
 bool OpenDocumentText::Write(QIODevice& device, QString& error) const {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include "entry/ui/shown_numbers.h"
 #include "practice/tests/class_management_script.h"
 #include "practice/ui/working_replay.h"
 #include "progress/core/teacher_pin.h"
@@ -124,6 +125,7 @@ TEST_F(ClassViewTest, ShowsMasteryInBandsWhoNeedsHelpTheSlipsAndAHistory) {
   ASSERT_EQ(table->columnCount(), 4);  // pupil, needs help, attempts, linear move-term
   // Rows by name (bytes): سارة, عمر, ليلى.
   EXPECT_EQ(table->item(0, 0)->text(), "سارة");
+  EXPECT_EQ(Plain(table->verticalHeaderItem(2)->text()), "3");
   EXPECT_EQ(Plain(table->item(0, 3)->text()), "10%");
   EXPECT_EQ(Plain(table->item(0, 2)->text()), "25");
   EXPECT_EQ(table->item(0, 1)->text(), "يحتاج مساعدة");
@@ -201,6 +203,28 @@ TEST_F(ClassViewTest, ManagingIsRefusedWithThePupilsServiceOnly) {
   EXPECT_FALSE(window.AddClass("الثاني"));
   EXPECT_EQ(window.Message()->text().toStdString(), refusal);
   EXPECT_EQ(window.ClassChoice()->count(), 2);  // every pupil, الأول أ
+}
+
+// In Arabic-Indic digits every number of the view is written in them, the percentages with the
+// Arabic percent sign, the rows numbered in them too.
+TEST_F(ClassViewTest, ShowsItsNumbersInTheChosenDigits) {
+  auto& digits = entry::ui::ShownDigits::Setting();
+  digits.Choose(entry::Digits::ArabicIndic);
+  ClassViewWindow window(ClassOf(folder.filePath("p.sqlite")), {}, nullptr);
+  window.PinBox()->setText("4821");
+  window.PinAgainBox()->setText("4821");
+  const bool unlocked = window.Unlock();
+  const QString mastered = unlocked ? Plain(window.Table()->item(2, 3)->text()) : QString();
+  const QString attempts = unlocked ? Plain(window.Table()->item(0, 2)->text()) : QString();
+  const QString row = unlocked ? Plain(window.Table()->verticalHeaderItem(2)->text()) : QString();
+  const QString printed = unlocked ? Plain(window.PrintHtml()) : QString();
+  digits.Choose(entry::Digits::Western);
+  ASSERT_TRUE(unlocked);
+  EXPECT_EQ(mastered, "✓ ٩٧٪");
+  EXPECT_EQ(attempts, "٢٥");
+  EXPECT_EQ(row, "٣");
+  EXPECT_TRUE(printed.contains("✓ ٩٧٪"));
+  EXPECT_FALSE(printed.contains("97%"));
 }
 
 // The printed pages and the PDF have the class, each pupil, the marks and the slips; the CSV and

@@ -354,6 +354,8 @@ void ClassViewWindow::Refresh() {
   table_->setHorizontalHeaderLabels(header);
   for (int row = 0; row < static_cast<int>(view_.rows.size()); ++row) {
     const auto& pupil = view_.rows[static_cast<size_t>(row)];
+    // Numbered in the chosen digits, where Qt would number the rows in 0–9.
+    table_->setVerticalHeaderItem(row, Cell(QString::number(row + 1)));
     table_->setItem(row, 0, Cell(ToQt(pupil.pupil)));
     auto* help = Cell(progress::NeedsHelp(pupil) ? QString::fromUtf8(kNeedsHelp) : QString());
     help->setForeground(QColor(QStringLiteral("#b71c1c")));
@@ -374,6 +376,7 @@ void ClassViewWindow::Refresh() {
   slips_->setRowCount(static_cast<int>(view_.slips.size()));
   for (int row = 0; row < static_cast<int>(view_.slips.size()); ++row) {
     const auto& slip = view_.slips[static_cast<size_t>(row)];
+    slips_->setVerticalHeaderItem(row, Cell(QString::number(row + 1)));
     slips_->setItem(row, 0, Cell(SlipTitle(slip)));
     slips_->setItem(row, 1, Cell(QString::number(slip.pupils)));
     slips_->setItem(row, 2, Cell(ToQt(slip.example)));

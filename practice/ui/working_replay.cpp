@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 #include "entry/core/reading_order.h"
 #include "entry/ui/qt_text.h"
@@ -120,6 +121,9 @@ void WorkingReplay::ShowReplay() {
   for (int index = 0; index < shownEvents_; ++index) {
     const auto& event = events[static_cast<size_t>(index)];
     replay_->insertRow(index);
+    // Numbered in the chosen digits, where Qt would number the lines in 0–9.
+    replay_->setVerticalHeaderItem(
+        index, new QTableWidgetItem(entry::ui::Shown(std::to_string(index + 1))));
     const std::string text = event.kind == progress::EventKind::Solution
                                  ? event.text.substr(0, event.text.find('\r'))
                                  : event.text;

@@ -73,6 +73,11 @@ TEST(OldReports, AreRemovedFromADayOnUnlessHeldOpen) {
       {"zanbar-report-ffffff.odt", -2, false, false},      // written "later": a clock set back
       {"worksheet.odt", 24 * 30, false, false},            // not a report
       {"zanbar-report-gggggg.pdf", 24 * 30, false, false},
+      {"ZANBAR-REPORT-HHHHHH.ODT", 25, false, true},  // a name filter reads names in any case
+      {"zanbar-report-.odt", 25, false, true},
+      {"zanbar-report.odt", 25, false, false},
+      {"zanbar-report-iiiiii.odt.bak", 25, false, false},
+      {"old-zanbar-report-jjjjjj.odt", 25, false, false},
   };
   const CacheHome cache;
   const QString folder = MakeReportFolder();
@@ -90,7 +95,7 @@ TEST(OldReports, AreRemovedFromADayOnUnlessHeldOpen) {
     if (file.heldOpen) open.push_back(std::move(written));
   }
 
-  EXPECT_EQ(RemoveOldReports(folder, now), 2);
+  EXPECT_EQ(RemoveOldReports(folder, now), 4);
   for (const FolderFile& file : files) {
     SCOPED_TRACE(file.name);
     EXPECT_EQ(QFileInfo::exists(folder + '/' + file.name), !file.removed);

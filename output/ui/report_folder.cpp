@@ -11,7 +11,18 @@
 namespace zanbar::output::ui {
 namespace {
 
-const QString ReportNamePattern = QStringLiteral("zanbar-report-*.odt");
+// A report's name: zanbar-report-*.odt, without regard to case as a folder's name filter reads
+// it. Matched by hand: a name filter is a regular expression, whose library and compiled code
+// would then stay in the program's memory for the whole session.
+constexpr QLatin1StringView ReportNameStart("zanbar-report-");
+constexpr QLatin1StringView ReportNameEnd(".odt");
+
+bool IsReportName(const QString& name) {
+  return name.size() >= ReportNameStart.size() + ReportNameEnd.size() &&
+         name.startsWith(ReportNameStart, Qt::CaseInsensitive) &&
+         name.endsWith(ReportNameEnd, Qt::CaseInsensitive);
+}
+
 constexpr qint64 SecondsInADay = 24LL * 60 * 60;
 
 // Every file the user's programs hold open, by its full name: each process's descriptors in
@@ -49,9 +60,9 @@ QString MakeReportFolder() {
 
 int RemoveOldReports(const QString& folder, const QDateTime& now) {
   QStringList old;
-  const QFileInfoList reports =
-      QDir(folder).entryInfoList({ReportNamePattern}, QDir::Files | QDir::Hidden);
-  for (const QFileInfo& report : reports) {
+  const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+  for (const QFileInfo& report : files) {
+    if (!IsReportName(report.fileName())) continue;
     // By its real name, as the processes' descriptors name it.
     if (report.lastModified().secsTo(now) >= SecondsInADay) old.append(report.canonicalFilePath());
   }

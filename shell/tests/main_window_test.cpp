@@ -333,10 +333,17 @@ TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
 
   window.RunMenuItem("mnusetb");
   ASSERT_TRUE(window.IsLoaded(WindowId::GraphSettingsWindow));
-  EXPECT_EQ(window.Frame(WindowId::GraphSettingsWindow)->pos(), QPoint(133, 50));
-  QTest::mouseClick(
-      window.Frame(WindowId::GraphSettingsWindow)->widget()->findChild<QPushButton*>("Command2"),
-      Qt::LeftButton);
+  // Designed over the sheet: just below it instead, keeping its left, made shorter to fit the
+  // room there, its OK button still inside it.
+  EXPECT_EQ(window.Frame(WindowId::GraphSettingsWindow)->pos(), QPoint(133, 486));
+  QWidget* settings = window.Frame(WindowId::GraphSettingsWindow)->widget();
+  auto* ok = settings->findChild<QPushButton*>("Command2");
+  EXPECT_TRUE(settings->rect().contains(ok->geometry()));
+  EXPECT_LT(settings->height(), 288);
+  EXPECT_FALSE(window.Frame(WindowId::GraphSettingsWindow)
+                   ->geometry()
+                   .intersects(window.Frame(WindowId::SheetWindow)->geometry()));
+  QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_FALSE(window.IsLoaded(WindowId::GraphSettingsWindow));
 }
 

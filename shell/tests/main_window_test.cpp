@@ -338,7 +338,8 @@ TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
   EXPECT_EQ(window.Frame(WindowId::GraphSettingsWindow)->pos(), QPoint(133, 486));
   QWidget* settings = window.Frame(WindowId::GraphSettingsWindow)->widget();
   auto* ok = settings->findChild<QPushButton*>("Command2");
-  EXPECT_TRUE(settings->rect().contains(ok->geometry()));
+  const QMdiSubWindow* frame = window.Frame(WindowId::GraphSettingsWindow);
+  EXPECT_TRUE(frame->contentsRect().contains(QRect(ok->mapTo(frame, QPoint(0, 0)), ok->size())));
   EXPECT_LT(settings->height(), 288);
   EXPECT_FALSE(window.Frame(WindowId::GraphSettingsWindow)
                    ->geometry()

@@ -87,9 +87,11 @@ void WindowPlacer::KeepClearOfWork(WindowId window) {
     // Its lines wrap: three quarters of its width still read.
     smallest.setWidth(frame->width() * 3 / 4);
   }
-  if (window == WindowId::GraphSettingsWindow)
+  if (window == WindowId::GraphSettingsWindow) {
     smallest.setHeight(frame->height() - frame->widget()->height() +
                        graph::ui::GraphSettingsWindow::SmallestHeight());
+    frame->widget()->setMinimumHeight(graph::ui::GraphSettingsWindow::SmallestHeight());
+  }
   FitClear(*frame, wanted, smallest);
 }
 

@@ -17,6 +17,7 @@
 #include "output/ui/open_document.h"
 #include "practice/core/practice_session.h"
 #include "progress/core/class_view.h"
+#include "progress/sql/class_files.h"
 #include "progress/sql/lab_setup.h"
 #include "progress/sql/open_store.h"
 #include "progress/sql/sql_progress_store.h"
@@ -135,9 +136,6 @@ int RunProgress(const Request& request, char* program) {
 
 namespace {
 
-// A class's list: a few dozen names, never more than a school's.
-constexpr entry::ReadCaps kNameListCaps{.bytes = std::size_t{1024} * 1024, .lines = 10000};
-
 void RunProgressAction(const Request& request) {
   if (request.kind == Request::Kind::ProgressInit) {
     const auto made = progress::sql::SetUpLab(QString::fromStdString(request.service),
@@ -156,12 +154,9 @@ void RunProgressAction(const Request& request) {
       store->PutInClass(request.pupil, request.className);
       return;
     }
-    const auto list = entry::ReadCappedFile(request.nameList, kNameListCaps);
-    if (!list.Read()) throw progress::StoreFailure(request.nameList + ": " + list.problem);
-    std::vector<std::string> problems;
-    const auto names = progress::NamesInList(list.text, problems);
+    const auto problems =
+        progress::sql::ImportNameList(*store, request.nameList, request.className);
     for (const auto& problem : problems) std::cerr << problem << '\n';
-    for (const auto& name : names) store->PutInClass(name, request.className);
     if (!problems.empty()) throw progress::StoreFailure("لم تضف الأسطر التي ذكرت");
     return;
   }
@@ -170,25 +165,7 @@ void RunProgressAction(const Request& request) {
       std::find(classes.begin(), classes.end(), request.className) == classes.end())
     throw progress::StoreFailure("لا يوجد فصل بهذا الاسم: " + request.className);
   const auto view = store->ReadClassView(request.className);
-  QSaveFile file(QString::fromStdString(request.output));
-  bool written = file.open(QIODevice::WriteOnly);
-  if (request.output.ends_with(".ods")) {
-    std::vector<std::vector<output::ui::SpreadsheetCell>> rows;
-    for (const auto& cells : progress::ClassTable(view)) {
-      auto& row = rows.emplace_back();
-      for (const auto& cell : cells)
-        row.push_back({QString::fromStdString(cell.text), cell.number});
-    }
-    QString error;
-    written = written &&
-              output::ui::WriteSpreadsheet(file, QString::fromUtf8("متابعة الفصل"), rows, error);
-  } else {
-    const std::string csv = progress::ClassCsv(view);
-    written = written && file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size());
-  }
-  if (!written || !file.commit())
-    throw progress::StoreFailure("تعذر كتابة الملف: " + request.output);
+  progress::sql::WriteClassFile(view, QString::fromStdString(request.output));
 }
 
 }  // namespace

@@ -10,12 +10,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
+#include "practice/tests/class_management_script.h"
+#include "practice/ui/working_replay.h"
 #include "progress/core/teacher_pin.h"
 #include "progress/sql/open_store.h"
 #include "progress/sql/sql_progress_store.h"
@@ -111,26 +116,136 @@ TEST_F(ClassViewTest, ShowsMasteryInBandsWhoNeedsHelpTheSlipsAndAHistory) {
   EXPECT_EQ(window.ClassChoice()->currentText(), "الأول أ");
   auto* table = window.Table();
   ASSERT_EQ(table->rowCount(), 3);
-  ASSERT_EQ(table->columnCount(), 4);  // pupil, linear move-term, attempts, needs help
+  ASSERT_EQ(table->columnCount(), 4);  // pupil, needs help, attempts, linear move-term
   // Rows by name (bytes): سارة, عمر, ليلى.
   EXPECT_EQ(table->item(0, 0)->text(), "سارة");
-  EXPECT_EQ(table->item(0, 1)->text(), "10%");
+  EXPECT_EQ(table->item(0, 3)->text(), "10%");
   EXPECT_EQ(table->item(0, 2)->text(), "25");
-  EXPECT_EQ(table->item(0, 3)->text(), "يحتاج مساعدة");
-  EXPECT_EQ(table->item(1, 3)->text(), "");
-  EXPECT_EQ(table->item(2, 1)->text(), "✓ 97%");
+  EXPECT_EQ(table->item(0, 1)->text(), "يحتاج مساعدة");
+  EXPECT_EQ(table->item(1, 1)->text(), "");
+  EXPECT_EQ(table->item(2, 3)->text(), "✓ 97%");
   // The three bands are apart in lightness, so a grey print tells them apart.
-  const int mastered = table->item(2, 1)->background().color().lightness();
-  const int onTheWay = table->item(1, 1)->background().color().lightness();
-  const int notYet = table->item(0, 1)->background().color().lightness();
+  const int mastered = table->item(2, 3)->background().color().lightness();
+  const int onTheWay = table->item(1, 3)->background().color().lightness();
+  const int notYet = table->item(0, 3)->background().color().lightness();
   EXPECT_GT(onTheWay - mastered, 60);
   EXPECT_GT(notYet - onTheWay, 60);
   ASSERT_EQ(window.Slips()->rowCount(), 1);
+  // The slip named by the rule it broke, for the teacher.
+  EXPECT_EQ(window.Slips()->item(0, 0)->text(),
+            "خطية: عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته");
   EXPECT_EQ(window.Slips()->item(0, 1)->text(), "2");
   EXPECT_EQ(window.Slips()->item(0, 2)->text(), "2س=7+3");
+  // عمر's working, replayed a line at a time.
   window.ShowHistory(1);
-  EXPECT_TRUE(window.History()->toPlainText().contains("عمر"));
-  EXPECT_EQ(window.History()->toPlainText().count("2س=7+3"), 2);
+  EXPECT_TRUE(window.HistoryTitle()->text().contains("عمر"));
+  auto& replayed = *window.Replayed();
+  ASSERT_EQ(replayed.Exercises()->count(), 1);
+  ASSERT_EQ(replayed.Replay()->rowCount(), 1);
+  replayed.StepForward();
+  replayed.StepForward();
+  ASSERT_EQ(replayed.Replay()->rowCount(), 2);
+  for (int line = 0; line < 2; ++line) {
+    // Shown with its parts isolated, so the marks of direction around them are passed over.
+    EXPECT_EQ(replayed.Replay()->item(line, 0)->text().remove(
+                  QRegularExpression("[\\x{2066}-\\x{2069}]")),
+              "2س=7+3");
+    EXPECT_EQ(replayed.Replay()->item(line, 1)->text(), "✗");
+  }
+  replayed.StepBack();
+  EXPECT_EQ(replayed.Replay()->rowCount(), 1);
+}
+
+TEST_F(ClassViewTest, ManagesTheClassesAndTheirPupils) {
+  const QString file = folder.filePath("p.sqlite");
+  {
+    ClassViewWindow window(ClassOf(file), {}, nullptr);
+    window.PinBox()->setText("4821");
+    window.PinAgainBox()->setText("4821");
+    ASSERT_TRUE(window.Unlock());
+    testing::ManageTheClassAsScripted(window, folder);
+  }
+  SqlProgressStore store(file);
+  EXPECT_EQ(store.Classes(), (std::vector<std::string>{"الأول أ", "الثاني ب"}));
+  std::vector<std::string> second;
+  for (const auto& row : store.ReadClassView("الثاني ب").rows) second.push_back(row.pupil);
+  // By name (bytes): خالد, سارة, هدى, يوسف.
+  EXPECT_EQ(second, (std::vector<std::string>{"خالد", "سارة", "هدى", "يوسف"}));
+}
+
+// With only the pupils' role on the school's server, the controls are off and say why.
+TEST_F(ClassViewTest, ManagingIsRefusedWithThePupilsServiceOnly) {
+  QSettings settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/zanbar/zanbar.conf"),
+                     QSettings::IniFormat);
+  EXPECT_EQ(progress::sql::ClassManagementRefusal(), "");
+  settings.setValue("progress/service", "lab");
+  settings.sync();
+  const std::string refusal = progress::sql::ClassManagementRefusal();
+  EXPECT_NE(refusal.find("teacher-service"), std::string::npos);
+  settings.setValue("progress/teacher-service", "lab-teacher");
+  settings.sync();
+  EXPECT_EQ(progress::sql::ClassManagementRefusal(), "");
+
+  ClassViewWindow window(ClassOf(folder.filePath("p.sqlite")), {}, nullptr);
+  window.RefuseManagement(QString::fromStdString(refusal));
+  window.PinBox()->setText("4821");
+  window.PinAgainBox()->setText("4821");
+  ASSERT_TRUE(window.Unlock());
+  EXPECT_FALSE(window.NameBox()->isEnabled());
+  EXPECT_FALSE(window.MoveChoice()->isEnabled());
+  EXPECT_FALSE(window.AddClass("الثاني"));
+  EXPECT_EQ(window.Message()->text().toStdString(), refusal);
+  EXPECT_EQ(window.ClassChoice()->count(), 2);  // every pupil, الأول أ
+}
+
+// The printed pages and the PDF have the class, each pupil, the marks and the slips; the CSV and
+// the spreadsheet are the command line's.
+TEST_F(ClassViewTest, PrintsSavesAPdfAndExports) {
+  ClassViewWindow window(ClassOf(folder.filePath("p.sqlite")), {}, nullptr);
+  window.PinBox()->setText("4821");
+  window.PinAgainBox()->setText("4821");
+  ASSERT_TRUE(window.Unlock());
+  QTextDocument printed;
+  printed.setHtml(window.PrintHtml());
+  const QString text = printed.toPlainText();
+  for (const char* part : {"متابعة الفصل: الأول أ", "سارة", "عمر", "ليلى", "✓ 97%", "60%", "10%",
+                           "يحتاج مساعدة", "أكثر الأخطاء في الفصل", "2س=7+3"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+  EXPECT_EQ(text.count("يحتاج مساعدة"), 2);  // the column's heading and سارة
+
+  const QString pdf = folder.filePath("class.pdf");
+  ASSERT_TRUE(window.SavePdf(pdf));
+  QFile written(pdf);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.read(5) == "%PDF-");
+  QProcess toText;
+  toText.start("pdftotext", {"-layout", pdf, "-"});
+  if (toText.waitForFinished(60000) && toText.exitCode() == 0) {
+    // The letters as pdftotext gives them are the shaped ones, between direction marks.
+    const QString pages = QString::fromUtf8(toText.readAllStandardOutput())
+                              .normalized(QString::NormalizationForm_KC)
+                              .remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+    for (const char* part : {"سارة", "عمر", "ليلى", "97%", "يحتاج مساعدة"})
+      EXPECT_TRUE(pages.contains(QString::fromUtf8(part))) << part << "\n" << pages.toStdString();
+  }
+  EXPECT_FALSE(window.SavePdf(folder.filePath("no-such-folder/class.pdf")));
+  EXPECT_TRUE(window.Message()->text().startsWith("تعذر كتابة الملف"));
+
+  const QString csv = folder.filePath("class.csv");
+  ASSERT_TRUE(window.Export(csv));
+  QFile exported(csv);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(exported.readAll()).split("\r\n");
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[0], "التلميذ,الفصل,linear move-term,المحاولات,الأخطاء,يحتاج مساعدة");
+  EXPECT_EQ(lines[1], "سارة,الأول أ,0.100,25,25,نعم");
+  const QString ods = folder.filePath("class.ods");
+  ASSERT_TRUE(window.Export(ods));
+  QFile spreadsheet(ods);
+  ASSERT_TRUE(spreadsheet.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(spreadsheet.read(2) == "PK");
+  EXPECT_FALSE(window.Export(folder.filePath("no-such-folder/class.csv")));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include "output/tests/scripted_dialogs.h"
 #include "practice/ui/click_sheet.h"
 #include "practice/ui/progress_page.h"
+#include "practice/ui/working_replay.h"
+#include "progress/sql/kept_lines_store.h"
 #include "progress/sql/sql_progress_store.h"
 #include "sections/common/core/skill_set.h"
 #include "sections/section_table.h"
@@ -173,6 +175,25 @@ TEST_F(PracticeWindowTest, WithoutAStoreItSaysSoAndPracticeGoesOn) {
   EXPECT_EQ(FromQt(window->NotSavingText()->text()), why);
 }
 
+// A school's server that does not answer as practice starts: the practice starts, its lines are
+// kept on the machine, and the pupil is told so.
+TEST_F(PracticeWindowTest, WithTheServerNotAnsweringTheLinesAreKeptAndThePupilTold) {
+  const QString kept = folder.filePath("kept-for-server.jsonl");
+  auto* store = new progress::sql::KeptLinesStore(
+      []() -> std::unique_ptr<progress::ProgressStore> {
+        throw progress::StoreFailure("خادم التقدم في المدرسة لا يجيب");
+      },
+      kept);
+  PracticeWindow window(std::unique_ptr<progress::ProgressStore>(store), {}, messages, nullptr);
+  Choose(window, "ندى", "linear");
+  Type(window, "س=1");
+  EXPECT_EQ(window.Lines()->rowCount(), 1);
+  EXPECT_EQ(store->Kept(), 1u);
+  EXPECT_TRUE(window.NotSavingText()->isVisibleTo(&window));
+  EXPECT_EQ(FromQt(window.NotSavingText()->text()),
+            "خادم المدرسة لا يجيب، فتحفظ أسطرك على هذا الجهاز وترسل إليه حين يعود");
+}
+
 TEST_F(PracticeWindowTest, TheProgressPageReplaysEachWorkingAndExportsIt) {
   progress::sql::SqlProgressStore store(folder.filePath("progress.sqlite"));
   {
@@ -181,16 +202,26 @@ TEST_F(PracticeWindowTest, TheProgressPageReplaysEachWorkingAndExportsIt) {
     for (const auto* line : {"2س=7-3", "2س=7+3", "2س=4"}) session.Line(line);
   }
   ProgressPage page(&store, "ندى", messages, nullptr);
-  ASSERT_EQ(page.Exercises()->count(), 1);
-  EXPECT_EQ(page.Replay()->rowCount(), 1);
-  EXPECT_EQ(page.ReplayPlace()->text(), QString::fromUtf8("السطر 1 من 3"));
-  page.StepForward();
-  page.StepForward();
-  page.StepForward();  // no line beyond the last
-  ASSERT_EQ(page.Replay()->rowCount(), 3);
-  EXPECT_EQ(page.Replay()->item(1, 1)->text(), "✗");
-  page.StepBack();
-  EXPECT_EQ(page.Replay()->rowCount(), 2);
+  auto& replayed = *page.Replayed();
+  ASSERT_EQ(replayed.Exercises()->count(), 1);
+  EXPECT_EQ(replayed.Replay()->rowCount(), 1);
+  EXPECT_EQ(replayed.ReplayPlace()->text(), QString::fromUtf8("السطر 1 من 3"));
+  replayed.StepForward();
+  replayed.StepForward();
+  replayed.StepForward();  // no line beyond the last
+  ASSERT_EQ(replayed.Replay()->rowCount(), 3);
+  EXPECT_EQ(replayed.Replay()->item(1, 1)->text(), "✗");
+  replayed.StepBack();
+  EXPECT_EQ(replayed.Replay()->rowCount(), 2);
+  // The arrows, as a right-to-left reader goes: ← onward, → back.
+  page.show();
+  QApplication::setActiveWindow(&page);
+  replayed.Replay()->setFocus();
+  QTest::keyClick(replayed.Replay(), Qt::Key_Right);
+  EXPECT_EQ(replayed.Replay()->rowCount(), 1);
+  QTest::keyClick(replayed.Replay(), Qt::Key_Left);
+  QTest::keyClick(replayed.Replay(), Qt::Key_Left);
+  EXPECT_EQ(replayed.Replay()->rowCount(), 3);
   EXPECT_TRUE(page.Summary()->toPlainText().contains(QString::fromUtf8("نقل حد مع تغيير إشارته")));
   EXPECT_TRUE(page.Html().contains(QString::fromUtf8("حلولك سطرا سطرا")));
 

@@ -2,27 +2,45 @@
 #include "practice/ui/class_view_window.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "check/core/slip_table.h"
+#include "output/ui/file_saving.h"
 #include "practice/core/knowledge_tracing.h"
+#include "practice/ui/working_replay.h"
 #include "progress/core/teacher_pin.h"
+#include "progress/sql/class_files.h"
 #include "progress/sql/open_store.h"
 #include "progress/sql/sql_progress_store.h"
 #include "sections/common/core/skill_set.h"
 #include "sections/section_table.h"
+#include "worksheet/ui/printing.h"
 
 namespace zanbar::practice::ui {
 namespace {
@@ -47,6 +65,25 @@ Band BandOf(double known) {
   return {"#fff3e0", "#000000"};
 }
 
+// A mastery cell's text: "✓ 97%" for a mastered skill, "60%" otherwise.
+QString MasteryText(double known) {
+  char percent[16];
+  std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(std::lround(known * 100)));
+  return (IsMastered(known) ? QStringLiteral("✓ ") : QString()) + QString::fromLatin1(percent);
+}
+
+// A store's message for the pupil, without what it says of the practice.
+QString ForTeacher(const char* message) {
+  QString text = QString::fromUtf8(message);
+  const QString practice = QString::fromUtf8(progress::sql::kPracticeGoesOn);
+  if (text.endsWith(practice)) text.chop(practice.size());
+  return text;
+}
+
+constexpr const char* kEveryPupil = "كل التلاميذ";
+constexpr const char* kLegend = "✓ أتقن (داكن) · في الطريق (متوسط) · لم يتقن بعد (فاتح)";
+constexpr const char* kNeedsHelp = "يحتاج مساعدة";
+
 // A column's heading: the section's Arabic word and the skill's name, or their ids for a
 // skill this program no longer has.
 QString SkillHeading(const std::string& command, const std::string& id) {
@@ -58,6 +95,21 @@ QString SkillHeading(const std::string& command, const std::string& id) {
                            static_cast<qsizetype>(section->listWord.size())) +
          QLatin1Char('\n') +
          QString::fromUtf8(skill->name.data(), static_cast<qsizetype>(skill->name.size()));
+}
+
+// A slip as the teacher reads it: the section's word and the rule the slip broke, or its key
+// for a slip this program no longer names.
+QString SlipTitle(const progress::ClassSlip& slip) {
+  const sections::Section* section = sections::FindSection(slip.section);
+  const QString where = section
+                            ? QString::fromUtf8(section->listWord.data(),
+                                                static_cast<qsizetype>(section->listWord.size()))
+                            : ToQt(slip.section);
+  for (const auto& row : check::SlipTable())
+    if (row.key == slip.slip && !row.rule.empty() && row.rule.find('{') == std::string_view::npos)
+      return where + QStringLiteral(": ") +
+             QString::fromUtf8(row.rule.data(), static_cast<qsizetype>(row.rule.size()));
+  return where + QStringLiteral(": ") + ToQt(slip.slip);
 }
 
 QTableWidgetItem* Cell(const QString& text) {
@@ -106,31 +158,112 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   auto* view = new QWidget(pages_);
   auto* viewLayout = new QVBoxLayout(view);
   class_ = new QComboBox(view);
-  storeMessage_ = new QLabel(ToQt(notOpened), view);
+  class_->setMinimumWidth(200);
+  auto* print = new QPushButton(QStringLiteral("طباعة..."), view);
+  print->setToolTip(QStringLiteral("Ctrl+P"));
+  auto* pdf = new QPushButton(QStringLiteral("حفظ PDF..."), view);
+  auto* csv = new QPushButton(QStringLiteral("تصدير CSV..."), view);
+  auto* ods = new QPushButton(QStringLiteral("تصدير ODS..."), view);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("الفصل:"), view));
+  top->addWidget(class_);
+  top->addStretch();
+  for (QPushButton* button : {print, pdf, csv, ods}) top->addWidget(button);
+  storeMessage_ = new QLabel(ForTeacher(notOpened.c_str()), view);
   storeMessage_->setVisible(!notOpened.empty());
-  auto* legend =
-      new QLabel(QStringLiteral("✓ أتقن (داكن) · في الطريق (متوسط) · لم يتقن بعد (فاتح)"), view);
+  storeMessage_->setWordWrap(true);
+  auto* legend = new QLabel(QString::fromUtf8(kLegend), view);
   table_ = new QTableWidget(view);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   slips_ = new QTableWidget(0, 3, view);
   slips_->setHorizontalHeaderLabels(
       {QStringLiteral("الخطأ"), QStringLiteral("عدد التلاميذ"), QStringLiteral("مثال")});
   slips_->horizontalHeader()->setStretchLastSection(true);
-  history_ = new QPlainTextEdit(view);
-  history_->setReadOnly(true);
-  auto* lower = new QSplitter(Qt::Horizontal, view);
-  lower->addWidget(slips_);
-  lower->addWidget(history_);
+  slips_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  auto* history = new QWidget(view);
+  auto* historyLayout = new QVBoxLayout(history);
+  historyTitle_ = new QLabel(QStringLiteral("اختر تلميذًا من الجدول لترى حلوله سطرًا سطرًا"), history);
+  replay_ = new WorkingReplay(history, Qt::Horizontal);
+  historyLayout->addWidget(historyTitle_);
+  historyLayout->addWidget(replay_, 1);
+  lower_ = new QTabWidget(view);
+  lower_->addTab(slips_, QStringLiteral("أكثر الأخطاء في الفصل"));
+  lower_->addTab(history, QStringLiteral("حلول التلميذ"));
+  lower_->addTab(BuildManagement(), QStringLiteral("الفصول والتلاميذ"));
   auto* split = new QSplitter(Qt::Vertical, view);
   split->addWidget(table_);
-  split->addWidget(lower);
+  split->addWidget(lower_);
   split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 1);
-  for (QWidget* widget : std::initializer_list<QWidget*>{class_, storeMessage_, legend, split})
+  split->setStretchFactor(1, 2);
+  split->setSizes({470, 180});
+  message_ = new QLabel(view);
+  message_->setWordWrap(true);
+  viewLayout->addLayout(top);
+  for (QWidget* widget : std::initializer_list<QWidget*>{storeMessage_, legend, split, message_})
     viewLayout->addWidget(widget);
   pages_->addWidget(view);
   connect(class_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { ShowHistory(row); });
+  connect(table_, &QTableWidget::cellClicked, this, [this] { lower_->setCurrentIndex(1); });
+  connect(print, &QPushButton::clicked, this, [this] { Print(); });
+  auto* printKey = new QShortcut(QKeySequence::Print, view);
+  connect(printKey, &QShortcut::activated, this, [this] { Print(); });
+  connect(pdf, &QPushButton::clicked, this, [this] {
+    if (const auto file = output::ui::AskSaveTarget(this, QStringLiteral("PDF (*.pdf)"), "pdf"))
+      SavePdf(*file);
+  });
+  connect(csv, &QPushButton::clicked, this, [this] {
+    if (const auto file = output::ui::AskSaveTarget(this, QStringLiteral("CSV (*.csv)"), "csv"))
+      Export(*file);
+  });
+  connect(ods, &QPushButton::clicked, this, [this] {
+    if (const auto file =
+            output::ui::AskSaveTarget(this, QStringLiteral("OpenDocument (*.ods)"), "ods"))
+      Export(*file);
+  });
+}
+
+QWidget* ClassViewWindow::BuildManagement() {
+  management_ = new QWidget(this);
+  auto* grid = new QGridLayout(management_);
+  name_ = new QLineEdit(management_);
+  name_->setPlaceholderText(QStringLiteral("اسم فصل أو تلميذ"));
+  name_->setMaxLength(static_cast<int>(progress::kLongestName));
+  auto* addClass = new QPushButton(QStringLiteral("فصل جديد"), management_);
+  auto* rename = new QPushButton(QStringLiteral("تسمية الفصل المختار بهذا الاسم"), management_);
+  auto* addPupil = new QPushButton(QStringLiteral("تلميذ جديد في الفصل المختار"), management_);
+  moveTo_ = new QComboBox(management_);
+  auto* move = new QPushButton(QStringLiteral("نقل التلميذ المختار"), management_);
+  auto* import = new QPushButton(QStringLiteral("استيراد قائمة أسماء (نص أو CSV)..."), management_);
+  refusalLabel_ = new QLabel(management_);
+  refusalLabel_->setWordWrap(true);
+  refusalLabel_->setStyleSheet(QStringLiteral("color: #b71c1c"));
+  refusalLabel_->hide();
+  grid->addWidget(new QLabel(QStringLiteral("الاسم:"), management_), 0, 0);
+  grid->addWidget(name_, 0, 1, 1, 3);
+  grid->addWidget(addClass, 1, 1);
+  grid->addWidget(rename, 1, 2);
+  grid->addWidget(addPupil, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("إلى الفصل:"), management_), 2, 0);
+  grid->addWidget(moveTo_, 2, 1);
+  grid->addWidget(move, 2, 2);
+  grid->addWidget(import, 2, 3);
+  grid->addWidget(refusalLabel_, 3, 0, 1, 4);
+  grid->setRowStretch(4, 1);
+  connect(addClass, &QPushButton::clicked, this, [this] { AddClass(name_->text()); });
+  connect(rename, &QPushButton::clicked, this, [this] { RenameClass(name_->text()); });
+  connect(addPupil, &QPushButton::clicked, this, [this] { AddPupil(name_->text()); });
+  connect(move, &QPushButton::clicked, this,
+          [this] { MovePupil(table_->currentRow(), moveTo_->currentText()); });
+  connect(import, &QPushButton::clicked, this, [this] {
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("قائمة أسماء"), QString(),
+                                     QStringLiteral("قوائم الأسماء (*.txt *.csv);;كل الملفات (*)"));
+    if (!file.isEmpty()) ImportNames(file);
+  });
+  return management_;
 }
 
 ClassViewWindow::~ClassViewWindow() = default;
@@ -166,30 +299,43 @@ bool ClassViewWindow::Unlock() {
   pin_->clear();
   pinAgain_->clear();
   pages_->setCurrentIndex(1);
-  class_->blockSignals(true);
-  class_->clear();
-  class_->addItem(QStringLiteral("كل التلاميذ"), QString());
+  ReadClasses({});
+  return true;
+}
+
+void ClassViewWindow::ReadClasses(const QString& chosen) {
+  std::vector<std::string> classes;
   if (store_) {
     try {
-      for (const auto& name : store_->Classes()) class_->addItem(ToQt(name), ToQt(name));
+      classes = store_->Classes();
     } catch (const progress::StoreFailure& failure) {
-      storeMessage_->setText(ToQt(failure.what()));
+      storeMessage_->setText(ForTeacher(failure.what()));
       storeMessage_->show();
     }
   }
-  class_->setCurrentIndex(class_->count() > 1 ? 1 : 0);
+  class_->blockSignals(true);
+  class_->clear();
+  moveTo_->clear();
+  class_->addItem(QString::fromUtf8(kEveryPupil), QString());
+  for (const auto& name : classes) {
+    class_->addItem(ToQt(name), ToQt(name));
+    moveTo_->addItem(ToQt(name));
+  }
+  const int found = chosen.isEmpty() ? -1 : class_->findData(chosen);
+  class_->setCurrentIndex(found >= 0 ? found : (class_->count() > 1 ? 1 : 0));
   class_->blockSignals(false);
   Refresh();
-  return true;
 }
+
+QString ClassViewWindow::ChosenClass() const { return class_->currentData().toString(); }
 
 void ClassViewWindow::Refresh() {
   view_ = {};
   if (store_) {
     try {
-      view_ = store_->ReadClassView(class_->currentData().toString().toStdString());
+      view_ = store_->ReadClassView(ChosenClass().toStdString());
     } catch (const progress::StoreFailure& failure) {
-      storeMessage_->setText(ToQt(failure.what()));
+      storeMessage_->setText(ForTeacher(failure.what()));
       storeMessage_->show();
     }
   }
@@ -197,62 +343,299 @@ void ClassViewWindow::Refresh() {
   table_->clear();
   table_->setRowCount(static_cast<int>(view_.rows.size()));
   table_->setColumnCount(static_cast<int>(skills.size()) + 3);
-  QStringList header = {QStringLiteral("التلميذ")};
+  // The pupil, whether they need help and their attempts first, where the table never scrolls
+  // them out of sight; then a column a skill.
+  QStringList header = {QStringLiteral("التلميذ"), QString::fromUtf8(kNeedsHelp),
+                        QStringLiteral("المحاولات")};
   for (const auto& [section, skill] : skills) header << SkillHeading(section, skill);
-  header << QStringLiteral("المحاولات") << QStringLiteral("يحتاج مساعدة");
   table_->setHorizontalHeaderLabels(header);
   for (int row = 0; row < static_cast<int>(view_.rows.size()); ++row) {
     const auto& pupil = view_.rows[static_cast<size_t>(row)];
     table_->setItem(row, 0, Cell(ToQt(pupil.pupil)));
+    auto* help = Cell(progress::NeedsHelp(pupil) ? QString::fromUtf8(kNeedsHelp) : QString());
+    help->setForeground(QColor(QStringLiteral("#b71c1c")));
+    table_->setItem(row, 1, help);
+    table_->setItem(row, 2, Cell(QString::number(pupil.attempts)));
     for (int column = 0; column < static_cast<int>(skills.size()); ++column) {
       const auto known = pupil.mastery.find(skills[static_cast<size_t>(column)]);
       if (known == pupil.mastery.end()) continue;
-      char percent[16];
-      std::snprintf(percent, sizeof percent, "%d%%",
-                    static_cast<int>(std::lround(known->second * 100)));
-      auto* cell = Cell((IsMastered(known->second) ? QStringLiteral("✓ ") : QString()) +
-                        QString::fromLatin1(percent));
+      auto* cell = Cell(MasteryText(known->second));
       const Band band = BandOf(known->second);
       cell->setBackground(QColor(QString::fromLatin1(band.background)));
       cell->setForeground(QColor(QString::fromLatin1(band.text)));
       cell->setTextAlignment(Qt::AlignCenter);
-      table_->setItem(row, column + 1, cell);
+      table_->setItem(row, column + 3, cell);
     }
-    table_->setItem(row, static_cast<int>(skills.size()) + 1,
-                    Cell(QString::number(pupil.attempts)));
-    auto* help = Cell(progress::NeedsHelp(pupil) ? QStringLiteral("يحتاج مساعدة") : QString());
-    help->setForeground(QColor(QStringLiteral("#b71c1c")));
-    table_->setItem(row, static_cast<int>(skills.size()) + 2, help);
   }
   table_->resizeColumnsToContents();
   slips_->setRowCount(static_cast<int>(view_.slips.size()));
   for (int row = 0; row < static_cast<int>(view_.slips.size()); ++row) {
     const auto& slip = view_.slips[static_cast<size_t>(row)];
-    slips_->setItem(row, 0, Cell(ToQt(slip.section) + QLatin1Char(' ') + ToQt(slip.slip)));
+    slips_->setItem(row, 0, Cell(SlipTitle(slip)));
     slips_->setItem(row, 1, Cell(QString::number(slip.pupils)));
     slips_->setItem(row, 2, Cell(ToQt(slip.example)));
   }
-  history_->clear();
+  slips_->resizeColumnsToContents();
+  ShowHistory(-1);
 }
 
 void ClassViewWindow::ShowHistory(int row) {
-  history_->clear();
-  if (!store_ || row < 0 || row >= static_cast<int>(view_.rows.size())) return;
-  const std::string& pupil = view_.rows[static_cast<size_t>(row)].pupil;
-  QString text = QStringLiteral("تاريخ ") + ToQt(pupil) + QLatin1Char('\n');
-  try {
-    for (const auto& exercise : store_->Workings(pupil)) {
-      text += QLatin1Char('\n') + ToQt(exercise.section) + QLatin1Char(' ') +
-              ToQt(exercise.exercise) + QLatin1Char('\n');
-      for (const auto& event : exercise.events)
-        if (event.kind == progress::EventKind::Line || event.kind == progress::EventKind::Click)
-          text += QStringLiteral("  ") + ToQt(event.mark) + QLatin1Char(' ') + ToQt(event.text) +
-                  QLatin1Char('\n');
-    }
-  } catch (const progress::StoreFailure& failure) {
-    text += ToQt(failure.what());
+  if (!store_ || row < 0 || row >= static_cast<int>(view_.rows.size())) {
+    historyTitle_->setText(QStringLiteral("اختر تلميذًا من الجدول لترى حلوله سطرًا سطرًا"));
+    replay_->SetWorkings({});
+    return;
   }
-  history_->setPlainText(text);
+  const std::string& pupil = view_.rows[static_cast<size_t>(row)].pupil;
+  try {
+    replay_->SetWorkings(store_->Workings(pupil));
+    historyTitle_->setText(QStringLiteral("حلول ") + ToQt(pupil));
+  } catch (const progress::StoreFailure& failure) {
+    replay_->SetWorkings({});
+    historyTitle_->setText(ForTeacher(failure.what()));
+  }
+}
+
+void ClassViewWindow::Tell(const QString& text, bool failure) {
+  message_->setStyleSheet(failure ? QStringLiteral("color: #b71c1c") : QString());
+  message_->setText(text);
+}
+
+void ClassViewWindow::RefuseManagement(const QString& why) {
+  refusal_ = why;
+  for (QWidget* control : management_->findChildren<QWidget*>())
+    if (control != refusalLabel_) control->setEnabled(false);
+  refusalLabel_->setText(why);
+  refusalLabel_->show();
+}
+
+bool ClassViewWindow::Change(const std::function<void()>& change, const QString& done) {
+  if (!refusal_.isEmpty()) {
+    Tell(refusal_, true);
+    return false;
+  }
+  if (!store_) {
+    Tell(QStringLiteral("لا يمكن فتح مخزن التقدم"), true);
+    return false;
+  }
+  try {
+    change();
+  } catch (const progress::StoreFailure& failure) {
+    Tell(ForTeacher(failure.what()), true);
+    return false;
+  }
+  Tell(done, false);
+  return true;
+}
+
+namespace {
+
+// The name typed, or why it cannot be one.
+std::optional<std::string> NameTyped(const QString& typed, const char* what, QString& why) {
+  const QString name = typed.simplified();
+  if (name.isEmpty()) {
+    why = QStringLiteral("اكتب اسم ") + QString::fromUtf8(what) + QStringLiteral(" أولًا");
+    return std::nullopt;
+  }
+  if (name.toUtf8().size() > static_cast<qsizetype>(progress::kLongestName)) {
+    why = QStringLiteral("الاسم أطول من أن يكون اسمًا");
+    return std::nullopt;
+  }
+  return name.toStdString();
+}
+
+}  // namespace
+
+bool ClassViewWindow::ChangeNamed(const QString& typed, const char* what,
+                                  const std::function<void(const std::string&)>& change,
+                                  const QString& done, const QString& shown) {
+  QString why;
+  const auto name = NameTyped(typed, what, why);
+  if (!name) {
+    Tell(why, true);
+    return false;
+  }
+  if (!Change([&] { change(*name); }, done + ToQt(*name))) return false;
+  name_->clear();
+  ReadClasses(shown.isEmpty() ? ToQt(*name) : shown);
+  return true;
+}
+
+bool ClassViewWindow::AddClass(const QString& typed) {
+  return ChangeNamed(typed, "الفصل", [this](const std::string& name) { store_->AddClass(name); },
+                     QStringLiteral("أضيف الفصل "), {});
+}
+
+bool ClassViewWindow::RenameClass(const QString& typed) {
+  const std::string chosen = ChosenClass().toStdString();
+  if (chosen.empty()) {
+    Tell(QStringLiteral("اختر الفصل الذي يتغير اسمه أولًا"), true);
+    return false;
+  }
+  return ChangeNamed(typed, "الفصل الجديد",
+                     [&](const std::string& name) { store_->RenameClass(chosen, name); },
+                     QStringLiteral("صار اسم الفصل "), {});
+}
+
+bool ClassViewWindow::AddPupil(const QString& typed) {
+  const std::string chosen = ChosenClass().toStdString();
+  return ChangeNamed(
+      typed, "التلميذ",
+      [&](const std::string& name) {
+        const auto pupils = store_->Pupils();
+        if (std::find(pupils.begin(), pupils.end(), name) != pupils.end())
+          throw progress::StoreFailure("يوجد تلميذ بهذا الاسم: " + name);
+        if (chosen.empty())
+          store_->AddPupil(name);
+        else
+          store_->PutInClass(name, chosen);
+      },
+      QStringLiteral("أضيف التلميذ "), ChosenClass());
+}
+
+bool ClassViewWindow::MovePupil(int row, const QString& className) {
+  if (row < 0 || row >= static_cast<int>(view_.rows.size())) {
+    Tell(QStringLiteral("اختر تلميذًا من الجدول أولًا"), true);
+    return false;
+  }
+  if (className.isEmpty()) {
+    Tell(QStringLiteral("اختر الفصل الذي ينتقل إليه التلميذ"), true);
+    return false;
+  }
+  const std::string pupil = view_.rows[static_cast<size_t>(row)].pupil;
+  if (!Change([&] { store_->PutInClass(pupil, className.toStdString()); },
+              QStringLiteral("انتقل ") + ToQt(pupil) + QStringLiteral(" إلى الفصل ") + className))
+    return false;
+  ReadClasses(ChosenClass());
+  return true;
+}
+
+bool ClassViewWindow::ImportNames(const QString& file) {
+  const QString chosen = ChosenClass();
+  if (chosen.isEmpty()) {
+    Tell(QStringLiteral("اختر الفصل الذي تضاف إليه الأسماء أولًا"), true);
+    return false;
+  }
+  std::vector<std::string> problems;
+  if (!Change(
+          [&] {
+            problems = progress::sql::ImportNameList(*store_, QFile::encodeName(file).toStdString(),
+                                                     chosen.toStdString());
+          },
+          QStringLiteral("أضيفت أسماء القائمة إلى الفصل ") + chosen))
+    return false;
+  ReadClasses(chosen);
+  if (problems.empty()) return true;
+  QString told = QStringLiteral("لم تضف هذه الأسطر:");
+  for (const auto& problem : problems) told += QLatin1Char('\n') + ToQt(problem);
+  Tell(told, true);
+  return false;
+}
+
+QString ClassViewWindow::PrintHtml() const {
+  const auto skills = progress::SkillColumns(view_);
+  const QString chosen = ChosenClass().isEmpty() ? QString::fromUtf8(kEveryPupil) : ChosenClass();
+  QString html = QStringLiteral("<html><body dir='rtl'><h2>متابعة الفصل: ") +
+                 chosen.toHtmlEscaped() + QStringLiteral("</h2><p>التاريخ: ") +
+                 QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")) +
+                 QStringLiteral(" · عدد التلاميذ: ") + QString::number(view_.rows.size()) +
+                 QStringLiteral("</p><p>") + QString::fromUtf8(kLegend) +
+                 QStringLiteral(
+                     "</p><table dir='rtl' border='1' cellspacing='0' cellpadding='3'"
+                     " width='100%'><thead><tr><th>التلميذ</th><th>") +
+                 QString::fromUtf8(kNeedsHelp) + QStringLiteral("</th><th>المحاولات</th>");
+  for (const auto& [section, skill] : skills)
+    html += QStringLiteral("<th>") +
+            SkillHeading(section, skill)
+                .toHtmlEscaped()
+                .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+            QStringLiteral("</th>");
+  html += QStringLiteral("</tr></thead>");
+  for (const auto& pupil : view_.rows) {
+    html += QStringLiteral("<tr><td>") + ToQt(pupil.pupil).toHtmlEscaped() +
+            QStringLiteral("</td><td><b>") +
+            (progress::NeedsHelp(pupil) ? QString::fromUtf8(kNeedsHelp) : QString()) +
+            QStringLiteral("</b></td><td align='center'>") + QString::number(pupil.attempts) +
+            QStringLiteral("</td>");
+    for (const auto& skill : skills) {
+      const auto known = pupil.mastery.find(skill);
+      if (known == pupil.mastery.end()) {
+        html += QStringLiteral("<td></td>");
+        continue;
+      }
+      const Band band = BandOf(known->second);
+      html += QStringLiteral("<td align='center' bgcolor='%1' style='color:%2'>%3</td>")
+                  .arg(QString::fromLatin1(band.background), QString::fromLatin1(band.text),
+                       MasteryText(known->second));
+    }
+    html += QStringLiteral("</tr>");
+  }
+  html += QStringLiteral("</table>");
+  if (!view_.slips.empty()) {
+    html += QStringLiteral(
+        "<h3>أكثر الأخطاء في الفصل</h3><table dir='rtl' border='1' cellspacing='0'"
+        " cellpadding='3' width='100%'><thead><tr><th>الخطأ</th><th>عدد التلاميذ</th>"
+        "<th>مثال</th></tr></thead>");
+    for (const auto& slip : view_.slips)
+      html += QStringLiteral("<tr><td>") + SlipTitle(slip).toHtmlEscaped() +
+              QStringLiteral("</td><td align='center'>") + QString::number(slip.pupils) +
+              QStringLiteral("</td><td>") + ToQt(slip.example).toHtmlEscaped() +
+              QStringLiteral("</td></tr>");
+    html += QStringLiteral("</table>");
+  }
+  return html + QStringLiteral("</body></html>");
+}
+
+void ClassViewWindow::PaintPages(QPagedPaintDevice& device) const {
+  // The table is wide: the paper lies on its side.
+  device.setPageOrientation(QPageLayout::Landscape);
+  QTextDocument document;
+  QTextOption option = document.defaultTextOption();
+  option.setTextDirection(Qt::RightToLeft);
+  document.setDefaultTextOption(option);
+  document.setHtml(PrintHtml());
+  document.print(&device);
+}
+
+bool ClassViewWindow::Print() {
+  QString error;
+  const auto print = worksheet::ui::LoadPrinting(worksheet::ui::PrintingModulePath(), error);
+  if (!print) {
+    Tell(QStringLiteral("تعذر تحميل جزء الطباعة: ") + error, true);
+    return false;
+  }
+  print([this](QPagedPaintDevice& device) { PaintPages(device); }, this);
+  return true;
+}
+
+bool ClassViewWindow::SavePdf(const QString& file) {
+  QSaveFile output(file);
+  bool written = output.open(QIODevice::WriteOnly);
+  if (written) {
+    QPdfWriter pdf(&output);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(300);
+    pdf.setCreator(QStringLiteral("zanbar"));
+    pdf.setTitle(windowTitle());
+    PaintPages(pdf);
+  }
+  if (!written || !output.commit()) {
+    Tell(QStringLiteral("تعذر كتابة الملف: ") + file, true);
+    return false;
+  }
+  Tell(QStringLiteral("حفظت صفحات الفصل في ") + file, false);
+  return true;
+}
+
+bool ClassViewWindow::Export(const QString& file) {
+  try {
+    progress::sql::WriteClassFile(view_, file);
+  } catch (const progress::StoreFailure& failure) {
+    Tell(ForTeacher(failure.what()), true);
+    return false;
+  }
+  Tell(QStringLiteral("صدر الفصل إلى ") + file, false);
+  return true;
 }
 
 }  // namespace zanbar::practice::ui

@@ -338,7 +338,9 @@ void PracticeWindow::AfterEvent() {
       sentences << ToQt(kMasteredSentence) + SkillName(section, id);
     if (!sentences.isEmpty()) mastered_->setText(sentences.join('\n'));
   }
-  const std::string& why = session_ ? session_->NotSaving() : storeMessage_;
+  std::string why = session_ ? session_->NotSaving() : storeMessage_;
+  // Saved, but not where it belongs yet: the pupil is told so.
+  if (why.empty() && store_) why = store_->Notice();
   notSaving_->setText(ToQt(why));
   notSaving_->setVisible(!why.empty());
 }

@@ -2,14 +2,10 @@
 #include "practice/ui/progress_page.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
-#include <QListWidget>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -20,7 +16,7 @@
 #include "entry/ui/shown_numbers.h"
 #include "output/ui/file_saving.h"
 #include "practice/core/practice_session.h"
-#include "sections/common/core/exercise_set.h"
+#include "practice/ui/working_replay.h"
 #include "sections/section_table.h"
 
 namespace zanbar::practice::ui {
@@ -41,32 +37,6 @@ QString TextBar(double mastery) {
 }
 
 QString Percent(double mastery) { return Shown(std::to_string(std::lround(mastery * 100)) + "%"); }
-
-// What an event is, in the working's mark column.
-QString EventMark(const progress::ProgressEvent& event) {
-  switch (event.kind) {
-    case progress::EventKind::Hint:
-      return QString::fromUtf8("تلميح");
-    case progress::EventKind::Solution:
-      return QString::fromUtf8("الحل");
-    default:
-      return ToQt(event.mark);
-  }
-}
-
-QString ExerciseTitle(const progress::StoredExercise& exercise) {
-  const auto* section = sections::FindSection(exercise.section);
-  if (!section || !section->exercises) return ToQt(exercise.section + " " + exercise.exercise);
-  QStringList boxes = ToQt(exercise.exercise).split(' ');
-  std::vector<std::string> values;
-  for (const auto& box : boxes) values.push_back(entry::ui::FromQt(box));
-  if (values.size() != section->boxes.size())
-    return ToQt(exercise.section + " " + exercise.exercise);
-  QStringList shown;
-  for (const auto& line : section->exercises().textbook(values))
-    shown << ToQt(entry::ForDisplay(line, entry::ui::ShownDigits::Setting().Current())).trimmed();
-  return shown.join(QStringLiteral("   و   "));
-}
 
 QString WorkingHtml(const progress::StoredExercise& exercise) {
   QString html = "<h3>" + ExerciseTitle(exercise).toHtmlEscaped() +
@@ -90,9 +60,7 @@ ProgressPage::ProgressPage(progress::ProgressStore* store, std::string pupil,
       pupil_(std::move(pupil)),
       messages_(messages),
       summary_(new QTextBrowser(this)),
-      exercises_(new QListWidget(this)),
-      replay_(new QTableWidget(0, 2, this)),
-      place_(new QLabel(this)) {
+      replay_(new WorkingReplay(this)) {
   setObjectName("frmprogress");
   setWindowTitle(QString::fromUtf8("تقدم ") + ToQt(pupil_));
   setLayoutDirection(Qt::RightToLeft);
@@ -105,45 +73,16 @@ ProgressPage::ProgressPage(progress::ProgressStore* store, std::string pupil,
   }
   summary_->setObjectName("Summary");
   summary_->setHtml(Html().section("<!--workings-->", 0, 0));
-  exercises_->setObjectName("Exercises");
-  for (const auto& exercise : workings_)
-    exercises_->addItem(
-        ExerciseTitle(exercise) + QStringLiteral("  ✓ ") +
-        QString::number(std::count_if(exercise.events.begin(), exercise.events.end(),
-                                      [](const auto& event) { return event.mark == "✓"; })));
-  replay_->setObjectName("Replay");
-  replay_->setHorizontalHeaderLabels({QString::fromUtf8("السطر"), QString()});
-  replay_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  replay_->setColumnWidth(1, 60);
-  place_->setObjectName("ReplayPlace");
-  connect(exercises_, &QListWidget::currentRowChanged, this, [this] {
-    shownEvents_ = 1;
-    ShowReplay();
-  });
-  auto* back = new QPushButton(QString::fromUtf8("السطر السابق"), this);
-  auto* forward = new QPushButton(QString::fromUtf8("السطر التالي"), this);
+  replay_->SetWorkings(workings_);
   auto* exportPdf = new QPushButton(QString::fromUtf8("تصدير PDF..."), this);
-  connect(back, &QPushButton::clicked, this, &ProgressPage::StepBack);
-  connect(forward, &QPushButton::clicked, this, &ProgressPage::StepForward);
   connect(exportPdf, &QPushButton::clicked, this, &ProgressPage::ExportPdf);
-
-  auto* steps = new QHBoxLayout;
-  steps->addWidget(back);
-  steps->addWidget(forward);
-  steps->addWidget(place_, 1);
-  auto* replayColumn = new QVBoxLayout;
-  replayColumn->addWidget(new QLabel(QString::fromUtf8("التمارين التي حللتها:"), this));
-  replayColumn->addWidget(exercises_, 1);
-  replayColumn->addWidget(replay_, 2);
-  replayColumn->addLayout(steps);
   auto* body = new QHBoxLayout;
   body->addWidget(summary_, 1);
-  body->addLayout(replayColumn, 1);
+  body->addWidget(replay_, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addWidget(exportPdf, 0, Qt::AlignLeft);
   resize(980, 620);
-  if (!workings_.empty()) exercises_->setCurrentRow(0);
 }
 
 QString ProgressPage::Html() const {
@@ -167,41 +106,6 @@ QString ProgressPage::Html() const {
   if (!workings_.empty()) html += "<h2>" + QString::fromUtf8("حلولك سطرا سطرا") + "</h2>";
   for (const auto& exercise : workings_) html += WorkingHtml(exercise);
   return html + "</body></html>";
-}
-
-void ProgressPage::ShowReplay() {
-  const int row = exercises_->currentRow();
-  replay_->setRowCount(0);
-  if (row < 0 || row >= static_cast<int>(workings_.size())) return place_->clear();
-  const auto& events = workings_[static_cast<size_t>(row)].events;
-  shownEvents_ = std::clamp(shownEvents_, 1, static_cast<int>(events.size()));
-  for (int index = 0; index < shownEvents_; ++index) {
-    const auto& event = events[static_cast<size_t>(index)];
-    replay_->insertRow(index);
-    const std::string text = event.kind == progress::EventKind::Solution
-                                 ? event.text.substr(0, event.text.find('\r'))
-                                 : event.text;
-    auto* line = new QTableWidgetItem(ToQt(entry::ForDisplay(text, entry::Digits::Western)));
-    auto* mark = new QTableWidgetItem(EventMark(event));
-    const QColor colour = event.mark == "✓"   ? QColor(0, 128, 0)
-                          : event.mark == "✗" ? QColor(192, 0, 0)
-                                              : QColor(96, 96, 96);
-    line->setForeground(colour);
-    mark->setForeground(colour);
-    replay_->setItem(index, 0, line);
-    replay_->setItem(index, 1, mark);
-  }
-  place_->setText(QString::fromUtf8("السطر %1 من %2").arg(shownEvents_).arg(events.size()));
-}
-
-void ProgressPage::StepForward() {
-  ++shownEvents_;
-  ShowReplay();
-}
-
-void ProgressPage::StepBack() {
-  --shownEvents_;
-  ShowReplay();
 }
 
 bool ProgressPage::ExportPdf() {

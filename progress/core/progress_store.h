@@ -76,6 +76,9 @@ class ProgressStore {
   // The event and the mastery it changed, in one transaction: both are kept or neither.
   virtual void Record(const ProgressEvent& event, std::span<const MasteryChange> mastery) = 0;
   virtual std::vector<StoredExercise> Workings(const std::string& pupil) = 0;
+  // What the pupil is told while the lines are kept somewhere other than the store itself
+  // (a school's server that does not answer), in Arabic; empty when they reach it.
+  virtual std::string Notice() { return {}; }
 };
 
 // The exercise's key among the done ones: "linear 2 3 7".

@@ -5,8 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QUuid>
+#include <algorithm>
 #include <vector>
 
 namespace zanbar::progress::sql {
@@ -64,36 +66,132 @@ std::vector<KeptEvent> ReadKept(const QString& file) {
 }
 
 constexpr const char* kCannotKeep = "تعذر حفظ التقدم على هذا الجهاز حتى يعود خادم المدرسة";
+constexpr const char* kKeptHere =
+    "خادم المدرسة لا يجيب، فتحفظ أسطرك على هذا الجهاز وترسل إليه حين يعود";
+
+constexpr const char* kNoAnswer = "خادم التقدم في المدرسة لا يجيب";
+
+// Another program on this machine holding the file is waited for this long.
+constexpr int kLockWaitMilliseconds = 10000;
+
+// The kept file's lock, beside it; taken when `Locked()` says so.
+class KeptFileLock {
+ public:
+  explicit KeptFileLock(const QString& keptFile) : lock_(keptFile + QStringLiteral(".lock")) {
+    locked_ = lock_.tryLock(kLockWaitMilliseconds);
+  }
+  bool Locked() const { return locked_; }
+
+ private:
+  QLockFile lock_;
+  bool locked_ = false;
+};
 
 }  // namespace
 
-KeptLinesStore::KeptLinesStore(Connect connect, QString keptFile)
-    : connect_(std::move(connect)), keptFile_(std::move(keptFile)) {}
+KeptLinesStore::KeptLinesStore(Connect connect, QString keptFile,
+                               std::chrono::steady_clock::duration retryPause, Clock clock)
+    : connect_(std::move(connect)),
+      keptFile_(std::move(keptFile)),
+      retryPause_(retryPause),
+      clock_(std::move(clock)) {}
+
+void KeptLinesStore::Unanswered() {
+  server_.reset();
+  unanswered_ = true;
+  unansweredAt_ = clock_();
+}
+
+bool KeptLinesStore::Paused() const {
+  return unanswered_ && clock_() - unansweredAt_ < retryPause_;
+}
 
 ProgressStore& KeptLinesStore::Server() {
   if (!server_) server_ = connect_();
   return *server_;
 }
 
-std::vector<std::string> KeptLinesStore::Pupils() { return Server().Pupils(); }
-void KeptLinesStore::AddPupil(const std::string& name) { Server().AddPupil(name); }
-PupilRecord KeptLinesStore::Load(const std::string& pupil) { return Server().Load(pupil); }
-std::vector<StoredExercise> KeptLinesStore::Workings(const std::string& pupil) {
-  return Server().Workings(pupil);
+template <typename Call>
+auto KeptLinesStore::Ask(Call call) -> std::optional<decltype(call(Server()))> {
+  if (Paused()) return std::nullopt;
+  try {
+    auto answer = call(Server());
+    unanswered_ = false;
+    return answer;
+  } catch (const StoreFailure&) {
+    Unanswered();
+    return std::nullopt;
+  }
 }
 
-size_t KeptLinesStore::Kept() const { return ReadKept(keptFile_).size(); }
+std::vector<std::string> KeptLinesStore::Pupils() {
+  if (auto names = Ask([](ProgressStore& server) { return server.Pupils(); })) return *names;
+  std::vector<std::string> names;
+  const KeptFileLock lock(keptFile_);
+  for (const auto& kept : ReadKept(keptFile_))
+    if (std::find(names.begin(), names.end(), kept.event.pupil) == names.end())
+      names.push_back(kept.event.pupil);
+  return names;
+}
+
+void KeptLinesStore::AddPupil(const std::string& name) {
+  // Unanswered, the name reaches the server with the pupil's first kept event.
+  Ask([&](ProgressStore& server) {
+    server.AddPupil(name);
+    return true;
+  });
+}
+
+PupilRecord KeptLinesStore::Load(const std::string& pupil) {
+  PupilRecord record =
+      Ask([&](ProgressStore& server) { return server.Load(pupil); }).value_or(PupilRecord{});
+  // What is kept is newer than what the server has, and all there is while it does not answer.
+  const KeptFileLock lock(keptFile_);
+  for (const auto& kept : ReadKept(keptFile_)) {
+    if (kept.event.pupil != pupil) continue;
+    record.done.insert(ExerciseKey(kept.event.section, kept.event.exercise));
+    for (const auto& change : kept.mastery)
+      record.mastery[{change.section, change.skill}] = change.mastery;
+  }
+  return record;
+}
+
+std::vector<StoredExercise> KeptLinesStore::Workings(const std::string& pupil) {
+  if (Paused()) throw StoreFailure(kNoAnswer);
+  try {
+    auto workings = Server().Workings(pupil);
+    unanswered_ = false;
+    return workings;
+  } catch (const StoreFailure&) {
+    Unanswered();
+    throw;
+  }
+}
+
+std::string KeptLinesStore::Notice() { return unanswered_ ? kKeptHere : std::string(); }
+
+size_t KeptLinesStore::Kept() const {
+  const KeptFileLock lock(keptFile_);
+  return ReadKept(keptFile_).size();
+}
 
 bool KeptLinesStore::SendKept() {
+  const KeptFileLock lock(keptFile_);
+  return lock.Locked() && SendKeptLocked();
+}
+
+bool KeptLinesStore::SendKeptLocked() {
   if (!QFile::exists(keptFile_)) return true;
   const auto kept = ReadKept(keptFile_);
   size_t sent = 0;
   try {
     for (; sent < kept.size(); ++sent) Server().Record(kept[sent].event, kept[sent].mastery);
+    unanswered_ = false;
   } catch (const StoreFailure&) {
-    server_.reset();
+    Unanswered();
   }
   if (sent == kept.size()) return QFile::remove(keptFile_);
+  if (sent == 0) return false;
   // The rest, written whole before it takes the file's place.
   QSaveFile rest(keptFile_);
   if (!rest.open(QIODevice::WriteOnly)) return false;
@@ -106,13 +204,16 @@ bool KeptLinesStore::SendKept() {
 void KeptLinesStore::Record(const ProgressEvent& event, std::span<const MasteryChange> mastery) {
   ProgressEvent named = event;
   if (named.id.empty()) named.id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+  const KeptFileLock lock(keptFile_);
+  if (!lock.Locked()) throw StoreFailure(kCannotKeep);
   // The kept ones go first, so the server has the events in the order they happened.
-  if (SendKept()) {
+  if (!Paused() && SendKeptLocked()) {
     try {
       Server().Record(named, mastery);
+      unanswered_ = false;
       return;
     } catch (const StoreFailure&) {
-      server_.reset();
+      Unanswered();
     }
   }
   QFile file(keptFile_);

@@ -56,6 +56,14 @@ OpenedStore OpenProgressStore() {
   }
 }
 
+std::string ClassManagementRefusal() {
+  if (ProgressSetting(QStringLiteral("service")).isEmpty() ||
+      !ProgressSetting(QStringLiteral("teacher-service")).isEmpty())
+    return {};
+  return "تغيير الفصول وتلاميذها يحتاج حساب المعلم على خادم المدرسة: اطلب من فني المدرسة"
+         " أن يضيف السطر teacher-service إلى قسم progress في ملف الإعدادات zanbar.conf";
+}
+
 std::unique_ptr<SqlProgressStore> OpenTeacherStore() {
   QString service = ProgressSetting(QStringLiteral("teacher-service"));
   if (service.isEmpty()) service = ProgressSetting(QStringLiteral("service"));

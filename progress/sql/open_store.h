@@ -29,6 +29,10 @@ QString ProgressSetting(const QString& key);
 // service, else SQLite in the data folder; never throws.
 OpenedStore OpenProgressStore();
 
+// Why the classes and their pupils cannot be changed from this machine, in Arabic: a school's
+// server named only by the pupils' service, whose role may only read them; empty when they can.
+std::string ClassManagementRefusal();
+
 // The teacher's store, which reads and manages everything: on the server of [progress]
 // teacher-service, else of service, else SQLite in the data folder. Throws StoreFailure.
 std::unique_ptr<SqlProgressStore> OpenTeacherStore();

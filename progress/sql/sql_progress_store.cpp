@@ -91,7 +91,7 @@ QString NewConnectionName() {
 constexpr int kBusy = 5, kLocked = 6, kReadOnly = 8, kCorrupt = 11, kFull = 13, kCannotOpen = 14,
               kNotADatabase = 26;
 
-constexpr const char* kGoesOn = "، فيستمر التمرين دون حفظ التقدم";
+constexpr const char* kGoesOn = kPracticeGoesOn;
 
 }  // namespace
 
@@ -385,6 +385,29 @@ void SqlProgressStore::PutInClass(const std::string& pupil, const std::string& c
     Run(QStringLiteral("UPDATE pupils SET class = (SELECT id FROM classes WHERE name = ?)"
                        " WHERE id = ?"),
         {Text(className), id});
+  });
+}
+
+void SqlProgressStore::AddClass(const std::string& name) {
+  InTransaction([&] {
+    auto found = Run(QStringLiteral("SELECT count(*) FROM classes WHERE name = ?"), {Text(name)});
+    if (found.next() && found.value(0).toInt() > 0)
+      throw StoreFailure("يوجد فصل بهذا الاسم: " + name);
+    Run(QStringLiteral("INSERT INTO classes (name) VALUES (?)"), {Text(name)});
+  });
+}
+
+void SqlProgressStore::RenameClass(const std::string& name, const std::string& newName) {
+  InTransaction([&] {
+    auto found =
+        Run(QStringLiteral("SELECT count(*) FROM classes WHERE name = ?"), {Text(newName)});
+    if (found.next() && found.value(0).toInt() > 0)
+      throw StoreFailure("يوجد فصل بهذا الاسم: " + newName);
+    found.finish();
+    if (Run(QStringLiteral("UPDATE classes SET name = ? WHERE name = ?"),
+            {Text(newName), Text(name)})
+            .numRowsAffected() != 1)
+      throw StoreFailure("لا يوجد فصل بهذا الاسم: " + name);
   });
 }
 

@@ -54,6 +54,9 @@ class SqlProgressStore : public ProgressStore {
   // The teacher's: the pupil joins the class, which is made when missing.
   void PutInClass(const std::string& pupil, const std::string& className);
   std::vector<std::string> Classes();
+  // A new class, and a class's new name; a name another class has is refused, in Arabic.
+  void AddClass(const std::string& name);
+  void RenameClass(const std::string& name, const std::string& newName);
   // Every pupil of the class (of every class when empty), each skill's mastery and the slips.
   ClassView ReadClassView(const std::string& className = {});
 
@@ -77,6 +80,9 @@ class SqlProgressStore : public ProgressStore {
   Engine engine_ = Engine::Sqlite;
   bool reconnect_ = false;  // a server's connection failed: opened anew before the next call
 };
+
+// The end of the store's messages for the pupil: the practice goes on without saving.
+inline constexpr const char* kPracticeGoesOn = "، فيستمر التمرين دون حفظ التقدم";
 
 // The schema version this program writes.
 int SchemaVersion();

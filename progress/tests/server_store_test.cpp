@@ -11,19 +11,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
+#include "practice/core/practice_session.h"
+#include "practice/tests/class_management_script.h"
+#include "practice/ui/class_view_window.h"
 #include "progress/core/class_view.h"
 #include "progress/sql/kept_lines_store.h"
 #include "progress/sql/lab_setup.h"
 #include "progress/sql/sql_progress_store.h"
+#include "sections/section_table.h"
 
 namespace zanbar::progress::sql {
 namespace {
@@ -342,6 +352,48 @@ TEST_F(ServerStore, TheSameClassGivesTheSameViewOnSqliteAndOnTheServer) {
   EXPECT_EQ(view.slips[1].pupils, 1);
 }
 
+// The teacher's steps in «متابعة الفصل» give the same classes on SQLite and on the server; with
+// the pupils' role the server refuses them, and the window says so.
+TEST_F(ServerStore, TheClassesAreManagedAlikeOnSqliteAndOnTheServer) {
+  Empty();
+  // The PIN the first window sets is forgotten after the test, as the window tests expect.
+  struct ForgetThePin {
+    ~ForgetThePin() {
+      QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                    QStringLiteral("/zanbar/zanbar.conf"),
+                QSettings::IniFormat)
+          .remove(QStringLiteral("progress"));
+    }
+  } forget;
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("progress.sqlite"));
+  const auto manage = [&](std::unique_ptr<SqlProgressStore> store) {
+    for (const char* pupil : {"سارة", "عمر", "ليلى"}) store->PutInClass(pupil, "الأول أ");
+    practice::ui::ClassViewWindow window(std::move(store), {}, nullptr);
+    window.PinBox()->setText(QStringLiteral("4821"));
+    window.PinAgainBox()->setText(QStringLiteral("4821"));
+    ASSERT_TRUE(window.Unlock());
+    practice::testing::ManageTheClassAsScripted(window, folder);
+  };
+  manage(std::make_unique<SqlProgressStore>(file));
+  manage(SqlProgressStore::OnServer(QStringLiteral("lab-teacher")));
+  SqlProgressStore local(file);
+  auto remote = SqlProgressStore::OnServer(QStringLiteral("lab-teacher"));
+  EXPECT_EQ(remote->Classes(), (std::vector<std::string>{"الأول أ", "الثاني ب"}));
+  EXPECT_EQ(remote->Classes(), local.Classes());
+  EXPECT_EQ(ClassCsv(remote->ReadClassView()), ClassCsv(local.ReadClassView()));
+  EXPECT_EQ(remote->ReadClassView("الثاني ب").rows.size(), 4u);
+
+  practice::ui::ClassViewWindow pupils(SqlProgressStore::OnServer(QStringLiteral("lab")), {},
+                                       nullptr);
+  pupils.PinBox()->setText(QStringLiteral("4821"));
+  ASSERT_TRUE(pupils.Unlock());
+  EXPECT_FALSE(pupils.AddClass(QStringLiteral("الثالث")));
+  EXPECT_EQ(pupils.Message()->text(),
+            QStringLiteral("حساب هذا الجهاز لا يملك هذا على خادم التقدم"));
+  EXPECT_EQ(remote->Classes().size(), 2u);
+}
+
 TEST_F(ServerStore, ThePupilsRoleAddsButNeverChangesOrDeletesAnEventOrAClass) {
   Empty();
   {
@@ -400,7 +452,9 @@ TEST_F(ServerStore, AServerStoppedMidLessonLosesAndDoublesNothing) {
   Empty();
   QTemporaryDir folder;
   const QString kept = folder.filePath(QStringLiteral("kept.jsonl"));
-  KeptLinesStore store([] { return SqlProgressStore::OnServer(QStringLiteral("lab")); }, kept);
+  auto now = std::chrono::steady_clock::time_point{};
+  KeptLinesStore store([] { return SqlProgressStore::OnServer(QStringLiteral("lab")); }, kept,
+                       std::chrono::seconds(30), [&now] { return now; });
   const MasteryChange change[] = {{"linear", "move-term", 0.5}};
   int number = 0;
   for (; number < 20; ++number)
@@ -414,9 +468,15 @@ TEST_F(ServerStore, AServerStoppedMidLessonLosesAndDoublesNothing) {
   for (++number; number < 40; ++number)
     store.Record(Line("ليلى", std::to_string(number), "", number + 1), change);
   EXPECT_EQ(store.Kept(), 20u);
-  EXPECT_THROW(store.Load("ليلى"), StoreFailure);
+  // Meanwhile the pupil's record is the server's last and the kept lines.
+  EXPECT_EQ(store.Load("ليلى").done, (std::set<std::string>{"linear 2 3 7"}));
+  EXPECT_FALSE(store.Notice().empty());
   ASSERT_TRUE(server->Start()) << server->Problem();
-  for (; number < 60; ++number)
+  // Within the pause after the server last failed to answer, it is not asked: kept.
+  store.Record(Line("ليلى", std::to_string(number), "", number + 1), change);
+  EXPECT_EQ(store.Kept(), 21u);
+  now += std::chrono::seconds(30);
+  for (++number; number < 60; ++number)
     store.Record(Line("ليلى", std::to_string(number), "", number + 1), change);
   EXPECT_EQ(store.Kept(), 0u);
   EXPECT_FALSE(QFile::exists(kept));
@@ -424,6 +484,51 @@ TEST_F(ServerStore, AServerStoppedMidLessonLosesAndDoublesNothing) {
   ASSERT_EQ(workings.size(), 1u);
   ASSERT_EQ(workings[0].events.size(), 60u);
   for (int at = 0; at < 60; ++at) EXPECT_EQ(workings[0].events[at].text, std::to_string(at));
+}
+
+// A server that is not there when practice starts: the practice starts all the same, the
+// pupil is told the lines are kept on this machine, and once the server answers they reach it,
+// each once.
+TEST_F(ServerStore, LinesJudgedBeforeTheServerFirstAnswersReachItOnce) {
+  Empty();
+  QTemporaryDir folder;
+  const QString kept = folder.filePath(QStringLiteral("kept.jsonl"));
+  int asked = 0;
+  const auto now = std::chrono::steady_clock::time_point{};
+  KeptLinesStore store(
+      [&asked] {
+        ++asked;
+        return SqlProgressStore::OnServer(QStringLiteral("lab"));
+      },
+      kept, std::chrono::seconds(30), [&now] { return now; });
+  ASSERT_TRUE(server->Stop()) << server->Problem();
+  EXPECT_TRUE(store.Pupils().empty());
+  practice::PracticeSession session(&store, "يوسف");
+  EXPECT_EQ(session.NotSaving(), "");
+  EXPECT_FALSE(store.Notice().empty());
+  session.Begin({sections::FindSection("linear"), 1, {"2", "3", "7"}, "move-term"});
+  // Two right steps and a slip: three judged lines.
+  for (const char* line : {"2س=7-3", "2س=4", "س=4"}) session.Line(line);
+  EXPECT_EQ(store.Kept(), 3u);
+  // Asked once: the pupil does not wait for a server that does not answer at every line.
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(store.Pupils(), std::vector<std::string>{"يوسف"});
+  // A second start on this machine sees what the first kept.
+  EXPECT_EQ(store.Load("يوسف").done, (std::set<std::string>{"linear 2 3 7"}));
+  ASSERT_TRUE(server->Start()) << server->Problem();
+  EXPECT_TRUE(store.SendKept());
+  EXPECT_TRUE(store.SendKept());
+  EXPECT_EQ(store.Notice(), "");
+  EXPECT_FALSE(QFile::exists(kept));
+  EXPECT_EQ(Value(QStringLiteral("lab"), QStringLiteral("SELECT count(*) FROM events")), 3);
+  EXPECT_EQ(Value(QStringLiteral("lab"), QStringLiteral("SELECT count(DISTINCT uid) FROM events")),
+            3);
+  const auto workings = store.Workings("يوسف");
+  ASSERT_EQ(workings.size(), 1u);
+  ASSERT_EQ(workings[0].events.size(), 3u);
+  EXPECT_EQ(workings[0].events[2].text, "س=4");
+  EXPECT_EQ(workings[0].events[2].mark, "✗");
+  EXPECT_GT(store.Load("يوسف").mastery.size(), 0u);
 }
 
 TEST_F(ServerStore, FortyMachinesAtOnceStoreEveryLineOnce) {

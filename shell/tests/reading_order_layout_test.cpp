@@ -4,6 +4,7 @@
 // expects, for both kinds of digits.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
@@ -88,19 +89,27 @@ QString Seen(const QString& text, const QFont& font) {
   QTextLine line = layout.createLine();
   line.setLineWidth(5000);
   layout.endLayout();
-  std::vector<std::pair<double, QChar>> placed;
+  struct Placed {
+    double left;
+    int index;
+    QChar c;
+  };
+  std::vector<Placed> placed;
   for (int i = 0; i < text.size(); ++i) {
     if (IsMark(text[i])) continue;
     const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
     double left = 1e9;
     for (const QGlyphRun& run : runs)
       for (const QPointF& point : run.positions()) left = std::min(left, point.x());
-    placed.emplace_back(left, text[i]);
+    placed.push_back({left, i, text[i]});
   }
-  std::stable_sort(placed.begin(), placed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Letters joined in one glyph (lam-alef and the like) share its place; they are read
+  // from the right, so the later one stands on the left.
+  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    return a.left != b.left ? a.left < b.left : a.index > b.index;
+  });
   QString seen;
-  for (const auto& [left, c] : placed) seen += c;
+  for (const Placed& p : placed) seen += p.c;
   return seen;
 }
 
@@ -202,6 +211,42 @@ TEST(ReadingOrder, NumberBoxesShowTypedNumbersAsThePreviewDoes) {
   }
   setting.Choose(Digits::Western);
   EXPECT_GT(boxes, 10);
+}
+
+// A second table, written apart from the program by someone who never read this code: the
+// same promise on texts the tutor shows (previews, solution lines, sets, words and numbers).
+std::vector<Case> WrittenApartCases() {
+  static std::vector<std::string> storage;
+  std::vector<Case> cases;
+  QFile file(QStringLiteral(ZANBAR_SHELL_TEST_DATA "/reading_order_cases.tsv"));
+  if (!file.open(QIODevice::ReadOnly)) return cases;
+  storage.clear();
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.split('\t');
+    if (fields.size() < 2) continue;
+    storage.push_back(fields[0].toStdString());
+    storage.push_back(fields[1].toStdString());
+  }
+  for (std::size_t i = 0; i + 1 < storage.size(); i += 2)
+    cases.push_back({storage[i].c_str(), storage[i + 1].c_str()});
+  return cases;
+}
+
+TEST(ReadingOrder, TextsWrittenApartShowAsTheyAreRead) {
+  const std::vector<Case> cases = WrittenApartCases();
+  ASSERT_GE(cases.size(), 80u);
+  const std::map<std::string, QFont> fonts = SurfaceFonts();
+  for (const auto& [surface, font] : fonts) {
+    SCOPED_TRACE(surface + " (" + FromQt(QFontInfo(font).family()) + ")");
+    for (const Case& c : cases)
+      for (const Digits digits : {Digits::Western, Digits::ArabicIndic}) {
+        SCOPED_TRACE(std::string(c.text) + (digits == Digits::Western ? " 0-9" : " ٠-٩"));
+        const QString shown = ToQt(entry::ForDisplay(c.text, digits));
+        const QString seen = QString::fromUtf8(c.seen);
+        EXPECT_EQ(FromQt(Seen(shown, font)),
+                  FromQt(digits == Digits::Western ? seen : InArabicIndic(seen)));
+      }
+  }
 }
 
 }  // namespace

@@ -209,6 +209,8 @@ void MainWindow::OpenClassView() {
     notOpened = failure.what();
   }
   auto* window = new practice::ui::ClassViewWindow(std::move(store), notOpened, this);
+  if (const auto refusal = progress::sql::ClassManagementRefusal(); !refusal.empty())
+    window->RefuseManagement(QString::fromStdString(refusal));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
 }

@@ -150,8 +150,11 @@ std::string ForTypingBox(std::string_view typed, Digits digits) {
   std::vector<char32_t> points;
   for (size_t at = 0; at < typed.size();) {
     const CodePoint point = Decode(typed, at);
+    // A byte that starts no character is shown as the replacement character, as a box would
+    // show it, so that no character can form from the bytes around a mark dropped.
+    const bool broken = point.value == U'\uFFFD' && point.length == 1;
     if (point.value != U'\u200E') {
-      bytes.push_back(typed.substr(at, point.length));
+      bytes.push_back(broken ? std::string_view("\uFFFD") : typed.substr(at, point.length));
       points.push_back(point.value);
     }
     at += point.length;

@@ -113,11 +113,12 @@ TEST(ForTypingBox, ShowsTheDigitsAskedForAndKeepsAnExponentsSignInPlace) {
       // Marks already there are dropped, and come back only where they are needed.
       {"-1E+|3", Digits::Western, "-1E+3"},
       {"1|E|+|3|", Digits::ArabicIndic, "١E+|٣"},
+      // A byte that starts no character shows as U+FFFD, and broken bytes around a mark do not
+      // join into a character when it is dropped.
       {"\xFF"
        "1E-2",
-       Digits::ArabicIndic,
-       "\xFF"
-       "١E-|٢"},
+       Digits::ArabicIndic, "\uFFFD١E-|٢"},
+      {"-2\xE2\x80|\x8E", Digits::Western, "-2\uFFFD\uFFFD\uFFFD"},
       {"", Digits::ArabicIndic, ""},
   };
   for (const Case& c : cases) {

@@ -416,9 +416,9 @@ void SheetCanvas::UsePen(const PenState& pen) {
   lineStyle_ = pen.style;
 }
 
-void SheetCanvas::Keep(SheetOp op) {
+void SheetCanvas::Keep(const SheetOp& op) {
   if (drawingAgain_ || drawingsLost_ || !RoomToKeep(1, 0)) return;
-  drawings_.emplace_back(std::move(op));
+  drawings_.emplace_back(op);
 }
 
 // A dot on a pixel the run already holds changes nothing: the parabola's 22 001 dots keep some

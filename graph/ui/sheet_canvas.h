@@ -97,7 +97,7 @@ class SheetCanvas : public SheetPort {
   void Changed() const;
   PenState CurrentPen() const;
   void UsePen(const PenState& pen);
-  void Keep(SheetOp op);
+  void Keep(const SheetOp& op);
   void KeepThinDot(int column, int row);
   bool RoomToKeep(std::size_t drawings, std::size_t dots);
   void ForgetDrawings();

@@ -99,7 +99,9 @@ class WindowPlacer {
   void FitSolution();
   // A window of its own over the main window (the worksheet, the help page): moved clear of
   // the child windows on the screen where there is room, made smaller down to the smallest
-  // size before it covers them, and never beyond the screen.
+  // size before it covers them, and never beyond the screen. Where its smallest size finds no
+  // room, the windows beside the work are placed afresh with it inside the main window's area
+  // (ArrangeWithTheOthers), where that leaves them all clear.
   void PlaceClearOfTheWork(QWidget& window, QSize smallest);
 
  private:
@@ -109,7 +111,9 @@ class WindowPlacer {
   // other windows at the largest size down to the smallest that has one; the content takes
   // the room left inside. Never beyond the area.
   // Where no size down to the smallest stands clear, a window already beside the work that
-  // may be smaller gives up room first, and the two share it.
+  // may be smaller gives up room first, and the two share it; failing that, all the windows
+  // beside the work are placed afresh with it. Where it must still cover something, it covers
+  // other windows beside the work rather than the work.
   void FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest);
   void FitSolution(const Spot& preferred);
   // Where a window at the wanted spot, of the smallest size given, finds no clear spot: the

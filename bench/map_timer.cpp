@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Presses Enter on the X display and prints, in milliseconds, how long it takes until a
 // top-level window with the given title is mapped. Seen from outside the program, so that the
-// tutor and a bare window are timed alike.
+// tutor and a bare window are timed alike. With --start it starts the program instead, times
+// its first window with the title from the start, and ends the program again.
 // Usage: map_timer TITLE [TIMEOUT_SECONDS]
+//        map_timer --start TITLE PROGRAM [ARGUMENTS...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
 #include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,32 +69,59 @@ bool PressEnter(Display* display) {
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fputs("usage: map_timer TITLE [TIMEOUT_SECONDS]\n", stderr);
-    return 2;
-  }
-  const std::string wanted = argv[1];
-  const auto timeout = std::chrono::duration<double>(argc > 2 ? std::atof(argv[2]) : 10.0);
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return 2;
-  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-  XSync(display, False);
-  const auto pressed = Clock::now();
-  if (!PressEnter(display)) return 2;
+// Waits for the window with the title to be mapped, at most timeout from since: the
+// milliseconds it took, or a negative number when it never came.
+double MappedAfter(Display* display, const std::string& wanted, Clock::time_point since,
+                   std::chrono::duration<double> timeout) {
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
-  while (Clock::now() - pressed < timeout) {
+  while (Clock::now() - since < timeout) {
     while (XPending(display)) {
       XEvent event;
       XNextEvent(display, &event);
       if (event.type != MapNotify || !HoldsTitle(display, event.xmap.window, wanted)) continue;
-      const std::chrono::duration<double, std::milli> took = Clock::now() - pressed;
-      std::printf("%.3f\n", took.count());
-      return 0;
+      return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
     }
     poll(&connection, 1, 50);
   }
-  return 1;
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool start = argc > 1 && std::strcmp(argv[1], "--start") == 0;
+  if (argc < 2 || (start && argc < 4)) {
+    std::fputs(
+        "usage: map_timer TITLE [TIMEOUT_SECONDS]\n"
+        "       map_timer --start TITLE PROGRAM [ARGUMENTS...]\n",
+        stderr);
+    return 2;
+  }
+  const std::string wanted = argv[start ? 2 : 1];
+  const auto timeout =
+      std::chrono::duration<double>(!start && argc > 2 ? std::atof(argv[2]) : 10.0);
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 2;
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+  const auto since = Clock::now();
+  pid_t program = -1;
+  if (start) {
+    program = fork();
+    if (program == 0) {
+      execvp(argv[3], argv + 3);
+      _exit(127);
+    }
+    if (program < 0) return 2;
+  } else if (!PressEnter(display)) {
+    return 2;
+  }
+  const double took = MappedAfter(display, wanted, since, timeout);
+  if (program > 0) {
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+  }
+  if (took < 0) return 1;
+  std::printf("%.3f\n", took);
+  return 0;
 }

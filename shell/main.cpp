@@ -4,7 +4,7 @@
 #include <exception>
 #include <new>
 
-#include "shell/ui/application.h"
+#include "shell/ui/start.h"
 
 int main(int argc, char** argv) {
   // A write to a pipe whose reader has gone, or past a file-size limit, then fails like any

@@ -18,6 +18,7 @@ namespace zanbar::check {
 struct SlipRow {
   SlipId id;
   std::string_view key;        // stable, for what is stored under it
+  std::string_view title;      // its short Arabic name, for the teacher's lists
   std::string_view detection;  // how the checker tells it, for the reader of the table
   // The reason and the hint's stages: the rule, where (in words), the corrected line. Each may
   // hold {names} the slip's detector fills in.

@@ -42,6 +42,10 @@ TEST(SlipTable, EveryRowIsNamedOnceAndSaysEverything) {
     EXPECT_EQ(&SlipOf(row.id), &row);
     found.push_back(row.key);
     EXPECT_FALSE(row.detection.empty());
+    // The teacher's lists name a slip by its title alone: it is Arabic and fills in nothing.
+    EXPECT_FALSE(row.title.empty());
+    EXPECT_EQ(row.title.find('{'), std::string_view::npos);
+    EXPECT_GE(static_cast<unsigned char>(row.title.front()), 0xD8u);
     EXPECT_FALSE(row.reason.empty());
     EXPECT_FALSE(row.rule.empty());
     EXPECT_FALSE(row.where.empty());

@@ -42,6 +42,7 @@ struct Start {
   std::optional<rlim_t> fileSizeLimit{};  // a full disk, as far as the program can tell
   // Standard output goes to this file instead of a pipe; the outcome's out stays empty.
   std::optional<std::filesystem::path> outputFile{};
+  std::string program = ZANBAR_BINARY;  // a copy elsewhere finds its parts beside itself
 };
 
 inline std::string Slurp(const std::filesystem::path& path) {
@@ -166,7 +167,7 @@ class ZanbarProcess : public ::testing::Test {
   // In the child, its standard input in place: never returns.
   [[noreturn]] static void Exec(const Start& start, int out, int err,
                                 std::initializer_list<int> pipeEnds) {
-    std::vector<char*> argv{const_cast<char*>(ZANBAR_BINARY)};
+    std::vector<char*> argv{const_cast<char*>(start.program.c_str())};
     for (const auto& argument : start.arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -188,7 +189,7 @@ class ZanbarProcess : public ::testing::Test {
     dup2(err, STDERR_FILENO);
     if (start.outputFile) close(out);
     for (int fd : pipeEnds) close(fd);
-    execv(ZANBAR_BINARY, argv.data());
+    execv(start.program.c_str(), argv.data());
     _exit(127);
   }
 };

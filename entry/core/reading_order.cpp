@@ -14,6 +14,8 @@ constexpr std::string_view kPopIsolate = "\u2069";
 constexpr std::string_view kArabicDecimalPoint = "\u066B";
 constexpr std::string_view kThinSpace = "\u2009";
 constexpr char32_t kArabicComma = U'\u060C';
+constexpr char32_t kArabicPercent = U'\u066A';
+constexpr std::string_view kArabicPercentBytes = "\u066A";
 
 // One code point read from UTF-8; a byte that starts no valid sequence is read alone, so any
 // text, however broken, passes through unchanged.
@@ -187,12 +189,18 @@ std::string ForDisplay(std::string_view original, Digits digits) {
       ++i;
       continue;
     }
+    // A percent sign belongs to its number: in 0–9 it stays on the number's right, as such
+    // numbers read in Arabic texts; in ٠–٩ it is the Arabic one, after the number in reading
+    // order, on its left.
+    const bool percent = text.At(end) == U'%' || text.At(end) == kArabicPercent;
     if (signStarts) out.append(kRightToLeftIsolate).append(text.Bytes(i));
     out += kLeftToRightIsolate;
     AppendShown(out, text, start, end, digits);
+    if (percent && digits == Digits::Western) out += '%';
     out += kPopIsolate;
+    if (percent && digits == Digits::ArabicIndic) out += kArabicPercentBytes;
     if (signStarts) out += kPopIsolate;
-    i = end;
+    i = percent ? end + 1 : end;
   }
   return out;
 }

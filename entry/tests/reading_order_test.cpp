@@ -72,6 +72,13 @@ TEST(ForDisplay, MakesEveryNumberOneUnitWithItsSignBeforeIt) {
       {"1E+20", Digits::ArabicIndic, "<١E+٢٠>"},
       {"{٣، -2}", Digits::ArabicIndic, "{<٣>، @-<٢>>}"},
       {"الحل هو 5.", Digits::ArabicIndic, "الحل هو <٥>."},
+      // A percent sign stays with its number: inside it in 0–9, the Arabic one after it in ٠–٩.
+      {"✓ 97%", Digits::Western, "✓ <97%>"},
+      {"-5%", Digits::Western, "@-<5%>>"},
+      {"97%", Digits::ArabicIndic, "<٩٧>٪"},
+      {"٩٧٪ و 3%", Digits::ArabicIndic, "<٩٧>٪ و <٣>٪"},
+      {"٩٧٪", Digits::Western, "<97%>"},
+      {"%5", Digits::Western, "%<5>"},
       // Marks already there are dropped, so a shown text shown again stays as it is.
       {"<5>", Digits::Western, "<5>"},
       {"@-<1>>", Digits::ArabicIndic, "@-<١>>"},

@@ -12,14 +12,6 @@
 
 namespace zanbar::entry::ui {
 
-void RegisterFontSubstitutes() {
-  QFont::insertSubstitutions("Traditional Arabic", {"Amiri", "Noto Naskh Arabic"});
-  QFont::insertSubstitutions("Arabic Transparent", {"Noto Sans Arabic", "DejaVu Sans"});
-  QFont::insertSubstitutions("Tahoma", {"Noto Sans Arabic", "DejaVu Sans"});
-  QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Noto Sans Arabic"});
-  QFont::insertSubstitutions("Arial", {"DejaVu Sans", "Noto Sans Arabic"});
-}
-
 QString WithoutShortcutMarks(const QString& words) {
   QString whole;
   whole.reserve(words.size());

@@ -3,12 +3,11 @@
 
 #include <QString>
 
+#include "entry/ui/font_substitutes.h"
+
 class QApplication;
 
 namespace zanbar::entry::ui {
-
-// The installed fonts behind the window fonts' designed names.
-void RegisterFontSubstitutes();
 
 // Qt's own Arabic texts for the standard buttons and dialogs (Yes, No, OK, Cancel, the file
 // and colour dialogs). False when the translations are not installed.

@@ -41,8 +41,12 @@ QString ProgramModuleFrom(const QString& programFolder, const QString& partsFold
 }
 
 QString ProgramModule(std::string_view fileName) {
-  return ProgramModuleFrom(QCoreApplication::applicationDirPath(),
-                           QStringLiteral(ZANBAR_INSTALLED_PARTS), fileName);
+  // The windows' part is looked for before any application is made: the program's own file
+  // is then the one the system started, as Qt finds it too.
+  const QString programFolder = QCoreApplication::instance()
+                                    ? QCoreApplication::applicationDirPath()
+                                    : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+  return ProgramModuleFrom(programFolder, QStringLiteral(ZANBAR_INSTALLED_PARTS), fileName);
 }
 
 FileText ReadFileAt(const QString& path, ReadCaps caps) {

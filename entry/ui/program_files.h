@@ -20,11 +20,11 @@ QString ProgramFile(std::string_view name);
 // The same lookup for a program living in programFolder.
 QString ProgramFileFrom(const QString& programFolder, std::string_view name);
 
-// A part of the program loaded only when it is used (printing): beside the program in the build
-// folder, else in the folder the build installs parts into (<libdir>/zanbar, written in at build
-// time); never from a folder found from the program's own (../lib), the library search path or
-// the working folder. Whoever loads it still checks that no other user could have put it there
-// (entry::DistrustOf).
+// A part of the program loaded only when it is used (the windows, printing): beside the program
+// in the build folder, else in the folder the build installs parts into (<libdir>/zanbar,
+// written in at build time); never from a folder found from the program's own (../lib), the
+// library search path or the working folder. Whoever loads it still checks that no other user
+// could have put it there (entry::ui::LoadProgramModule). Works before any application is made.
 QString ProgramModule(std::string_view fileName);
 
 // The same lookup for a program living in programFolder, its parts installed in partsFolder.

@@ -7,13 +7,11 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
 #include <cerrno>
 #include <string>
 
-#include "entry/ui/dialogs.h"
 #include "entry/ui/qt_text.h"
 #include "output/core/solution_file.h"
 #include "output/ui/guarded_temporary_file.h"
@@ -22,17 +20,6 @@ namespace zanbar::output::ui {
 
 using entry::ui::FromQt;
 using entry::ui::ToQt;
-
-std::optional<QString> AskSaveTarget(QWidget* parent, const QString& filters,
-                                     std::string_view defaultExtension) {
-  entry::ui::Dialogs& dialogs = entry::ui::CurrentDialogs();
-  const std::optional<QString> chosen =
-      dialogs.saveFileName({parent, filters, ToQt(defaultExtension)});
-  if (!chosen) return std::nullopt;
-  const QString path = ToQt(WithDefaultExtension(FromQt(*chosen), defaultExtension));
-  if (QFileInfo::exists(path) && !dialogs.confirmOverwrite(parent, path)) return std::nullopt;
-  return path;
-}
 
 namespace {
 

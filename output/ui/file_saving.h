@@ -18,6 +18,7 @@ namespace zanbar::output::ui {
 // Asks where to save: the save dialog with the given filters, then the default extension
 // for a name typed without one, then the overwrite question when that file exists. Nothing
 // when the pupil cancels or declines to overwrite.
+// With the windows (save_dialogs.cpp): the command line never asks.
 std::optional<QString> AskSaveTarget(QWidget* parent, const QString& filters,
                                      std::string_view defaultExtension);
 

@@ -9,16 +9,6 @@
 
 namespace zanbar::output::ui {
 
-void SaveGraph(QWidget* parent, const std::function<QImage()>& readSheet,
-               entry::Messages& messages) {
-  const std::optional<QString> path = AskSaveTarget(parent, QStringLiteral(" bmp (*.bmp)"), "bmp");
-  if (!path) return;
-  const QImage sheet = readSheet();
-  WriteFile(
-      *path, [&sheet](QIODevice& file) { return graph::ui::WriteBitmapFile(file, sheet); },
-      messages);
-}
-
 bool WriteGraphFile(const FileName& path, const QImage& sheet, entry::Messages& messages) {
   if (!path.Shown().endsWith(".png", Qt::CaseInsensitive)) {
     return WriteFile(

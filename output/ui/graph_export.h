@@ -14,6 +14,7 @@ namespace zanbar::output::ui {
 // Saves the graph sheet's picture as a Windows bitmap at its own size. The sheet is read only
 // once the pupil has confirmed a name, since reading it may open the sheet window. Tells the
 // pupil when the file cannot be written.
+// With the windows (save_dialogs.cpp): the command line never asks.
 void SaveGraph(QWidget* parent, const std::function<QImage()>& readSheet,
                entry::Messages& messages);
 

@@ -9,14 +9,6 @@
 
 namespace zanbar::output::ui {
 
-void SaveSolutionText(QWidget* parent, const std::function<std::string()>& readText,
-                      entry::Messages& messages) {
-  const std::optional<QString> path =
-      AskSaveTarget(parent, QStringLiteral("Text (*.txt);;word documents (*.doc)"), "TXT");
-  if (!path) return;
-  WriteSolutionTextFile(*path, readText(), messages);
-}
-
 bool WriteSolutionTextFile(const FileName& path, const std::string& text,
                            entry::Messages& messages) {
   return WriteFile(

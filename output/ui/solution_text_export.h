@@ -14,6 +14,7 @@ namespace zanbar::output::ui {
 // Saves the solution text as a windows-1256 text file ending in CR LF, whichever type the
 // pupil picks in the dialog. The text is read only once the pupil has confirmed a name, since
 // reading it may open the solution window. Tells the pupil when the file cannot be written.
+// With the windows (save_dialogs.cpp): the command line never asks.
 void SaveSolutionText(QWidget* parent, const std::function<std::string()>& readText,
                       entry::Messages& messages);
 

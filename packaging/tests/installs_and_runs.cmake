@@ -42,6 +42,7 @@ set(expected
     share/man/man1/zanbar.1.gz
     share/man/ar/man1/zanbar.1.gz
     share/zanbar/${APP_ID}.png
+    ${LIBDIR}/zanbar/libzanbar_windows.so
     ${LIBDIR}/zanbar/libzanbar_printing.so)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

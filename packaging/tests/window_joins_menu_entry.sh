@@ -4,10 +4,21 @@
 # StartupWMClass, as both its instance and its class (plain ASCII, as ICCCM's STRING is), and
 # the window's icon must be the program's (its 128-pixel picture), not a toolbar picture. The
 # window's title stays the tutor's Arabic one.
-# Usage: window_joins_menu_entry.sh PROGRAM MENU_ENTRY
+# Usage: window_joins_menu_entry.sh PROGRAM MENU_ENTRY PARTS_FOLDER
 set -eu
 program=$1
 entry=$2
+parts=$3
+
+# The program loads its windows' part from the folder it was built to be installed in, which an
+# install into a scratch DESTDIR is not. A copy of the installed tree (hard links, beside it in
+# the build folder) gets the part beside the program, where a build folder's program finds it;
+# its files it still finds in ../share/zanbar.
+installed=$(dirname "$(dirname "$program")")
+scratch=$(mktemp -d "$(dirname "$installed")/../window-run.XXXXXX")
+cp -al "$installed" "$scratch/usr"
+ln "$parts/libzanbar_windows.so" "$scratch/usr/bin/"
+program=$scratch/usr/bin/zanbar
 
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 if [ -z "$wm_class" ]; then
@@ -18,7 +29,7 @@ fi
 # The X resource name would replace the program's name in WM_CLASS.
 env -u RESOURCE_NAME -u QT_QPA_PLATFORM ASAN_OPTIONS=detect_leaks=0 "$program" &
 tutor=$!
-trap 'kill "$tutor" 2>/dev/null || true' EXIT
+trap 'kill "$tutor" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$tutor" | head -n 1)
 if [ -z "$window" ]; then
   echo "the tutor showed no window"

@@ -108,6 +108,11 @@ TEST_F(ClassViewTest, TheComputersPinWinsOverTheUsers) {
   qputenv("XDG_CONFIG_DIRS", userFolders);
 }
 
+// A shown text without the marks that keep its numbers in reading order.
+QString Plain(QString text) {
+  return text.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069\u2009]")));
+}
+
 TEST_F(ClassViewTest, ShowsMasteryInBandsWhoNeedsHelpTheSlipsAndAHistory) {
   ClassViewWindow window(ClassOf(folder.filePath("p.sqlite")), {}, nullptr);
   window.PinBox()->setText("4821");
@@ -119,11 +124,11 @@ TEST_F(ClassViewTest, ShowsMasteryInBandsWhoNeedsHelpTheSlipsAndAHistory) {
   ASSERT_EQ(table->columnCount(), 4);  // pupil, needs help, attempts, linear move-term
   // Rows by name (bytes): سارة, عمر, ليلى.
   EXPECT_EQ(table->item(0, 0)->text(), "سارة");
-  EXPECT_EQ(table->item(0, 3)->text(), "10%");
-  EXPECT_EQ(table->item(0, 2)->text(), "25");
+  EXPECT_EQ(Plain(table->item(0, 3)->text()), "10%");
+  EXPECT_EQ(Plain(table->item(0, 2)->text()), "25");
   EXPECT_EQ(table->item(0, 1)->text(), "يحتاج مساعدة");
   EXPECT_EQ(table->item(1, 1)->text(), "");
-  EXPECT_EQ(table->item(2, 3)->text(), "✓ 97%");
+  EXPECT_EQ(Plain(table->item(2, 3)->text()), "✓ 97%");
   // The three bands are apart in lightness, so a grey print tells them apart.
   const int mastered = table->item(2, 3)->background().color().lightness();
   const int onTheWay = table->item(1, 3)->background().color().lightness();
@@ -131,11 +136,10 @@ TEST_F(ClassViewTest, ShowsMasteryInBandsWhoNeedsHelpTheSlipsAndAHistory) {
   EXPECT_GT(onTheWay - mastered, 60);
   EXPECT_GT(notYet - onTheWay, 60);
   ASSERT_EQ(window.Slips()->rowCount(), 1);
-  // The slip named by the rule it broke, for the teacher.
-  EXPECT_EQ(window.Slips()->item(0, 0)->text(),
-            "خطية: عند نقل حد من أحد طرفي = إلى الطرف الآخر تتغير إشارته");
-  EXPECT_EQ(window.Slips()->item(0, 1)->text(), "2");
-  EXPECT_EQ(window.Slips()->item(0, 2)->text(), "2س=7+3");
+  // The slip named by its title, for the teacher.
+  EXPECT_EQ(window.Slips()->item(0, 0)->text(), "خطية: نقل حد دون تغيير إشارته");
+  EXPECT_EQ(Plain(window.Slips()->item(0, 1)->text()), "2");
+  EXPECT_EQ(Plain(window.Slips()->item(0, 2)->text()), "2س=7+3");
   // عمر's working, replayed a line at a time.
   window.ShowHistory(1);
   EXPECT_TRUE(window.HistoryTitle()->text().contains("عمر"));
@@ -208,7 +212,7 @@ TEST_F(ClassViewTest, PrintsSavesAPdfAndExports) {
   ASSERT_TRUE(window.Unlock());
   QTextDocument printed;
   printed.setHtml(window.PrintHtml());
-  const QString text = printed.toPlainText();
+  const QString text = Plain(printed.toPlainText());
   for (const char* part : {"متابعة الفصل: الأول أ", "سارة", "عمر", "ليلى", "✓ 97%", "60%", "10%",
                            "يحتاج مساعدة", "أكثر الأخطاء في الفصل", "2س=7+3"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
@@ -225,7 +229,8 @@ TEST_F(ClassViewTest, PrintsSavesAPdfAndExports) {
     // The letters as pdftotext gives them are the shaped ones, between direction marks.
     const QString pages = QString::fromUtf8(toText.readAllStandardOutput())
                               .normalized(QString::NormalizationForm_KC)
-                              .remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+                              .remove(QRegularExpression(QStringLiteral(
+                                  "[\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}\\x{2009}]")));
     for (const char* part : {"سارة", "عمر", "ليلى", "97%", "يحتاج مساعدة"})
       EXPECT_TRUE(pages.contains(QString::fromUtf8(part))) << part << "\n" << pages.toStdString();
   }

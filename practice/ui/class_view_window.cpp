@@ -31,6 +31,7 @@
 #include <optional>
 
 #include "check/core/slip_table.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/ui/file_saving.h"
 #include "practice/core/knowledge_tracing.h"
 #include "practice/ui/working_replay.h"
@@ -97,8 +98,8 @@ QString SkillHeading(const std::string& command, const std::string& id) {
          QString::fromUtf8(skill->name.data(), static_cast<qsizetype>(skill->name.size()));
 }
 
-// A slip as the teacher reads it: the section's word and the rule the slip broke, or its key
-// for a slip this program no longer names.
+// A slip as the teacher reads it: the section's word and the slip's title, or its key for a
+// slip this program no longer names.
 QString SlipTitle(const progress::ClassSlip& slip) {
   const sections::Section* section = sections::FindSection(slip.section);
   const QString where = section
@@ -106,14 +107,15 @@ QString SlipTitle(const progress::ClassSlip& slip) {
                                                 static_cast<qsizetype>(section->listWord.size()))
                             : ToQt(slip.section);
   for (const auto& row : check::SlipTable())
-    if (row.key == slip.slip && !row.rule.empty() && row.rule.find('{') == std::string_view::npos)
+    if (row.key == slip.slip)
       return where + QStringLiteral(": ") +
-             QString::fromUtf8(row.rule.data(), static_cast<qsizetype>(row.rule.size()));
+             QString::fromUtf8(row.title.data(), static_cast<qsizetype>(row.title.size()));
   return where + QStringLiteral(": ") + ToQt(slip.slip);
 }
 
+// A cell's text as every window shows it: its numbers in reading order and the chosen digits.
 QTableWidgetItem* Cell(const QString& text) {
-  auto* item = new QTableWidgetItem(text);
+  auto* item = new QTableWidgetItem(entry::ui::Shown(text.toStdString()));
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   return item;
 }
@@ -185,7 +187,8 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   auto* history = new QWidget(view);
   auto* historyLayout = new QVBoxLayout(history);
   historyTitle_ = new QLabel(QStringLiteral("اختر تلميذًا من الجدول لترى حلوله سطرًا سطرًا"), history);
-  replay_ = new WorkingReplay(history, Qt::Horizontal);
+  replay_ =
+      new WorkingReplay(history, Qt::Horizontal, QStringLiteral("التمارين التي حلها التلميذ:"));
   historyLayout->addWidget(historyTitle_);
   historyLayout->addWidget(replay_, 1);
   lower_ = new QTabWidget(view);
@@ -582,7 +585,7 @@ QString ClassViewWindow::PrintHtml() const {
               QStringLiteral("</td></tr>");
     html += QStringLiteral("</table>");
   }
-  return html + QStringLiteral("</body></html>");
+  return entry::ui::ShownHtml(html + QStringLiteral("</body></html>"));
 }
 
 void ClassViewWindow::PaintPages(QPagedPaintDevice& device) const {

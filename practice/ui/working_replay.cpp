@@ -46,7 +46,8 @@ QString ExerciseTitle(const progress::StoredExercise& exercise) {
   return shown.join(QStringLiteral("   و   "));
 }
 
-WorkingReplay::WorkingReplay(QWidget* parent, Qt::Orientation exercisesToReplay)
+WorkingReplay::WorkingReplay(QWidget* parent, Qt::Orientation exercisesToReplay,
+                             const QString& exercisesTitle)
     : QWidget(parent),
       exercises_(new QListWidget(this)),
       replay_(new QTableWidget(0, 2, this)),
@@ -83,7 +84,7 @@ WorkingReplay::WorkingReplay(QWidget* parent, Qt::Orientation exercisesToReplay)
   steps->addWidget(forward);
   steps->addWidget(place_, 1);
   auto* exercises = new QVBoxLayout;
-  exercises->addWidget(new QLabel(QString::fromUtf8("التمارين التي حللتها:"), this));
+  exercises->addWidget(new QLabel(exercisesTitle, this));
   exercises->addWidget(exercises_, 1);
   auto* both = new QBoxLayout(exercisesToReplay == Qt::Vertical ? QBoxLayout::TopToBottom
                                                                 : QBoxLayout::LeftToRight);
@@ -122,7 +123,8 @@ void WorkingReplay::ShowReplay() {
     const std::string text = event.kind == progress::EventKind::Solution
                                  ? event.text.substr(0, event.text.find('\r'))
                                  : event.text;
-    auto* line = new QTableWidgetItem(ToQt(entry::ForDisplay(text, entry::Digits::Western)));
+    auto* line = new QTableWidgetItem(
+        ToQt(entry::ForDisplay(text, entry::ui::ShownDigits::Setting().Current())));
     auto* mark = new QTableWidgetItem(EventMark(event));
     const QColor colour = event.mark == "✓"   ? QColor(0, 128, 0)
                           : event.mark == "✗" ? QColor(192, 0, 0)

@@ -27,8 +27,11 @@ class WorkingReplay : public QWidget {
   Q_OBJECT
 
  public:
-  // The exercises above their replay, or beside it for a short place.
-  explicit WorkingReplay(QWidget* parent, Qt::Orientation exercisesToReplay = Qt::Vertical);
+  // The exercises above their replay, or beside it for a short place, under a title that
+  // speaks to the pupil unless another is given (the teacher's view names the pupil).
+  explicit WorkingReplay(
+      QWidget* parent, Qt::Orientation exercisesToReplay = Qt::Vertical,
+      const QString& exercisesTitle = QString::fromUtf8("التمارين التي حللتها:"));
 
   // The workings to replay; the first is chosen, with its first line shown.
   void SetWorkings(std::vector<progress::StoredExercise> workings);

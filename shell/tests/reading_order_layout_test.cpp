@@ -249,5 +249,28 @@ TEST(ReadingOrder, TextsWrittenApartShowAsTheyAreRead) {
   }
 }
 
+// A percentage in a right-to-left line: in 0–9 as Arabic texts show such numbers, the sign on
+// the number's right; in ٠–٩ the Arabic sign after the number in reading order, on its left.
+TEST(ReadingOrder, APercentageReadsAsInArabicTexts) {
+  const std::map<std::string, QFont> fonts = SurfaceFonts();
+  const struct {
+    const char* text;
+    Digits digits;
+    const char* seen;
+  } cases[] = {
+      {"✓ 97%", Digits::Western, "97%✓"},
+      {"✓ 97%", Digits::ArabicIndic, "٪٩٧✓"},
+      {"-5%", Digits::Western, "5%-"},
+      {"-5%", Digits::ArabicIndic, "٪٥-"},
+  };
+  for (const auto& [surface, font] : fonts) {
+    SCOPED_TRACE(surface);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      EXPECT_EQ(FromQt(Seen(ToQt(entry::ForDisplay(c.text, c.digits)), font)), c.seen);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zanbar::shell

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "cli/ui/run_command_line.h"
 #include "entry/ui/application_setup.h"
 #include "entry/ui/idle_memory.h"
 #include "entry/ui/program_files.h"
@@ -48,9 +47,7 @@ QIcon ProgramIcon() {
   return QIcon(QPixmap::fromImage(picture));
 }
 
-int RunApplication(int argc, char** argv) {
-  // With arguments the program is a command-line tool, and some requests need no display.
-  if (argc > 1) return cli::RunCommandLine(argc, argv);
+int RunWindows(int argc, char** argv) {
   entry::ui::QuietQtConsole();
   const QtMessageHandler quiet = qInstallMessageHandler(NoDisplay);
   QApplication application(argc, argv);

@@ -10,7 +10,8 @@ namespace zanbar::shell {
 // Made once the application is.
 QIcon ProgramIcon();
 
-// Starts the tutor, or runs a command-line request when arguments are given.
-int RunApplication(int argc, char** argv);
+// The tutor's windows: the intro, then the main window, until the pupil leaves; the exit
+// status. The program starts them through their part (shell/ui/windows_part.h).
+int RunWindows(int argc, char** argv);
 
 }  // namespace zanbar::shell

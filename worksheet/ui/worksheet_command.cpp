@@ -7,7 +7,7 @@
 #include <random>
 
 #include "entry/core/windowless_messages.h"
-#include "entry/ui/application_setup.h"
+#include "entry/ui/font_substitutes.h"
 #include "entry/ui/quiet_console.h"
 #include "sections/section_table.h"
 #include "worksheet/core/answered_worksheet.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any text through the number conversions: no undefined behaviour, and what is written reads
-// back as itself.
+// back as itself; and through a number box's display.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "entry/core/number_text.h"
+#include "entry/core/reading_order.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -84,6 +85,26 @@ void CheckText(std::string_view text) {
   }
 }
 
+std::string WithoutMarks(std::string_view text) {
+  std::string out(text);
+  for (size_t at = out.find(LeftToRightMark); at != std::string::npos;
+       at = out.find(LeftToRightMark, at))
+    out.erase(at, LeftToRightMark.size());
+  return out;
+}
+
+// A number box shows any text in either digits with nothing but its digits changed and marks
+// added, and showing it again changes nothing. A box holds whole characters: the text is first
+// made so by a showing.
+void CheckTypingBox(std::string_view bytes) {
+  const std::string text = ForTypingBox(bytes, Digits::Western);
+  for (const Digits digits : {Digits::Western, Digits::ArabicIndic}) {
+    const std::string shown = ForTypingBox(text, digits);
+    FUZZ_REQUIRE(ForTypingBox(shown, digits) == shown);
+    FUZZ_REQUIRE(WesternDigits(WithoutMarks(shown)) == WesternDigits(WithoutMarks(text)));
+  }
+}
+
 // The first bytes taken as a double: every finite value is written and read back.
 void CheckBits(const uint8_t* data, size_t size) {
   if (size < sizeof(double) + 1) return;
@@ -108,6 +129,7 @@ void CheckBits(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckText(std::string_view(reinterpret_cast<const char*>(data), size));
+  CheckTypingBox(std::string_view(reinterpret_cast<const char*>(data), size));
   CheckBits(data, size);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "check/tests/section_working.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/ui/entry_window.h"
 #include "sections/linear/core/linear_design.h"
@@ -82,6 +83,25 @@ TEST(CheckWindow, MarksEachLineAsItIsAdded) {
   EXPECT_FALSE(window.ShowSolutionButton()->isEnabled());
   QTest::mouseClick(window.findChild<QPushButton*>("Clear"), Qt::LeftButton);
   EXPECT_EQ(window.Lines()->rowCount(), 0);
+}
+
+// The lines are numbered in the chosen digits, and again when the pupil chooses others.
+TEST(CheckWindow, NumbersItsLinesInTheChosenDigits) {
+  CheckWindow window(check::testing::SectionProblem(check::testing::kLinear, {"3", "1", "7"}));
+  window.show();
+  auto& digits = entry::ui::ShownDigits::Setting();
+  digits.Choose(entry::Digits::ArabicIndic);
+  for (int line = 0; line < 11; ++line) TypeLine(window, "3س=6");
+  const auto number = [&](int row) {
+    return FromQt(Unshown(window.Lines()->verticalHeaderItem(row)->text()));
+  };
+  const std::string arabicIndic[] = {number(0), number(1), number(10)};
+  digits.Choose(entry::Digits::Western);
+  EXPECT_EQ(arabicIndic[0], "١");
+  EXPECT_EQ(arabicIndic[1], "٢");
+  EXPECT_EQ(arabicIndic[2], "١١");
+  EXPECT_EQ(number(0), "1");
+  EXPECT_EQ(number(10), "11");
 }
 
 // A pasted line of thousands of brackets is marked like any other line; the window goes on.

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 #include "check/core/reasons.h"
 #include "check/core/working_checker.h"
@@ -226,6 +227,9 @@ void CheckWindow::ShowVerdicts() {
     const Verdict& verdict = report_.verdicts[i];
     const QColor colour = MarkColour(verdict.mark);
     const int row = static_cast<int>(i);
+    // The lines' numbers in the chosen digits, where Qt would number them in 0–9.
+    linesView_->setVerticalHeaderItem(row,
+                                      new QTableWidgetItem(Shown(std::to_string(i + 1)).trimmed()));
     linesView_->setItem(row, kLineColumnIndex, Cell(Shown(lines_[i]).trimmed(), colour));
     linesView_->setItem(row, kMarkColumnIndex, Cell(ToQt(MarkSymbol(verdict.mark)), colour));
     linesView_->setItem(row, kReasonColumnIndex, Cell(ReasonText(verdict), colour));

@@ -116,29 +116,59 @@ size_t UnsignedNumberEnd(const Reader& text, size_t i) {
   return end;
 }
 
-void AppendShown(std::string& out, const Reader& text, size_t from, size_t to, Digits digits) {
-  for (size_t i = from; i < to; ++i) {
-    const char32_t c = text.At(i);
-    if (const auto value = DigitValue(c)) {
-      if (digits == Digits::Western) {
-        out += static_cast<char>('0' + *value);
-      } else {
-        // U+0660 + value in UTF-8: D9 A0 … D9 A9.
-        out += '\xD9';
-        out += static_cast<char>(0xA0 + *value);
-      }
-    } else if (IsDecimalPoint(c)) {
-      if (digits == Digits::Western)
-        out += '.';
-      else
-        out += kArabicDecimalPoint;
+// One character as shown: a digit or decimal point in the kind asked for, the rest as it is.
+void AppendShown(std::string& out, char32_t c, std::string_view bytes, Digits digits) {
+  if (const auto value = DigitValue(c)) {
+    if (digits == Digits::Western) {
+      out += static_cast<char>('0' + *value);
     } else {
-      out += text.Bytes(i);
+      // U+0660 + value in UTF-8: D9 A0 … D9 A9.
+      out += '\xD9';
+      out += static_cast<char>(0xA0 + *value);
     }
+  } else if (IsDecimalPoint(c)) {
+    out += digits == Digits::Western ? std::string_view(".") : kArabicDecimalPoint;
+  } else {
+    out += bytes;
   }
 }
 
+void AppendShown(std::string& out, const Reader& text, size_t from, size_t to, Digits digits) {
+  for (size_t i = from; i < to; ++i) AppendShown(out, text.At(i), text.Bytes(i), digits);
+}
+
+// An exponent's sign: after the letter E or e that follows a digit or a decimal point, before a
+// digit.
+bool IsExponentSign(const std::vector<char32_t>& text, size_t i) {
+  if (i < 2 || i + 1 >= text.size() || !IsSign(text[i]) || !DigitValue(text[i + 1])) return false;
+  if (text[i - 1] != U'E' && text[i - 1] != U'e') return false;
+  return DigitValue(text[i - 2]) || IsDecimalPoint(text[i - 2]);
+}
+
 }  // namespace
+
+std::string ForTypingBox(std::string_view typed, Digits digits) {
+  std::vector<std::string_view> bytes;
+  std::vector<char32_t> points;
+  for (size_t at = 0; at < typed.size();) {
+    const CodePoint point = Decode(typed, at);
+    // A byte that starts no character is shown as the replacement character, as a box would
+    // show it, so that no character can form from the bytes around a mark dropped.
+    const bool broken = point.value == U'\uFFFD' && point.length == 1;
+    if (point.value != U'\u200E') {
+      bytes.push_back(broken ? std::string_view("\uFFFD") : typed.substr(at, point.length));
+      points.push_back(point.value);
+    }
+    at += point.length;
+  }
+  std::string out;
+  out.reserve(typed.size() + 8);
+  for (size_t i = 0; i < points.size(); ++i) {
+    AppendShown(out, points[i], bytes[i], digits);
+    if (digits == Digits::ArabicIndic && IsExponentSign(points, i)) out += LeftToRightMark;
+  }
+  return out;
+}
 
 std::string ForDisplay(std::string_view original, Digits digits) {
   const Reader text(original);

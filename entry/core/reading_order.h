@@ -21,4 +21,15 @@ enum class Digits { Western, ArabicIndic };
 // texts never pass through here: only what is shown does.
 std::string ForDisplay(std::string_view original, Digits digits);
 
+// A box the pupil types into, as it shows what was typed: each character in its place, the digits
+// and decimal point in the kind asked for. Arabic-Indic digits are right to left of their own, so
+// an exponent's sign between the letter E and them would stand on the number's right, away from
+// its exponent: a left-to-right mark after the sign keeps it there, "-١٫٥E+٣" reading as
+// "١٫٥E+٣-", as the preview shows it. Marks that the digits no longer need are dropped, and a
+// byte that starts no character becomes U+FFFD.
+std::string ForTypingBox(std::string_view typed, Digits digits);
+
+// The zero-width left-to-right mark that ForTypingBox puts into a box's text.
+inline constexpr std::string_view LeftToRightMark = "\u200E";
+
 }  // namespace zanbar::entry

@@ -97,5 +97,44 @@ TEST(ForDisplay, MakesEveryNumberOneUnitWithItsSignBeforeIt) {
   }
 }
 
+// A box's text keeps every character in its place, in the digits asked for; a left-to-right mark
+// (written '|' below) follows an exponent's sign when Arabic-Indic digits come after it.
+TEST(ForTypingBox, ShowsTheDigitsAskedForAndKeepsAnExponentsSignInPlace) {
+  const auto marked = [](std::string_view pattern) {
+    std::string out;
+    for (char c : pattern) out += c == '|' ? std::string(LeftToRightMark) : std::string(1, c);
+    return out;
+  };
+  const Case cases[] = {
+      {"-1.5E+3", Digits::Western, "-1.5E+3"},
+      {"-١٫٥E+٣", Digits::Western, "-1.5E+3"},
+      {"-1.5E+3", Digits::ArabicIndic, "-١٫٥E+|٣"},
+      {"١E-٥", Digits::ArabicIndic, "١E-|٥"},
+      {"٢٫٥e٣", Digits::ArabicIndic, "٢٫٥e٣"},
+      {"1.e-2", Digits::ArabicIndic, "١٫e-|٢"},
+      {"۱E+5", Digits::ArabicIndic, "١E+|٥"},
+      // No exponent: a sign after a letter that follows no digit, or before no digit.
+      {"E-5", Digits::ArabicIndic, "E-٥"},
+      {"2E-", Digits::ArabicIndic, "٢E-"},
+      {"2س-3", Digits::ArabicIndic, "٢س-٣"},
+      // Marks already there are dropped, and come back only where they are needed.
+      {"-1E+|3", Digits::Western, "-1E+3"},
+      {"1|E|+|3|", Digits::ArabicIndic, "١E+|٣"},
+      // A byte that starts no character shows as U+FFFD, and broken bytes around a mark do not
+      // join into a character when it is dropped.
+      {"\xFF"
+       "1E-2",
+       Digits::ArabicIndic, "\uFFFD١E-|٢"},
+      {"-2\xE2\x80|\x8E", Digits::Western, "-2\uFFFD\uFFFD\uFFFD"},
+      {"", Digits::ArabicIndic, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    const std::string shown = ForTypingBox(marked(c.text), c.digits);
+    EXPECT_EQ(shown, marked(c.shown));
+    EXPECT_EQ(ForTypingBox(shown, c.digits), shown);
+  }
+}
+
 }  // namespace
 }  // namespace zanbar::entry

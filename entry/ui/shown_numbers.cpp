@@ -50,19 +50,8 @@ QString ProgramPicture(std::string_view file) {
   return ProgramFile(file);
 }
 
-QString WithShownDigits(const QString& typed) {
-  const bool arabicIndic = ShownDigits::Setting().Current() == Digits::ArabicIndic;
-  QString shown = typed;
-  for (QChar& c : shown) {
-    const char16_t code = c.unicode();
-    int digit = -1;
-    if (code >= u'0' && code <= u'9') digit = code - u'0';
-    if (code >= u'\u0660' && code <= u'\u0669') digit = code - u'\u0660';
-    if (code >= u'\u06F0' && code <= u'\u06F9') digit = code - u'\u06F0';
-    if (digit >= 0) c = QChar(static_cast<char16_t>((arabicIndic ? u'\u0660' : u'0') + digit));
-    if (code == u'.' || code == u'\u066B') c = arabicIndic ? QChar(u'\u066B') : QChar(u'.');
-  }
-  return shown;
+QString ShownInTypingBox(const QString& typed) {
+  return ToQt(ForTypingBox(FromQt(typed), ShownDigits::Setting().Current()));
 }
 
 namespace {

@@ -33,9 +33,8 @@ class ShownDigits : public QObject {
 // A text as a window shows it: its numbers in reading order, in the chosen digits.
 QString Shown(std::string_view text);
 
-// A typed text with its digits and decimal point in the chosen kind, nothing else touched:
-// each character stays in its place.
-QString WithShownDigits(const QString& typed);
+// A typed text as a box the pupil types into shows it, in the chosen digits (ForTypingBox).
+QString ShownInTypingBox(const QString& typed);
 
 // An HTML page with the numbers of its text shown as Shown shows them; tags, comments,
 // character references and style sheets stay as they are.

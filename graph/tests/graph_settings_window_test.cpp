@@ -120,5 +120,25 @@ TEST(GraphSettingsWindow, OkAsksToClose) {
   EXPECT_EQ(sheet.touches, 0);
 }
 
+// Made shorter beside other windows, it keeps its OK button whole above its bottom edge and
+// below the colour's frame; at its designed height the button stands where it was designed.
+TEST(GraphSettingsWindow, ShorterItKeepsItsOkButtonInside) {
+  SheetCanvas canvas;
+  GraphSettingsWindow window([&]() -> SheetPort& { return canvas; });
+  auto* ok = window.findChild<QPushButton*>("Command2");
+  auto* frame = window.findChild<QWidget*>("Frame1");
+  ASSERT_TRUE(ok && frame);
+  window.show();
+  window.resize(333, 288);  // 4320 twips
+  EXPECT_EQ(ok->y(), 248);  // 3720 twips
+  for (const int height : {250, 200, GraphSettingsWindow::SmallestHeight()}) {
+    SCOPED_TRACE(height);
+    window.resize(333, height);
+    EXPECT_LE(ok->geometry().bottom(), height - 1);
+    EXPECT_GT(ok->y(), frame->geometry().bottom());
+  }
+  EXPECT_LT(GraphSettingsWindow::SmallestHeight(), 288);
+}
+
 }  // namespace
 }  // namespace zanbar::graph::ui

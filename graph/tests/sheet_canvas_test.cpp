@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "entry/ui/shown_numbers.h"
 #include "graph/core/sheet_geometry.h"
 #include "graph/ui/grid_picture.h"
 
@@ -181,6 +182,108 @@ TEST(SheetCanvas, BackgroundFillsWhatTheGridLeavesAndRemovesDrawings) {
   canvas.Clear();
   EXPECT_EQ(canvas.Image().pixelColor(460, 100), grey);
   EXPECT_EQ(canvas.Image().copy(grid.rect()), grid.convertToFormat(image.format()));
+}
+
+// A lesson's drawing over the grid's numbers: a wide smooth line along the x axis's numbers, a
+// parabola of thin dots, a dashed line along the y axis's numbers, dots and a circle on them.
+void DrawOverTheNumbers(SheetCanvas& canvas) {
+  canvas.SetPenColour(Red);
+  canvas.SetPenWidth(3);
+  canvas.Line(SheetX(-7), SheetY(-0.3), SheetX(7), SheetY(-0.3));
+  canvas.SetPenWidth(1);
+  canvas.SetPenColour(Blue);
+  for (double x = -4; x <= 4; x += 0.001) canvas.Point(SheetX(x), SheetY(x * x / 2 - 3));
+  canvas.SetLineStyle(LineStyle::Dash);
+  canvas.Line(SheetX(0.3), SheetY(-7), SheetX(0.3), SheetY(7));
+  canvas.SetPenWidth(5);
+  canvas.SetPenColour({0, 128, 0});
+  canvas.Circle(SheetX(2), SheetY(-0.3), 0.3);
+  canvas.Point(SheetX(-3), SheetY(-0.2));
+  canvas.SetPenWidth(1);
+  for (double y = -7; y <= 7; y += 0.01) canvas.Point(SheetX(-0.2), SheetY(y));
+}
+
+class SheetCanvasDigits : public ::testing::Test {
+ protected:
+  void TearDown() override { Choose(entry::Digits::Western); }
+  static void Choose(entry::Digits digits) { entry::ui::ShownDigits::Setting().Choose(digits); }
+};
+
+// Choosing other digits draws the sheet again on the grid in those digits: the same pixels as
+// the same drawing on a sheet started in them; drawing on afterwards goes on in the same pen.
+TEST_F(SheetCanvasDigits, TheGridsNumbersChangeUnderWhatIsDrawn) {
+  const std::pair<const char*, std::function<void(SheetCanvas&)>> sheets[] = {
+      {"drawn on", DrawOverTheNumbers},
+      {"blank", [](SheetCanvas&) {}},
+      {"cleared after drawing",
+       [](SheetCanvas& canvas) {
+         DrawOverTheNumbers(canvas);
+         canvas.Clear();
+       }},
+      {"drawn on twice with a clearing between", [](SheetCanvas& canvas) {
+         DrawOverTheNumbers(canvas);
+         canvas.SetBackground(Grey);
+         DrawOverTheNumbers(canvas);
+       }}};
+  const auto drawOnAfterwards = [](SheetCanvas& canvas) {
+    canvas.Line(SheetX(-6), SheetY(-1.2), SheetX(6), SheetY(-0.8));
+    canvas.Point(SheetX(1), SheetY(-0.3));
+  };
+  for (const auto& [name, draw] : sheets) {
+    for (const qreal ratio : {1.0, 2.0}) {
+      SCOPED_TRACE(std::string(name) + " at ratio " + std::to_string(ratio));
+      Choose(entry::Digits::Western);
+      SheetCanvas canvas(ratio), western(ratio);
+      draw(canvas);
+      draw(western);
+      ASSERT_EQ(canvas.Image(), western.Image());
+      Choose(entry::Digits::ArabicIndic);
+      canvas.ShowChosenDigits();
+      SheetCanvas arabicIndic(ratio);
+      draw(arabicIndic);
+      EXPECT_EQ(canvas.Image(), arabicIndic.Image());
+      EXPECT_NE(canvas.Image(), western.Image()) << "the numbers are other digits";
+      EXPECT_EQ(canvas.SharpImage(), arabicIndic.SharpImage());
+      drawOnAfterwards(canvas);
+      drawOnAfterwards(arabicIndic);
+      EXPECT_EQ(canvas.Image(), arabicIndic.Image());
+      EXPECT_EQ(canvas.SharpImage(), arabicIndic.SharpImage());
+
+      Choose(entry::Digits::Western);
+      canvas.ShowChosenDigits();
+      drawOnAfterwards(western);
+      EXPECT_EQ(canvas.Image(), western.Image());
+      EXPECT_EQ(canvas.SharpImage(), western.SharpImage());
+    }
+  }
+}
+
+// Beyond what is kept for drawing again, the grid's pixels that nothing covers change and the
+// drawing stays as it is.
+TEST_F(SheetCanvasDigits, ASheetDrawnOnBeyondWhatIsKeptChangesTheUncoveredGrid) {
+  SheetCanvas canvas;
+  canvas.SetPenColour(Red);
+  canvas.Line(SheetX(-7), SheetY(-0.3), SheetX(7), SheetY(-0.3));
+  for (int i = 0; i < (1 << 17) + 1; ++i) canvas.Circle(-1000, -1000, 1);  // off the sheet
+  const QImage before = canvas.Image().copy();
+  Choose(entry::Digits::ArabicIndic);
+  canvas.ShowChosenDigits();
+  const QImage westernGrid = GridPicture(entry::Digits::Western).convertToFormat(before.format());
+  const QImage arabicIndicGrid =
+      GridPicture(entry::Digits::ArabicIndic).convertToFormat(before.format());
+  int changed = 0;
+  for (int y = 0; y < westernGrid.height(); ++y) {
+    for (int x = 0; x < westernGrid.width(); ++x) {
+      const QRgb drawn = before.pixel(x, y), now = canvas.Image().pixel(x, y);
+      if (drawn == qRgb(255, 0, 0)) {
+        ASSERT_EQ(now, drawn) << x << ", " << y;
+      } else if (drawn == westernGrid.pixel(x, y)) {
+        ASSERT_EQ(now, arabicIndicGrid.pixel(x, y)) << x << ", " << y;
+        changed += now != drawn;
+      }
+    }
+  }
+  EXPECT_GT(changed, 100);
 }
 
 TEST(SheetCanvas, WideSmallCircleIsAFilledDot) {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <string>
 
+#include "entry/ui/shown_numbers.h"
 #include "graph/core/sheet_geometry.h"
 
 namespace zanbar::graph::ui {
@@ -62,6 +63,28 @@ TEST(SheetWindow, PictureShowsWhatIsDrawn) {
   window.Canvas().Line(SheetX(-2), SheetY(1), SheetX(2), SheetY(1));
   const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shown, window.Canvas().Image());
+}
+
+// An open sheet shows its axes' numbers in the digits the pupil chooses at once, with the graph.
+TEST(SheetWindow, ChosenDigitsShowAtOnceUnderTheGraph) {
+  auto& digits = entry::ui::ShownDigits::Setting();
+  const auto draw = [](SheetCanvas& canvas) {
+    canvas.SetPenColour({255, 0, 0});
+    canvas.SetPenWidth(3);
+    canvas.Line(SheetX(-7), SheetY(-3.5), SheetX(7), SheetY(3.5));
+  };
+  SheetWindow window;
+  draw(window.Canvas());
+  const QImage western = window.Canvas().Image().copy();
+  digits.Choose(entry::Digits::ArabicIndic);
+  SheetCanvas fresh;
+  draw(fresh);
+  const QImage expected = fresh.Image().copy();
+  const QImage shown = window.Canvas().Image().copy();
+  digits.Choose(entry::Digits::Western);
+  EXPECT_EQ(shown, expected);
+  EXPECT_NE(shown, western);
+  EXPECT_EQ(window.Canvas().Image(), western);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "entry/ui/dialogs.h"
@@ -15,6 +16,13 @@ namespace zanbar::graph::ui {
 namespace {
 
 using entry::ui::Px;
+
+// In twips: the colour's frame ends at 1335, the OK button stands 375 high with 225 below it,
+// and no closer than 240 under the frame.
+constexpr int kFrameBottom = 1335;
+constexpr int kOkHeight = 375;
+constexpr int kBelowOk = 225;
+constexpr int kAboveOk = 240;
 
 void Place(QWidget* control, const char* name, int left, int top, int width, int height) {
   control->setObjectName(name);
@@ -47,9 +55,20 @@ GraphSettingsWindow::GraphSettingsWindow(std::function<SheetPort&()> sheet, QWid
   auto* choose = new QPushButton(QString::fromUtf8("اختيار لون خط الرسم البيانى"), frame);
   Place(choose, "Command1", 840, 240, 2295, 375);
   auto* ok = new QPushButton(QString::fromUtf8("موافق"), this);  // OK
-  Place(ok, "Command2", 1440, 3720, 2175, 375);
+  Place(ok, "Command2", 1440, 3720, 2175, kOkHeight);
+  ok_ = ok;
   connect(choose, &QPushButton::clicked, this, &GraphSettingsWindow::ChooseColour);
   connect(ok, &QPushButton::clicked, this, &GraphSettingsWindow::CloseRequested);
+}
+
+int GraphSettingsWindow::SmallestHeight() {
+  return Px(kFrameBottom + kAboveOk + kOkHeight + kBelowOk);
+}
+
+void GraphSettingsWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ok_->move(ok_->x(),
+            std::max(Px(kFrameBottom + kAboveOk), height() - Px(kBelowOk) - ok_->height()));
 }
 
 const entry::ui::WindowDesign& GraphSettingsWindow::Design() {

@@ -19,6 +19,9 @@ class GraphSettingsWindow : public QWidget {
   explicit GraphSettingsWindow(std::function<SheetPort&()> sheet, QWidget* parent = nullptr);
 
   static const entry::ui::WindowDesign& Design();
+  // Beside other windows it may be made shorter, down to this height in pixels: its OK button
+  // keeps its place above the bottom edge and comes up towards the colour's frame.
+  static int SmallestHeight();
 
  signals:
   // `Command2` "موافق" (OK): the window asks to be unloaded.
@@ -26,8 +29,10 @@ class GraphSettingsWindow : public QWidget {
 
  private:
   void ChooseColour();
+  void resizeEvent(QResizeEvent* event) override;
 
   std::function<SheetPort&()> sheet_;
+  QWidget* ok_;
   QColor current_{0, 0, 0};  // the colour last chosen here, where the dialog starts
 };
 

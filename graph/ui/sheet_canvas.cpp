@@ -15,7 +15,9 @@
 #include <utility>
 
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "graph/core/sheet_geometry.h"
+#include "graph/ui/grid_drawing.h"
 #include "graph/ui/grid_picture.h"
 
 namespace zanbar::graph::ui {
@@ -23,6 +25,11 @@ namespace {
 
 // A pen this wide already covers the sheet from any line through it.
 constexpr int WidestPen = 2000;
+
+// The most drawings and thin dots kept for drawing the sheet again: lessons draw a few hundred
+// drawings and some thousands of dots between clearings; this keeps at most some megabytes.
+constexpr std::size_t MostKeptDrawings = std::size_t{1} << 17;
+constexpr std::size_t MostKeptThinDots = std::size_t{1} << 20;
 
 // Beyond this radius in pixels a circle is drawn as chords of the arc near the sheet.
 constexpr double LargeRadius = 2000;
@@ -108,6 +115,21 @@ QImage PrefaultedImage(int width, int height) {
   return image;
 }
 
+// The pixels of the image that show the grid as it was get the grid as it is now.
+void ChangeUncoveredPixels(QImage& image, const QImage& gridBefore, const QImage& gridAfter) {
+  const QImage before = gridBefore.convertToFormat(image.format());
+  const QImage after = gridAfter.convertToFormat(image.format());
+  const int width = std::min({image.width(), before.width(), after.width()});
+  const int height = std::min({image.height(), before.height(), after.height()});
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+    for (int x = 0; x < width; ++x)
+      if (row[x] == was[x]) row[x] = is[x];
+  }
+}
+
 }  // namespace
 
 SheetCanvas::SheetCanvas(qreal screenPixelRatio)
@@ -118,6 +140,7 @@ SheetCanvas::SheetCanvas(qreal screenPixelRatio)
                                   qRound(SheetHeightPixels * screenPixelRatio));
     sharpImage_.setDevicePixelRatio(screenPixelRatio);
   }
+  penWhenBlank_ = CurrentPen();
 }
 
 const QImage& SheetCanvas::Image() const {
@@ -135,31 +158,51 @@ void SheetCanvas::Clear() {
   Changed();
 }
 
-void SheetCanvas::SetPenWidth(int pixels) { penWidth_ = std::clamp(pixels, 1, WidestPen); }
+// A pen that does not change is not kept, so that drawing the same curve again in the same pen
+// continues its run of dots.
+void SheetCanvas::SetPenWidth(int pixels) {
+  const int width = std::clamp(pixels, 1, WidestPen);
+  if (width == penWidth_) return;
+  penWidth_ = width;
+  Keep(sheet_op::PenWidth{width});
+}
 
-void SheetCanvas::SetLineStyle(LineStyle style) { lineStyle_ = style; }
+void SheetCanvas::SetLineStyle(LineStyle style) {
+  if (style == lineStyle_) return;
+  lineStyle_ = style;
+  Keep(sheet_op::Style{style});
+}
 
 void SheetCanvas::SetPenColour(Rgb colour) {
-  penColour_ = entry::ui::ToQColor(colour);
+  const QColor pen = entry::ui::ToQColor(colour);
+  if (pen == penColour_) return;
+  penColour_ = pen;
   penPixel_ = penColour_.rgb();
+  Keep(sheet_op::PenColour{colour});
 }
 
 void SheetCanvas::Line(double sx1, double sy1, double sx2, double sy2) {
+  Keep(sheet_op::Line{sx1, sy1, sx2, sy2, std::nullopt});
   DrawLine(ToPixels(sx1, sy1), ToPixels(sx2, sy2), penColour_);
 }
 
 void SheetCanvas::Line(double sx1, double sy1, double sx2, double sy2, Rgb colour) {
+  Keep(sheet_op::Line{sx1, sy1, sx2, sy2, colour});
   DrawLine(ToPixels(sx1, sy1), ToPixels(sx2, sy2), entry::ui::ToQColor(colour));
 }
 
 void SheetCanvas::Point(double sheetX, double sheetY) {
   const QPointF at = ToPixels(sheetX, sheetY);
   if (!IsFinite(at)) return;
-  if (penWidth_ > 1) return DrawDisc(at, penWidth_ / 2.0);
+  if (penWidth_ > 1) {
+    Keep(sheet_op::Point{sheetX, sheetY});
+    return DrawDisc(at, penWidth_ / 2.0);
+  }
   // A thin dot is one pixel, the one a painter's dot would colour: written directly, since
   // a curve is drawn as tens of thousands of dots.
   const double column = std::floor(at.x() + 0.5), row = std::floor(at.y() + 0.5);
   if (column < 0 || row < 0 || column >= SheetWidthPixels || row >= SheetHeightPixels) return;
+  KeepThinDot(static_cast<int>(column), static_cast<int>(row));
   if (!pixels_.first) TakePixels();
   pixels_.Row(static_cast<int>(row))[static_cast<int>(column)] = penPixel_;
   if (sharpPixels_.first) PaintSharpPixel(static_cast<int>(column), static_cast<int>(row));
@@ -167,6 +210,7 @@ void SheetCanvas::Point(double sheetX, double sheetY) {
 }
 
 void SheetCanvas::Circle(double sheetX, double sheetY, double radius) {
+  Keep(sheet_op::Circle{sheetX, sheetY, radius});
   const QPointF centre = ToPixels(sheetX, sheetY);
   const double pixels = std::abs(radius) * PixelsPerCellAcross;
   if (!IsFinite(centre) || !std::isfinite(pixels)) return;
@@ -195,6 +239,8 @@ void SheetCanvas::BlankSheetDue() {
   blankness_ = Blankness::PaintingDue;
   pixels_ = {};
   sharpPixels_ = {};
+  ForgetDrawings();
+  penWhenBlank_ = CurrentPen();
 }
 
 void SheetCanvas::PaintBlankSheetIfDue() const {
@@ -203,6 +249,7 @@ void SheetCanvas::PaintBlankSheetIfDue() const {
 
 void SheetCanvas::PaintBlankSheet() const {
   blankness_ = Blankness::Blank;
+  digitsShown_ = entry::ui::ShownDigits::Setting().Current();
   image_.fill(background_);
   PaintGridPicture(image_);
   if (sharpImage_.isNull()) return;
@@ -356,6 +403,106 @@ void SheetCanvas::Drawn() {
 
 void SheetCanvas::Changed() const {
   if (onChanged_) onChanged_();
+}
+
+SheetCanvas::PenState SheetCanvas::CurrentPen() const {
+  return {penColour_, penWidth_, lineStyle_};
+}
+
+void SheetCanvas::UsePen(const PenState& pen) {
+  penColour_ = pen.colour;
+  penPixel_ = penColour_.rgb();
+  penWidth_ = pen.width;
+  lineStyle_ = pen.style;
+}
+
+void SheetCanvas::Keep(const SheetOp& op) {
+  if (drawingAgain_ || drawingsLost_ || !RoomToKeep(1, 0)) return;
+  drawings_.emplace_back(op);
+}
+
+// A dot on a pixel the run already holds changes nothing: the parabola's 22 001 dots keep some
+// thousands, and the same curve drawn again keeps none.
+void SheetCanvas::KeepThinDot(int column, int row) {
+  if (drawingAgain_ || drawingsLost_) return;
+  if (drawings_.empty() || !std::holds_alternative<ThinDots>(drawings_.back())) {
+    for (std::size_t i = lastThinDotsFrom_; i < thinDotPixels_.size(); ++i)
+      inLastThinDots_[static_cast<std::size_t>(thinDotPixels_[i])] = false;
+    if (!RoomToKeep(1, 0)) return;
+    lastThinDotsFrom_ = thinDotPixels_.size();
+    drawings_.emplace_back(ThinDots{lastThinDotsFrom_, lastThinDotsFrom_});
+    if (inLastThinDots_.empty())
+      inLastThinDots_.resize(static_cast<std::size_t>(SheetWidthPixels) * SheetHeightPixels);
+  }
+  const std::int32_t pixel = row * SheetWidthPixels + column;
+  if (inLastThinDots_[static_cast<std::size_t>(pixel)] || !RoomToKeep(0, 1)) return;
+  inLastThinDots_[static_cast<std::size_t>(pixel)] = true;
+  thinDotPixels_.push_back(pixel);
+  std::get<ThinDots>(drawings_.back()).to = thinDotPixels_.size();
+}
+
+bool SheetCanvas::RoomToKeep(std::size_t drawings, std::size_t dots) {
+  if (drawings_.size() + drawings <= MostKeptDrawings &&
+      thinDotPixels_.size() + dots <= MostKeptThinDots)
+    return true;
+  ForgetDrawings();
+  drawingsLost_ = true;
+  return false;
+}
+
+void SheetCanvas::ForgetDrawings() {
+  for (std::size_t i = lastThinDotsFrom_; i < thinDotPixels_.size(); ++i)
+    inLastThinDots_[static_cast<std::size_t>(thinDotPixels_[i])] = false;
+  lastThinDotsFrom_ = 0;
+  drawingsLost_ = false;
+  if (drawings_.size() + thinDotPixels_.size() > 4096) {
+    drawings_ = {};
+    thinDotPixels_ = {};
+  } else {
+    drawings_.clear();
+    thinDotPixels_.clear();
+  }
+}
+
+void SheetCanvas::DrawAgain(const Drawing& drawing) {
+  if (const auto* op = std::get_if<SheetOp>(&drawing)) return Replay({op, 1}, *this);
+  const auto [from, to] = std::get<ThinDots>(drawing);
+  if (from == to) return;
+  if (!pixels_.first) TakePixels();
+  for (std::size_t i = from; i < to; ++i) {
+    const int column = thinDotPixels_[i] % SheetWidthPixels;
+    const int row = thinDotPixels_[i] / SheetWidthPixels;
+    pixels_.Row(row)[column] = penPixel_;
+    if (sharpPixels_.first) PaintSharpPixel(column, row);
+  }
+  Drawn();
+}
+
+void SheetCanvas::ShowChosenDigits() {
+  const entry::Digits chosen = entry::ui::ShownDigits::Setting().Current();
+  if (blankness_ == Blankness::PaintingDue || chosen == digitsShown_) return;
+  pixels_ = {};
+  sharpPixels_ = {};
+  if (drawingsLost_) {
+    ChangeGridPixelsOnly(digitsShown_, chosen);
+  } else {
+    const PenState pen = CurrentPen();
+    UsePen(penWhenBlank_);
+    PaintBlankSheet();
+    drawingAgain_ = true;
+    for (const Drawing& drawing : drawings_) DrawAgain(drawing);
+    drawingAgain_ = false;
+    UsePen(pen);
+  }
+  Changed();
+}
+
+void SheetCanvas::ChangeGridPixelsOnly(entry::Digits from, entry::Digits to) {
+  digitsShown_ = to;
+  ChangeUncoveredPixels(image_, GridPicture(from), GridPicture(to));
+  if (sharpImage_.isNull()) return;
+  const qreal ratio = sharpImage_.devicePixelRatio();
+  ChangeUncoveredPixels(sharpImage_, DrawGridPicture(ratio, from), SharpGridPicture(ratio));
 }
 
 }  // namespace zanbar::graph::ui

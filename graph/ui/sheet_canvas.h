@@ -5,8 +5,14 @@
 #include <QImage>
 #include <QPen>
 #include <QPointF>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <variant>
+#include <vector>
 
+#include "entry/core/reading_order.h"
+#include "graph/core/sheet_ops.h"
 #include "graph/core/sheet_port.h"
 
 class QPainter;
@@ -21,6 +27,8 @@ namespace zanbar::graph::ui {
 // ratio, so that the screen shows the sheet sharp; the image and the exports stay as they are.
 // The blank sheet is painted only when the sheet is next drawn on or looked at, so that a sheet
 // cleared, or given its background, before anything is drawn is painted once.
+// What is drawn after the sheet was last blank is kept, so that when the pupil chooses other
+// digits the sheet is drawn again on the grid in those digits, as it would have been drawn there.
 class SheetCanvas : public SheetPort {
  public:
   explicit SheetCanvas(qreal screenPixelRatio = 1);
@@ -42,6 +50,11 @@ class SheetCanvas : public SheetPort {
   const QImage& Image() const;
   // The sheet at the screen's pixel ratio; a null image when that ratio is 1.
   const QImage& SharpImage() const;
+  // The grid's numbers in the digits the pupil now chooses, with everything drawn on the sheet
+  // kept: the same pixels as the same drawing on a sheet started in those digits. A sheet that
+  // was drawn on beyond what is kept (far more than any lesson draws) changes only the grid's
+  // own pixels that nothing covers.
+  void ShowChosenDigits();
   // Called after every change of the image, so that a widget showing it can repaint.
   void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
 
@@ -53,6 +66,16 @@ class SheetCanvas : public SheetPort {
     QRgb* Row(int row) const { return first + row * perRow; }
   };
   enum class Blankness { PaintingDue, Blank, DrawnOn };
+  struct PenState {
+    QColor colour;
+    int width = 1;
+    LineStyle style = LineStyle::Solid;
+  };
+  // A run of thin dots in one colour, kept as their pixels (row · width + column), each once.
+  struct ThinDots {
+    std::size_t from = 0, to = 0;
+  };
+  using Drawing = std::variant<SheetOp, ThinDots>;
 
   void BlankSheetDue();
   void PaintBlankSheetIfDue() const;
@@ -72,6 +95,14 @@ class SheetCanvas : public SheetPort {
   bool Reaches(QPointF centre, double radius) const;
   void Drawn();
   void Changed() const;
+  PenState CurrentPen() const;
+  void UsePen(const PenState& pen);
+  void Keep(const SheetOp& op);
+  void KeepThinDot(int column, int row);
+  bool RoomToKeep(std::size_t drawings, std::size_t dots);
+  void ForgetDrawings();
+  void DrawAgain(const Drawing& drawing);
+  void ChangeGridPixelsOnly(entry::Digits from, entry::Digits to);
 
   mutable QImage image_;
   mutable QImage sharpImage_;
@@ -86,6 +117,18 @@ class SheetCanvas : public SheetPort {
   int penWidth_ = 1;
   LineStyle lineStyle_ = LineStyle::Solid;
   std::function<void()> onChanged_;
+
+  // The digits of the grid now painted.
+  mutable entry::Digits digitsShown_ = entry::Digits::Western;
+  // Since the sheet was last blank: the pen then, and what was drawn, in order.
+  PenState penWhenBlank_;
+  std::vector<Drawing> drawings_;
+  std::vector<std::int32_t> thinDotPixels_;
+  // Which pixels the last run of thin dots holds.
+  std::vector<bool> inLastThinDots_;
+  std::size_t lastThinDotsFrom_ = 0;
+  bool drawingsLost_ = false;
+  bool drawingAgain_ = false;
 };
 
 }  // namespace zanbar::graph::ui

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 
+#include "entry/ui/shown_numbers.h"
 #include "graph/core/sheet_geometry.h"
 #include "graph/ui/sheet_picture.h"
 
@@ -17,6 +18,8 @@ SheetWindow::SheetWindow(QWidget* parent)
   picture_->setAccessibleName(QString::fromUtf8("الشبكة البيانية"));  // the squared sheet
   picture_->move(0, 0);
   canvas_.SetOnChanged([this] { picture_->update(); });
+  connect(&entry::ui::ShownDigits::Setting(), &entry::ui::ShownDigits::Changed, this,
+          [this] { canvas_.ShowChosenDigits(); });
   connect(picture_, &SheetPicture::PointerMoved, this, [this](QPointF pixel) {
     emit PointerMoved(pixel.x() / PixelsPerCellAcross, pixel.y() / PixelsPerCellDown);
   });

@@ -20,6 +20,7 @@
 #include "entry/core/reading_order.h"
 #include "entry/tests/recording_messages.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "output/tests/cache_home.h"
 #include "output/tests/solution_sample.h"
 
@@ -91,6 +92,32 @@ TEST(ReportDocument, HoldsTextHeadingAndPictureInOrder) {
   EXPECT_EQ(picture.pixelColor(30, 40), QColor(Qt::blue));
   EXPECT_EQ(picture.pixelColor(31, 40), QColor(Qt::white));
   QFile::remove(*path);
+}
+
+// The pages are numbered in the digits the pupil chose: the word processor's own Arabic-Indic
+// numbering, and the number written before it counts in them.
+TEST(ReportDocument, NumbersItsPagesInTheChosenDigits) {
+  const struct {
+    entry::Digits digits;
+    bool arabicIndic;
+  } cases[] = {{entry::Digits::Western, false}, {entry::Digits::ArabicIndic, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arabicIndic ? "٠-٩" : "0-9");
+    entry::ui::ShownDigits::Setting().Choose(c.digits);
+    const std::optional<QString> path =
+        WriteReportDocument(BuildReportDocument("س = 4", MarkedSheet()));
+    entry::ui::ShownDigits::Setting().Choose(entry::Digits::Western);
+    ASSERT_TRUE(path.has_value());
+    const QString styles = QString::fromUtf8(Unzip(*path, "styles.xml"));
+    QFile::remove(*path);
+    const QRegularExpressionMatch number =
+        QRegularExpression("<text:page-number([^>]*)>([^<]*)</text:page-number>").match(styles);
+    ASSERT_TRUE(number.hasMatch()) << FromQt(styles);
+    const QString arabicIndicFormat = QString::fromUtf8("style:num-format=\"١, ٢, ٣, ...\"");
+    EXPECT_EQ(number.captured(1).contains(arabicIndicFormat), c.arabicIndic);
+    EXPECT_EQ(FromQt(number.captured(2)), c.arabicIndic ? "١" : "1");
+    EXPECT_EQ(styles.count(arabicIndicFormat), c.arabicIndic ? 2 : 0) << "the page layout's too";
+  }
 }
 
 TEST(ReportDocument, IsWrittenToANewPrivateFileInTheUsersCache) {

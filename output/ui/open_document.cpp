@@ -123,6 +123,9 @@ void WriteParagraphStyle(QXmlStreamWriter& xml, const ParagraphStyle& style) {
   xml.writeEndElement();
 }
 
+// LibreOffice's numbering in Arabic-Indic digits, as it writes it itself.
+const QString kArabicIndicPageNumbers = QString::fromUtf8("١, ٢, ٣, ...");
+
 constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 // A piece of XML written without a root of its own: the roots carry the namespaces.
@@ -168,6 +171,10 @@ void WriteStyles(QXmlStreamWriter& xml) {
   xml.writeAttribute("fo:margin-bottom", "10mm");
   xml.writeAttribute("style:print-orientation", "portrait");
   xml.writeAttribute("style:writing-mode", "rl-tb");
+  // The pages are numbered in the digits the pupil chose, in the word processor's name for them.
+  const bool arabicIndic =
+      entry::ui::ShownDigits::Setting().Current() == entry::Digits::ArabicIndic;
+  if (arabicIndic) xml.writeAttribute("style:num-format", kArabicIndicPageNumbers);
   xml.writeStartElement("style:footer-style");
   xml.writeEmptyElement("style:header-footer-properties");
   xml.writeAttribute("fo:min-height", "6mm");
@@ -185,8 +192,9 @@ void WriteStyles(QXmlStreamWriter& xml) {
   xml.writeAttribute("text:style-name", "Footer");
   xml.writeCharacters(QString::fromUtf8("الصفحة "));
   xml.writeStartElement("text:page-number");
+  if (arabicIndic) xml.writeAttribute("style:num-format", kArabicIndicPageNumbers);
   xml.writeAttribute("text:select-page", "current");
-  xml.writeCharacters("1");
+  xml.writeCharacters(arabicIndic ? QString::fromUtf8("١") : QStringLiteral("1"));
   xml.writeEndElement();
   xml.writeEndElement();  // text:p
   xml.writeEndElement();  // style:footer

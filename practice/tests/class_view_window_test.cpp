@@ -14,7 +14,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -225,6 +227,22 @@ TEST_F(ClassViewTest, ShowsItsNumbersInTheChosenDigits) {
   EXPECT_EQ(row, "٣");
   EXPECT_TRUE(printed.contains("✓ ٩٧٪"));
   EXPECT_FALSE(printed.contains("97%"));
+}
+
+// The pupil's working, once its tab is chosen, has half the height for its lines at least.
+TEST_F(ClassViewTest, AReplayedWorkingGetsRoomForItsLines) {
+  ClassViewWindow window(ClassOf(folder.filePath("p.sqlite")), {}, nullptr);
+  window.PinBox()->setText("4821");
+  window.PinAgainBox()->setText("4821");
+  ASSERT_TRUE(window.Unlock());
+  window.resize(1000, 700);
+  window.show();
+  auto* split = window.findChild<QSplitter*>();
+  auto* tabs = window.findChild<QTabWidget*>();
+  ASSERT_TRUE(split && tabs);
+  ASSERT_LT(split->sizes().value(1), split->sizes().value(0));
+  tabs->setCurrentIndex(1);
+  EXPECT_GE(split->sizes().value(1) + 1, split->sizes().value(0));
 }
 
 // The printed pages and the PDF have the class, each pupil, the marks and the slips; the CSV and

@@ -108,7 +108,12 @@ TEST_F(PracticeWindowTest, TheExerciseFollowsTheChosenDigits) {
   Choose(*window, "ندى", "linear");
   ASSERT_TRUE(window->Session());
   const QString equation = window->Equation()->text();
+  Type(*window, "س=1");
+  ASSERT_EQ(window->Lines()->rowCount(), 1);
+  QString lineNumber = window->Lines()->verticalHeaderItem(0)->text();
   digits.Choose(entry::Digits::Western);
+  EXPECT_EQ(FromQt(lineNumber.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")))),
+            "١");
   EXPECT_TRUE(equation.contains(QRegularExpression(QStringLiteral("[\\x{0660}-\\x{0669}]"))))
       << FromQt(equation);
   EXPECT_FALSE(equation.contains(QRegularExpression(QStringLiteral("[0-9]")))) << FromQt(equation);

@@ -201,6 +201,12 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
   split->setSizes({470, 180});
+  // A working replayed needs room for its lines: its tab takes at least half the height.
+  connect(lower_, &QTabWidget::currentChanged, this, [split](int tab) {
+    const QList<int> sizes = split->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (tab == 1 && sizes.value(1) < total / 2) split->setSizes({total - total / 2, total / 2});
+  });
   message_ = new QLabel(view);
   message_->setWordWrap(true);
   viewLayout->addLayout(top);

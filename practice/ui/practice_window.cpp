@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <string>
 
 #include "check/core/reasons.h"
 #include "check/ui/mark_colour.h"
@@ -347,6 +348,9 @@ void PracticeWindow::AfterEvent() {
 void PracticeWindow::AddRow(const QString& line, check::Mark mark, const QString& reason) {
   const int row = lines_->rowCount();
   lines_->insertRow(row);
+  // Numbered in the digits its lines are shown in, where Qt would number them in 0–9.
+  lines_->setVerticalHeaderItem(row,
+                                new QTableWidgetItem(Shown(std::to_string(row + 1)).trimmed()));
   const QColor colour = MarkColour(mark);
   const QString cells[] = {line, ToQt(check::MarkSymbol(mark)), reason};
   for (int column = 0; column < 3; ++column) {

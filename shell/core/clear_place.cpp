@@ -90,6 +90,114 @@ Spot FittedPlace(const Spot& wanted, int smallestWidth, int smallestHeight, cons
   return inside;
 }
 
+namespace {
+
+long RoomOf(const Spot& spot) { return long{spot.width} * spot.height; }
+
+// The windows placed in this order; nothing where one finds no clear spot.
+std::optional<std::vector<Spot>> ArrangedInOrder(std::span<const Shrinkable> windows,
+                                                 std::span<const size_t> order, const Spot& area,
+                                                 std::span<const Spot> work, int gap) {
+  std::vector<Spot> taken(work.begin(), work.end());
+  std::vector<Spot> placed(windows.size());
+  for (size_t index : order) {
+    const Shrinkable& window = windows[index];
+    const auto spot =
+        FittedSpot(window.spot, window.smallestWidth, window.smallestHeight, area, taken, gap);
+    if (!spot) return std::nullopt;
+    placed[index] = *spot;
+    taken.push_back(*spot);
+  }
+  return placed;
+}
+
+// The window at its spot, grown towards the wanted size, keeping its top left corner, as far as
+// it stays clear; in the steps EachSmaller takes from the wanted size down to its own.
+Spot Grown(const Spot& spot, const Spot& wanted, const Spot& area, std::span<const Spot> taken) {
+  Spot grown = spot;
+  EachSmaller({spot.left, spot.top, std::max(wanted.width, spot.width),
+               std::max(wanted.height, spot.height)},
+              spot.width, spot.height, [&](const Spot& larger) {
+                if (!IsClear(larger, area, taken)) return false;
+                grown = larger;
+                return true;
+              });
+  return grown;
+}
+
+// The windows placed in this order, at their smallest sizes, each then grown as far as it stays
+// clear of the others; nothing where one finds no clear spot.
+std::optional<std::vector<Spot>> ArrangedSmallestFirst(std::span<const Shrinkable> windows,
+                                                       std::span<const size_t> order,
+                                                       const Spot& area, std::span<const Spot> work,
+                                                       int gap) {
+  std::vector<Shrinkable> smallest(windows.begin(), windows.end());
+  for (Shrinkable& window : smallest) {
+    window.spot.width = std::min(window.spot.width, window.smallestWidth);
+    window.spot.height = std::min(window.spot.height, window.smallestHeight);
+  }
+  auto placed = ArrangedInOrder(smallest, order, area, work, gap);
+  if (!placed) return std::nullopt;
+  for (size_t index : order) {
+    std::vector<Spot> others(work.begin(), work.end());
+    for (size_t other = 0; other < placed->size(); ++other)
+      if (other != index) others.push_back((*placed)[other]);
+    (*placed)[index] = Grown((*placed)[index], windows[index].spot, area, others);
+  }
+  return placed;
+}
+
+// Beyond this many windows only a few orders are tried.
+constexpr size_t kEveryOrderUpTo = 5;
+
+std::vector<std::vector<size_t>> OrdersToTry(std::span<const Shrinkable> windows) {
+  std::vector<size_t> order(windows.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::vector<std::vector<size_t>> orders;
+  if (windows.size() <= kEveryOrderUpTo) {
+    do orders.push_back(order);
+    while (std::next_permutation(order.begin(), order.end()));
+    return orders;
+  }
+  orders.push_back(order);
+  const auto sortedBy = [&](auto before) {
+    std::vector<size_t> sorted = order;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](size_t a, size_t b) { return before(windows[a], windows[b]); });
+    orders.push_back(std::move(sorted));
+  };
+  sortedBy(
+      [](const Shrinkable& a, const Shrinkable& b) { return RoomOf(a.spot) > RoomOf(b.spot); });
+  sortedBy([](const Shrinkable& a, const Shrinkable& b) {
+    return long{a.smallestWidth} * a.smallestHeight < long{b.smallestWidth} * b.smallestHeight;
+  });
+  sortedBy([](const Shrinkable& a, const Shrinkable& b) { return a.spot.height > b.spot.height; });
+  return orders;
+}
+
+}  // namespace
+
+std::optional<std::vector<Spot>> ArrangeClear(std::span<const Shrinkable> windows, const Spot& area,
+                                              std::span<const Spot> work, int gap) {
+  std::optional<std::vector<Spot>> best;
+  long bestRoom = -1, wantedRoom = 0;
+  for (const Shrinkable& window : windows) wantedRoom += RoomOf(window.spot);
+  for (const auto& order : OrdersToTry(windows)) {
+    for (auto placed : {ArrangedInOrder(windows, order, area, work, gap),
+                        ArrangedSmallestFirst(windows, order, area, work, gap)}) {
+      if (!placed) continue;
+      long room = 0;
+      for (const Spot& spot : *placed) room += RoomOf(spot);
+      if (room > bestRoom) {
+        best = std::move(placed);
+        bestRoom = room;
+      }
+    }
+    if (bestRoom == wantedRoom) break;  // every one at its wanted size: none has more
+  }
+  return best;
+}
+
 SharedPlaces SharedPlace(const Shrinkable& incoming, const Shrinkable& present, const Spot& area,
                          std::span<const Spot> work, int gap) {
   std::vector<Spot> taken(work.begin(), work.end());

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace zanbar::shell {
 
@@ -60,5 +61,15 @@ struct SharedPlaces {
 // present one stays as it was and the incoming one is placed as by FittedPlace.
 SharedPlaces SharedPlace(const Shrinkable& incoming, const Shrinkable& present, const Spot& area,
                          std::span<const Spot> work, int gap);
+
+// Every window beside the work placed afresh, one after another, each as by FittedPlace clear of
+// the work and of those placed before it; or each at its smallest size, nearest its wanted spot,
+// and then grown towards its wanted size, keeping its top left corner, as far as it stays clear.
+// Of the orders tried (every order for up to five windows; else the order given, the largest
+// first, the smallest first and the tallest first), both ways, the one where all stand clear with
+// the most room together, the first such on a tie. The spots in the order of the windows given;
+// nothing where no order tried leaves them all clear.
+std::optional<std::vector<Spot>> ArrangeClear(std::span<const Shrinkable> windows, const Spot& area,
+                                              std::span<const Spot> work, int gap);
 
 }  // namespace zanbar::shell

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -206,6 +208,74 @@ TEST(SharedPlace, LeavesTheWindowAlreadyThereWhenTheNewOneFits) {
   const SharedPlaces placed = SharedPlace({{13, 53, 314, 354}, 314, 177}, present, kArea, work, 6);
   EXPECT_EQ(placed.present, present.spot);
   EXPECT_EQ(placed.incoming, (Spot{13, 485, 314, 354}));
+}
+
+// Placed afresh together, worked out by hand without gaps: a free column 400 pixels across
+// right of the work, the whole area's height (400) down.
+TEST(ArrangeClear, PlacesEveryWindowClearWhereSomeOrderLeavesRoomForAll) {
+  const Spot area{0, 0, 700, 400};
+  const std::vector<Spot> work = {{0, 0, 300, 400}};
+  const struct {
+    const char* name;
+    std::vector<Shrinkable> windows;
+    std::optional<std::vector<Spot>> placed;
+  } cases[] = {
+      // At its wanted size the first takes the whole column and the second finds no room; at
+      // its smallest it leaves the lower half, where the second goes, and cannot grow into it.
+      {"the first would take the whole column",
+       {{{300, 0, 400, 400}, 400, 200}, {{300, 0, 400, 200}, 400, 200}},
+       std::vector<Spot>{{300, 0, 400, 200}, {300, 200, 400, 200}}},
+      // The second in the first's way wanted higher up: the first order that fits both at their
+      // wanted sizes keeps them there.
+      {"both fit as wanted",
+       {{{300, 0, 400, 150}, 400, 150}, {{300, 250, 400, 150}, 200, 100}},
+       std::vector<Spot>{{300, 0, 400, 150}, {300, 250, 400, 150}}},
+      // Smaller than wanted where the other leaves room: the tall one at its smallest, 250
+      // down, and the other grown from its smallest, 100, to the 150 left below it.
+      {"both made smaller",
+       {{{300, 0, 400, 400}, 400, 250}, {{300, 0, 400, 300}, 400, 100}},
+       std::vector<Spot>{{300, 0, 400, 250}, {300, 250, 400, 150}}},
+      {"no room for both at their smallest",
+       {{{300, 0, 400, 400}, 400, 300}, {{300, 0, 400, 200}, 400, 200}},
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ArrangeClear(c.windows, area, work, 0), c.placed);
+  }
+}
+
+// The four windows beside the two-equation section's work on a 1366 × 768 screen, as the check
+// window comes last (its area, work and wanted spots as the program has them): placed one by
+// one, the check window finds no room, though there is for all four.
+TEST(ArrangeClear, FourWindowsOnTheWideScreen) {
+  const Spot area{0, 0, 1329, 728};
+  const std::vector<Spot> work = {{0, 0, 767, 27}, {570, 27, 188, 456}, {113, 27, 453, 453}};
+  const std::vector<Shrinkable> windows = {{{764, 360, 322, 547}, 322, 205},  // solution
+                                           {{133, 50, 333, 304}, 333, 173},   // graph settings
+                                           {{249, 27, 310, 179}, 310, 179},   // about
+                                           {{0, 27, 568, 668}, 426, 453}};    // check
+  std::vector<Spot> taken = work;
+  for (size_t i = 0; i + 1 < windows.size(); ++i)
+    taken.push_back(FittedPlace(windows[i].spot, windows[i].smallestWidth,
+                                windows[i].smallestHeight, area, taken, 6));
+  const Spot checkAlone = FittedPlace(windows.back().spot, 426, 453, area, taken, 6);
+  EXPECT_TRUE(std::any_of(taken.begin(), taken.end(),
+                          [&](const Spot& t) { return t.Overlaps(checkAlone); }));
+
+  const auto placed = ArrangeClear(windows, area, work, 6);
+  ASSERT_TRUE(placed);
+  for (size_t i = 0; i < windows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Spot& spot = (*placed)[i];
+    EXPECT_TRUE(spot.Inside(area));
+    EXPECT_GE(spot.width, windows[i].smallestWidth);
+    EXPECT_GE(spot.height, windows[i].smallestHeight);
+    EXPECT_LE(spot.width, windows[i].spot.width);
+    EXPECT_LE(spot.height, windows[i].spot.height);
+    for (const Spot& w : work) EXPECT_FALSE(spot.Overlaps(w));
+    for (size_t j = i + 1; j < windows.size(); ++j) EXPECT_FALSE(spot.Overlaps((*placed)[j]));
+  }
 }
 
 }  // namespace

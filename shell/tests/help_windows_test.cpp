@@ -9,12 +9,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextList>
 #include <QUrl>
 #include <string>
 #include <vector>
@@ -453,6 +455,43 @@ TEST(HelpPageWindow, ShowsThePageRightToLeft) {
   EXPECT_TRUE(text.contains(QString::fromUtf8("زنبار")));
   EXPECT_EQ(window.Page().textCursor().position(), 0);
   EXPECT_EQ(window.Page().document()->firstBlock().textDirection(), Qt::RightToLeft);
+}
+
+// In Arabic-Indic digits the program's window numbers the page's lists in them, as text, and
+// shows no numbers of Qt's own in 0–9; in Western digits Qt numbers them.
+TEST(HelpPageWindow, NumbersItsListsInTheChosenDigits) {
+  auto& digits = entry::ui::ShownDigits::Setting();
+  const QString file = entry::ui::ProgramFile(kHelpPageFile);
+  const auto contents = [](HelpPageWindow& window) {
+    QStringList items;
+    for (QTextBlock block = window.Page().document()->begin(); block.isValid();
+         block = block.next())
+      if (block.textList() && block.textList()->format().style() != QTextListFormat::ListDisc)
+        items << block.text()
+                     .remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")))
+                     .trimmed();
+    return items;
+  };
+  digits.Choose(entry::Digits::ArabicIndic);
+  HelpPageWindow window;
+  window.ShowPage(file);
+  const QStringList arabicIndic = contents(window);
+  const QTextBlock first = window.Page().document()->findBlock(
+      window.Page().document()->toPlainText().indexOf(QString::fromUtf8("البداية واختيار")));
+  ASSERT_TRUE(first.textList());
+  const QTextListFormat::Style arabicIndicStyle = first.textList()->format().style();
+  const bool firstIsLink = first.begin().fragment().charFormat().isAnchor();
+  digits.Choose(entry::Digits::Western);
+  const QStringList western = contents(window);
+
+  ASSERT_EQ(arabicIndic.size(), 13);
+  EXPECT_EQ(FromQt(arabicIndic[0]), "١. البداية واختيار القسم");
+  EXPECT_EQ(FromQt(arabicIndic[9]), "١٠. الحفظ والصورة والتقرير");
+  EXPECT_EQ(FromQt(arabicIndic[12]), "١٣. للمعلمين");
+  EXPECT_NE(arabicIndicStyle, QTextListFormat::ListDecimal);
+  EXPECT_FALSE(firstIsLink) << "the number is not part of the item's link";
+  ASSERT_EQ(western.size(), 13);
+  EXPECT_EQ(FromQt(western[0]), "البداية واختيار القسم");
 }
 
 // The page's band is drawn whole, its title clear of the window's edge, in the program's window

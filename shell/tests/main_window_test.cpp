@@ -333,10 +333,18 @@ TEST_F(MainWindowTest, ChooserComesBackAndSettingsCloseOnOk) {
 
   window.RunMenuItem("mnusetb");
   ASSERT_TRUE(window.IsLoaded(WindowId::GraphSettingsWindow));
-  EXPECT_EQ(window.Frame(WindowId::GraphSettingsWindow)->pos(), QPoint(133, 50));
-  QTest::mouseClick(
-      window.Frame(WindowId::GraphSettingsWindow)->widget()->findChild<QPushButton*>("Command2"),
-      Qt::LeftButton);
+  // Designed over the sheet: just below it instead, keeping its left, made shorter to fit the
+  // room there, its OK button still inside it.
+  EXPECT_EQ(window.Frame(WindowId::GraphSettingsWindow)->pos(), QPoint(133, 486));
+  QWidget* settings = window.Frame(WindowId::GraphSettingsWindow)->widget();
+  auto* ok = settings->findChild<QPushButton*>("Command2");
+  const QMdiSubWindow* frame = window.Frame(WindowId::GraphSettingsWindow);
+  EXPECT_TRUE(frame->contentsRect().contains(QRect(ok->mapTo(frame, QPoint(0, 0)), ok->size())));
+  EXPECT_LT(settings->height(), 288);
+  EXPECT_FALSE(window.Frame(WindowId::GraphSettingsWindow)
+                   ->geometry()
+                   .intersects(window.Frame(WindowId::SheetWindow)->geometry()));
+  QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_FALSE(window.IsLoaded(WindowId::GraphSettingsWindow));
 }
 
@@ -599,6 +607,69 @@ TEST(CheckItem, DisabledInTheOrderedPairOnly) {
     EXPECT_EQ(window.MenuAction("mnucheck")->isEnabled(), section.checkProblem != nullptr);
   }
   EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace zanbar::shell::ui
+
+namespace zanbar::shell::ui {
+namespace {
+
+// The solution, the check window, the graph settings and the about window opened beside the
+// two-equation section's work in every order. On the 1280 × 1024 and 1366 × 768 screens none
+// covers the sheet, the strip, the entry window or another. On the 1024 × 768 one the check
+// window has no room at its smallest (426 × 453 with its frame): right of the entry window are
+// 223 pixels across, below the sheet 242 down. It alone covers the work; the others stand clear
+// of the work, over it where nothing else is left.
+TEST(WindowPlacement, FourWindowsBesideTheWorkInEveryOrder) {
+  const struct {
+    QSize size;
+    bool room;
+  } screens[] = {{{1280, 1002}, true}, {{1366, 746}, true}, {{1024, 746}, false}};
+  const WindowId beside[] = {WindowId::SolutionWindow, WindowId::CheckWindow,
+                             WindowId::GraphSettingsWindow, WindowId::AboutWindow};
+  const char* const values[] = {"2", "1", "5", "1", "-1", "1"};
+  const sections::Section& section = *sections::FindSection(system::kCommand);
+  for (const auto& screen : screens) {
+    std::vector<size_t> order = {0, 1, 2, 3};
+    do {
+      std::string name = std::to_string(screen.size.width());
+      for (size_t one : order) name += " " + std::string(WindowName(beside[one]));
+      SCOPED_TRACE(name);
+      entry::testing::RecordingMessages messages;
+      MainWindow window(&messages);
+      window.resize(screen.size);
+      window.show();
+      window.Load();
+      window.Choose(section, false);
+      auto* entry = window.Entry(EntryWindowOf(section));
+      for (size_t box = 0; box < std::size(values); ++box)
+        entry->SetText(system::kCoefficientBoxes[box], values[box]);
+      for (size_t one : order) {
+        if (beside[one] == WindowId::SolutionWindow)
+          QTest::mouseClick(qobject_cast<QPushButton*>(entry->Control(system::kSolveButton)),
+                            Qt::LeftButton);
+        if (beside[one] == WindowId::CheckWindow) window.RunMenuItem("mnucheck");
+        if (beside[one] == WindowId::GraphSettingsWindow) window.RunMenuItem("mnusetb");
+        if (beside[one] == WindowId::AboutWindow) window.RunMenuItem("mnuinfo");
+      }
+      const QRect area = window.Frame(WindowId::SheetWindow)->mdiArea()->viewport()->rect();
+      for (WindowId one : beside) {
+        ASSERT_TRUE(window.IsLoaded(one));
+        const QRect place = window.Frame(one)->geometry();
+        EXPECT_TRUE(area.contains(place));
+        const bool mayCover = !screen.room && one == WindowId::CheckWindow;
+        for (WindowId work : {WindowId::SheetWindow, WindowId::StripWindow, EntryWindowOf(section)})
+          EXPECT_TRUE(mayCover || !place.intersects(window.Frame(work)->geometry()))
+              << WindowName(one) << " over " << WindowName(work);
+        if (!screen.room) continue;
+        for (WindowId other : beside) {
+          EXPECT_TRUE(other == one || !place.intersects(window.Frame(other)->geometry()))
+              << WindowName(one) << " over " << WindowName(other);
+        }
+      }
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "check/ui/check_window.h"
 #include "entry/core/reading_order.h"
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "graph/ui/strip_window.h"
 #include "output/ui/solution_window.h"
 #include "sections/common/tests/fake_ports.h"
@@ -76,7 +77,7 @@ QString InArabicIndic(const QString& text) {
   return out;
 }
 
-bool IsMark(QChar c) { return (c >= u'\u2066' && c <= u'\u2069') || c.isSpace(); }
+bool IsMark(QChar c) { return (c >= u'\u2066' && c <= u'\u2069') || c == u'\u200E' || c.isSpace(); }
 
 // The characters of the text from left to right by where their glyphs stand.
 QString Seen(const QString& text, const QFont& font) {
@@ -155,6 +156,61 @@ TEST(ReadingOrder, EverySurfaceShowsNumbersAsTheyAreRead) {
                   FromQt(digits == Digits::Western ? seen : InArabicIndic(seen)));
       }
   }
+}
+
+// What the pupil types into a number box, and what a reader sees of it in the box: the same
+// as the preview under it shows, worked out by hand as above.
+const Case kTypedCases[] = {
+    {"-1", "1-"},
+    {"2.5", "2.5"},
+    {"-1.5E+3", "1.5E+3-"},
+    {"1E-5", "1E-5"},
+    {"2.5e3", "2.5e3"},
+    {"-0.25E-12", "0.25E-12-"},
+    {"1.234568E+07", "1.234568E+07"},
+    {"-7e+1", "7e+1-"},
+};
+
+// The same text with every other digit in the Arabic-Indic form: typed in both kinds at once.
+QString Mixed(const QString& text) {
+  QString out = text;
+  bool other = false;
+  for (QChar& c : out)
+    if (c >= u'0' && c <= u'9' && (other = !other)) c = QChar(u'\u0660' + (c.unicode() - u'0'));
+  return out;
+}
+
+// Every number box, in either digits setting, typed in either kind or both: the box shows the
+// number as the preview does.
+TEST(ReadingOrder, NumberBoxesShowTypedNumbersAsThePreviewDoes) {
+  sections::testing::FakePorts fakes;
+  auto& setting = entry::ui::ShownDigits::Setting();
+  int boxes = 0;
+  for (const auto& section : sections::AllSections()) {
+    sections::ui::EntryWindow window(section.makeForm(), fakes.ports);
+    for (auto* box : window.findChildren<QLineEdit*>()) {
+      if (box->isReadOnly()) continue;
+      ++boxes;
+      SCOPED_TRACE(std::string(section.command) + " " + FromQt(box->objectName()) + " (" +
+                   FromQt(QFontInfo(box->font()).family()) + ")");
+      for (const Digits digits : {Digits::Western, Digits::ArabicIndic}) {
+        setting.Choose(digits);
+        for (const Case& c : kTypedCases) {
+          const QString western = QString::fromUtf8(c.text);
+          for (const QString& typed : {western, InArabicIndic(western), Mixed(western)}) {
+            SCOPED_TRACE(FromQt(typed) + (digits == Digits::Western ? " in 0-9" : " in ٠-٩"));
+            box->setText(typed);
+            const QString seen = QString::fromUtf8(c.seen);
+            EXPECT_EQ(FromQt(Seen(box->text(), box->font())),
+                      FromQt(digits == Digits::Western ? seen : InArabicIndic(seen)));
+            EXPECT_EQ(window.Text(FromQt(box->objectName())), c.text) << "read back as typed";
+          }
+        }
+      }
+    }
+  }
+  setting.Choose(Digits::Western);
+  EXPECT_GT(boxes, 10);
 }
 
 // A second table, written apart from the program by someone who never read this code: the

@@ -8,8 +8,10 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextList>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <string>
 
 #include "entry/ui/program_files.h"
 #include "entry/ui/qt_text.h"
@@ -17,6 +19,28 @@
 
 namespace zanbar::shell::ui {
 namespace {
+
+// Qt numbers a list only in 0–9: in Arabic-Indic digits each numbered list gets its numbers as
+// text at the start of its items, in the style of the text around them, and no numbers of its own.
+void NumberListsInArabicIndic(QTextDocument& document) {
+  QList<QTextList*> lists;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (QTextList* list = block.textList();
+        list && list->format().style() == QTextListFormat::ListDecimal && !lists.contains(list))
+      lists.append(list);
+  for (QTextList* list : lists) {
+    const int items = list->count();
+    for (int item = 0; item < items; ++item) {
+      const QTextBlock block = list->item(item);
+      QTextCursor cursor(block);
+      cursor.insertText(entry::ui::Shown(std::to_string(item + 1) + ".") + QChar(u' '),
+                        block.charFormat());
+    }
+    QTextListFormat format = list->format();
+    format.setStyle(QTextListFormat::ListStyleUndefined);
+    list->setFormat(format);
+  }
+}
 
 // The page read within caps, like every file the program reads (a page that cannot be read
 // shows why instead), with its numbers shown as the program's windows show them.
@@ -36,6 +60,8 @@ class ShownPageBrowser : public QTextBrowser {
       cursor.setPosition(block.position());
       cursor.setBlockFormat(format);
     }
+    if (entry::ui::ShownDigits::Setting().Current() == entry::Digits::ArabicIndic)
+      NumberListsInArabicIndic(*document());
   }
 
   QVariant loadResource(int type, const QUrl& name) override {

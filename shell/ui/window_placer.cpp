@@ -87,6 +87,11 @@ void WindowPlacer::KeepClearOfWork(WindowId window) {
     // Its lines wrap: three quarters of its width still read.
     smallest.setWidth(frame->width() * 3 / 4);
   }
+  if (window == WindowId::GraphSettingsWindow) {
+    smallest.setHeight(frame->height() - frame->widget()->height() +
+                       graph::ui::GraphSettingsWindow::SmallestHeight());
+    frame->widget()->setMinimumHeight(graph::ui::GraphSettingsWindow::SmallestHeight());
+  }
   FitClear(*frame, wanted, smallest);
 }
 
@@ -114,15 +119,16 @@ bool StandsClear(const Spot& place, const Spot& area, const std::vector<Spot>& t
 
 void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest) {
   for (WindowId window : kBesideTheWork)
-    if (Frame(window) == &frame) smallest_[window] = smallest;
-  std::vector<Spot> taken;
+    if (Frame(window) == &frame) wanted_[window] = {wanted, smallest};
+  std::vector<Spot> taken = OwnWindowsOver(&frame);
   for (QMdiSubWindow* other : area_.subWindowList())
     if (other != &frame && other->isVisible()) taken.push_back(SpotOf(other->geometry()));
   const Spot area = SpotOf(area_.viewport()->rect());
   const Spot place = FittedPlace(wanted, smallest.width(), smallest.height(), area, taken, kGap);
   if (!(place == wanted && StandsClear(place, area, taken))) {
     // A window already beside the work gives up room where that leaves more.
-    for (const auto& [window, itsSmallest] : smallest_) {
+    for (const auto& [window, itsWanted] : wanted_) {
+      const QSize& itsSmallest = itsWanted.smallest;
       QMdiSubWindow* present = Frame(window);
       if (!present || present == &frame || !present->isVisible()) continue;
       const Spot presentSpot = SpotOf(present->geometry());
@@ -137,8 +143,57 @@ void WindowPlacer::FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smal
       MoveFrame(*present, shared.present);
       return MoveFrame(frame, shared.incoming);
     }
+    if (!StandsClear(place, area, taken)) {
+      if (const auto arranged = ArrangeWithTheOthers(wanted, smallest, &frame))
+        return MoveFrame(frame, *arranged);
+      // Where it must cover something, it covers other windows beside the work, not the work.
+      std::vector<Spot> work = OwnWindowsOver(&frame);
+      for (QMdiSubWindow* other : area_.subWindowList())
+        if (other != &frame && other->isVisible() && !IsBesideTheWork(other))
+          work.push_back(SpotOf(other->geometry()));
+      const Spot overOthers =
+          FittedPlace(wanted, smallest.width(), smallest.height(), area, work, kGap);
+      if (StandsClear(overOthers, area, work)) return MoveFrame(frame, overOthers);
+    }
   }
   MoveFrame(frame, place);
+}
+
+std::optional<Spot> WindowPlacer::ArrangeWithTheOthers(const Spot& wanted, QSize smallest,
+                                                       const QWidget* incoming) {
+  std::vector<Shrinkable> windows;
+  std::vector<QMdiSubWindow*> frames;
+  for (const auto& [window, itsWanted] : wanted_) {
+    QMdiSubWindow* present = Frame(window);
+    if (!present || present == incoming || !present->isVisible()) continue;
+    windows.push_back({itsWanted.spot, itsWanted.smallest.width(), itsWanted.smallest.height()});
+    frames.push_back(present);
+  }
+  if (windows.empty()) return std::nullopt;
+  windows.push_back({wanted, smallest.width(), smallest.height()});
+  std::vector<Spot> work = OwnWindowsOver(incoming);
+  for (QMdiSubWindow* other : area_.subWindowList())
+    if (other != incoming && other->isVisible() &&
+        std::find(frames.begin(), frames.end(), other) == frames.end())
+      work.push_back(SpotOf(other->geometry()));
+  const auto arranged = ArrangeClear(windows, SpotOf(area_.viewport()->rect()), work, kGap);
+  if (!arranged) return std::nullopt;
+  for (size_t i = 0; i < frames.size(); ++i) MoveFrame(*frames[i], (*arranged)[i]);
+  return arranged->back();
+}
+
+bool WindowPlacer::IsBesideTheWork(const QMdiSubWindow* frame) const {
+  return std::any_of(std::begin(kBesideTheWork), std::end(kBesideTheWork),
+                     [&](WindowId window) { return Frame(window) == frame; });
+}
+
+std::vector<Spot> WindowPlacer::OwnWindowsOver(const QWidget* except) const {
+  std::vector<Spot> spots;
+  const QPoint origin = area_.viewport()->mapToGlobal(QPoint(0, 0));
+  for (QWidget* own : area_.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (own != except && own->windowType() == Qt::Window && own->isVisible())
+      spots.push_back(SpotOf(own->frameGeometry().translated(-origin)));
+  return spots;
 }
 
 void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {
@@ -148,6 +203,9 @@ void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {
   for (QMdiSubWindow* frame : area_.subWindowList())
     if (frame->isVisible())
       taken.push_back(SpotOf({area_.viewport()->mapToGlobal(frame->pos()), frame->size()}));
+  const QPoint origin = area_.viewport()->mapToGlobal(QPoint(0, 0));
+  for (const Spot& own : OwnWindowsOver(&window))
+    taken.push_back({own.left + origin.x(), own.top + origin.y(), own.width, own.height});
   // And the main window's menus and toolbar, which the pupil reaches for.
   for (QWidget* bar : area_.window()->findChildren<QWidget*>())
     if ((qobject_cast<QToolBar*>(bar) || qobject_cast<QMenuBar*>(bar)) && bar->isVisible())
@@ -162,9 +220,20 @@ void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {
   const int acrossFrame = frame.left() + frame.right(), downFrame = frame.top() + frame.bottom();
   const Spot wanted{inner.left() - frame.left(), inner.top() - frame.top(),
                     inner.width() + acrossFrame, inner.height() + downFrame};
-  const Spot place =
-      FittedPlace(wanted, smallest.width() + acrossFrame, smallest.height() + downFrame,
-                  SpotOf(screen->availableGeometry()), taken, kGap);
+  const QSize smallestFramed(smallest.width() + acrossFrame, smallest.height() + downFrame);
+  Spot place = FittedPlace(wanted, smallestFramed.width(), smallestFramed.height(),
+                           SpotOf(screen->availableGeometry()), taken, kGap);
+  // Where it would cover the windows beside the work, they make room with it, in the area.
+  if (!StandsClear(place, SpotOf(screen->availableGeometry()), taken)) {
+    Spot inArea = wanted;
+    inArea.left -= origin.x();
+    inArea.top -= origin.y();
+    if (auto arranged = ArrangeWithTheOthers(inArea, smallestFramed, &window)) {
+      place = *arranged;
+      place.left += origin.x();
+      place.top += origin.y();
+    }
+  }
   // Given as the window's own area, which every window manager takes alike.
   window.setGeometry(place.left + frame.left(), place.top + frame.top(), place.width - acrossFrame,
                      place.height - downFrame);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
 #include <QUrl>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "entry/core/form_design.h"
 #include "sections/common/core/entry_form.h"
@@ -96,7 +99,9 @@ class WindowPlacer {
   void FitSolution();
   // A window of its own over the main window (the worksheet, the help page): moved clear of
   // the child windows on the screen where there is room, made smaller down to the smallest
-  // size before it covers them, and never beyond the screen.
+  // size before it covers them, and never beyond the screen. Where its smallest size finds no
+  // room, the windows beside the work are placed afresh with it inside the main window's area
+  // (ArrangeWithTheOthers), where that leaves them all clear.
   void PlaceClearOfTheWork(QWidget& window, QSize smallest);
 
  private:
@@ -106,16 +111,32 @@ class WindowPlacer {
   // other windows at the largest size down to the smallest that has one; the content takes
   // the room left inside. Never beyond the area.
   // Where no size down to the smallest stands clear, a window already beside the work that
-  // may be smaller gives up room first, and the two share it.
+  // may be smaller gives up room first, and the two share it; failing that, all the windows
+  // beside the work are placed afresh with it. Where it must still cover something, it covers
+  // other windows beside the work rather than the work.
   void FitClear(QMdiSubWindow& frame, const Spot& wanted, QSize smallest);
   void FitSolution(const Spot& preferred);
+  // Where a window at the wanted spot, of the smallest size given, finds no clear spot: the
+  // windows beside the work placed afresh with it (ArrangeClear), in the area's pixels, and
+  // its own spot; nothing, and no window moved, where they cannot all stand clear.
+  std::optional<Spot> ArrangeWithTheOthers(const Spot& wanted, QSize smallest,
+                                           const QWidget* incoming);
+  // The program's windows of their own on the screen (the help page, the worksheet) but this
+  // one, in the area's pixels.
+  std::vector<Spot> OwnWindowsOver(const QWidget* except) const;
+  bool IsBesideTheWork(const QMdiSubWindow* frame) const;
   int ScreenWidthTwips() const;
 
   QMdiArea& area_;
   Requests requests_;
   ChildWindows windows_;
-  // The smallest size of each window placed beside the work, as its frame.
-  std::map<WindowId, QSize> smallest_;
+  // The size each window placed beside the work wants, at the place it wants, and its smallest
+  // size, as its frame.
+  struct Wanted {
+    Spot spot;
+    QSize smallest;
+  };
+  std::map<WindowId, Wanted> wanted_;
 };
 
 }  // namespace zanbar::shell::ui

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "entry/ui/qt_text.h"
+#include "entry/ui/shown_numbers.h"
 #include "sections/common/tests/fake_ports.h"
 #include "sections/linear/core/linear_design.h"
 #include "sections/linear/core/linear_section.h"
@@ -205,6 +206,53 @@ TEST(EntryWindow, NumberBoxesReadRightToLeftLikeThePreview) {
   const QImage asBuilt = box->grab().toImage();
   EXPECT_NE(asBuilt, drawnSetTo(Qt::Key_Direction_L));
   EXPECT_EQ(asBuilt, drawnSetTo(Qt::Key_Direction_R));
+}
+
+// An exponent in Arabic-Indic digits keeps its sign with a mark the pupil never meets: the text
+// reads back as typed, the cursor never stops on the mark, and deleting beside it deletes what
+// the pupil sees there.
+TEST(EntryWindow, AnExponentInArabicIndicDigitsIsEditedAsItIsSeen) {
+  auto& digits = entry::ui::ShownDigits::Setting();
+  digits.Choose(entry::Digits::ArabicIndic);
+  testing::FakePorts fakes;
+  EntryWindow window(FindSection(linear::kCommand)->makeForm(), fakes.ports);
+  window.show();
+  auto* box = qobject_cast<QLineEdit*>(window.Control(linear::kCoefficientA));
+  box->clear();
+  box->setFocus();
+  QTest::keyClicks(box, "-1.5E+3");
+  const QString mark(QChar(0x200E));
+  EXPECT_EQ(FromQt(box->text()), "-١٫٥E+" + FromQt(mark) + "٣");
+  EXPECT_EQ(window.Text(linear::kCoefficientA), "-1.5E+3");
+  EXPECT_EQ(box->cursorPosition(), box->text().size());
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_EQ(window.Text(linear::kCoefficientA), "-1.5E+");
+  QTest::keyClicks(box, "4");
+  EXPECT_EQ(window.Text(linear::kCoefficientA), "-1.5E+4");
+
+  // Between the sign and the mark, then onto the mark: past the digit, or back before it.
+  box->setCursorPosition(6);
+  box->setCursorPosition(7);
+  EXPECT_EQ(box->cursorPosition(), 8);
+  box->setCursorPosition(7);
+  EXPECT_EQ(box->cursorPosition(), 6);
+  QTest::keyClick(box, Qt::Key_Delete);
+  EXPECT_EQ(window.Text(linear::kCoefficientA), "-1.5E+");
+  QKeyEvent arabicIndicThree(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("٣"));
+  QApplication::sendEvent(box, &arabicIndicThree);
+  EXPECT_EQ(window.Text(linear::kCoefficientA), "-1.5E+3");
+  EXPECT_EQ(box->cursorPosition(), box->text().size());
+  box->setCursorPosition(6);
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_EQ(window.Text(linear::kCoefficientA), "-1.5E3");
+  EXPECT_FALSE(box->text().contains(mark));
+
+  // In Western digits the exponent needs no mark.
+  window.SetText(linear::kCoefficientA, "2.5e-3");
+  EXPECT_EQ(FromQt(box->text()), "٢٫٥e-" + FromQt(mark) + "٣");
+  digits.Choose(entry::Digits::Western);
+  EXPECT_EQ(FromQt(box->text()), "2.5e-3");
+  EXPECT_EQ(window.Text(linear::kCoefficientA), "2.5e-3");
 }
 
 }  // namespace

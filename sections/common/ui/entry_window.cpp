@@ -101,15 +101,32 @@ void ShowWholeNumber(QLineEdit& box, const QFont& designed) {
   }
 }
 
-// A box the pupil types into shows its digits in the chosen kind, whichever kind was typed;
-// each digit keeps its place, so the cursor stays where it was.
+const QChar kLeftToRightMark(0x200E);
+
+// A box the pupil types into shows its digits in the chosen kind, whichever kind was typed, with
+// the marks that keep an exponent in its place (ForTypingBox); the cursor stays after the same
+// characters, before any mark there.
 bool ShowChosenDigits(QLineEdit& box) {
-  const QString shown = entry::ui::WithShownDigits(box.text());
-  if (shown == box.text()) return false;
-  const int cursor = box.cursorPosition();
+  const QString typed = box.text();
+  const QString shown = entry::ui::ShownInTypingBox(typed);
+  if (shown == typed) return false;
+  qsizetype before = 0;
+  for (qsizetype i = 0; i < box.cursorPosition(); ++i) before += typed[i] != kLeftToRightMark;
+  qsizetype cursor = 0;
+  for (; cursor < shown.size() && before > 0; ++cursor) before -= shown[cursor] != kLeftToRightMark;
   box.setText(shown);
-  box.setCursorPosition(cursor);
+  box.setCursorPosition(static_cast<int>(cursor));
   return true;
+}
+
+// A mark has no width: the cursor never stops after one, where it would stand where it stood
+// before it. Stepping over a mark from just before it goes on past the digit after it.
+void StepOverMark(QLineEdit& box, int from, int to) {
+  if (box.hasSelectedText() || to <= 0 || to > box.text().size() ||
+      box.text()[to - 1] != kLeftToRightMark)
+    return;
+  box.setCursorPosition(from == to - 1 ? std::min(to + 1, static_cast<int>(box.text().size()))
+                                       : to - 1);
 }
 
 // The installed fonts run wider than the designed ones: a button's caption is condensed to fit.
@@ -205,6 +222,8 @@ QWidget* EntryWindow::MakeControl(const entry::ControlDesign& design) {
       connect(box, &QLineEdit::textChanged, this, [this, box, name] {
         if (!ShowChosenDigits(*box)) form_->TextChanged(*this, name);
       });
+      connect(box, &QLineEdit::cursorPositionChanged, box,
+              [box](int from, int to) { StepOverMark(*box, from, to); });
     } else {
       lockedTexts_.emplace(name, design.text);
       box->setText(entry::ui::Shown(design.text));
@@ -287,14 +306,14 @@ void EntryWindow::Unload() { form_->Unload(ports_); }
 // handlers read the same text whichever digits are shown.
 std::string EntryWindow::Text(std::string_view box) const {
   if (auto locked = lockedTexts_.find(box); locked != lockedTexts_.end()) return locked->second;
-  return entry::WesternDigits(entry::ui::FromQt(Box(box)->text()));
+  return entry::WesternDigits(entry::ui::FromQt(Box(box)->text().remove(kLeftToRightMark)));
 }
 
 void EntryWindow::SetText(std::string_view box, std::string_view text) {
   auto locked = lockedTexts_.find(box);
   if (locked == lockedTexts_.end()) {
     // textChanged runs the change handler when the text differs, as typing does.
-    Box(box)->setText(entry::ui::WithShownDigits(ToQt(text)));
+    Box(box)->setText(entry::ui::ShownInTypingBox(ToQt(text)));
     return;
   }
   if (locked->second == text) return;
@@ -352,7 +371,18 @@ bool EntryWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  const QString typed = static_cast<QKeyEvent*>(event)->text();
+  const auto* press = static_cast<QKeyEvent*>(event);
+  if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->hasSelectedText()) {
+    // Deleting next to a mark deletes the character beyond it, as the pupil sees it.
+    const QString& text = box->text();
+    const int at = box->cursorPosition();
+    const QSignalBlocker quiet(box);
+    if (press->key() == Qt::Key_Delete && at < text.size() && text[at] == kLeftToRightMark)
+      box->setCursorPosition(at + 1);
+    if (press->key() == Qt::Key_Backspace && at > 0 && text[at - 1] == kLeftToRightMark)
+      box->setCursorPosition(at - 1);
+  }
+  const QString typed = press->text();
   if (typed.isEmpty()) return false;
   const auto name = entry::ui::FromQt(watched->property("control").toString());
   const char32_t key = typed.toUcs4().value(0);

@@ -229,8 +229,8 @@ void MainWindow::ShowHelpInProgram(const QString& page) {
   if (!helpPage_) helpPage_ = new HelpPageWindow(this);
   helpPage_->ShowPage(page);
   helpPage_->show();
-  // A page stays readable down to this width.
-  placer_.PlaceClearOfTheWork(*helpPage_, {480, 400});
+  // A page stays readable down to this size: it scrolls.
+  placer_.PlaceClearOfTheWork(*helpPage_, {400, 200});
   helpPage_->raise();
   helpPage_->activateWindow();
 }

@@ -199,17 +199,22 @@ std::vector<Spot> WindowPlacer::OwnWindowsOver(const QWidget* except) const {
 void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {
   const QScreen* screen = area_.screen();
   if (!screen) return;
-  std::vector<Spot> taken;
+  // What it must stand clear of; the work (what is not a window beside it) on its own too.
+  std::vector<Spot> taken, work;
   for (QMdiSubWindow* frame : area_.subWindowList())
-    if (frame->isVisible())
+    if (frame->isVisible()) {
       taken.push_back(SpotOf({area_.viewport()->mapToGlobal(frame->pos()), frame->size()}));
+      if (!IsBesideTheWork(frame)) work.push_back(taken.back());
+    }
   const QPoint origin = area_.viewport()->mapToGlobal(QPoint(0, 0));
   for (const Spot& own : OwnWindowsOver(&window))
     taken.push_back({own.left + origin.x(), own.top + origin.y(), own.width, own.height});
   // And the main window's menus and toolbar, which the pupil reaches for.
   for (QWidget* bar : area_.window()->findChildren<QWidget*>())
-    if ((qobject_cast<QToolBar*>(bar) || qobject_cast<QMenuBar*>(bar)) && bar->isVisible())
+    if ((qobject_cast<QToolBar*>(bar) || qobject_cast<QMenuBar*>(bar)) && bar->isVisible()) {
       taken.push_back(SpotOf({bar->mapToGlobal(QPoint(0, 0)), bar->size()}));
+      work.push_back(taken.back());
+    }
   // The window manager's frame around the window, once it is known; a usual one before.
   const QRect outer = window.frameGeometry(), inner = window.geometry();
   const QMargins frame =
@@ -232,6 +237,11 @@ void WindowPlacer::PlaceClearOfTheWork(QWidget& window, QSize smallest) {
       place = *arranged;
       place.left += origin.x();
       place.top += origin.y();
+    } else {
+      // Where it must cover something, it covers windows beside the work, not the work.
+      const Spot overOthers = FittedPlace(wanted, smallestFramed.width(), smallestFramed.height(),
+                                          SpotOf(screen->availableGeometry()), work, kGap);
+      if (StandsClear(overOthers, SpotOf(screen->availableGeometry()), work)) place = overOthers;
     }
   }
   // Given as the window's own area, which every window manager takes alike.

@@ -142,12 +142,14 @@ std::map<std::string, QFont> SurfaceFonts() {
   return fonts;
 }
 
-TEST(ReadingOrder, EverySurfaceShowsNumbersAsTheyAreRead) {
+// Each case shown on each surface in both digits reads as worked out.
+template <typename Cases>
+void ExpectEverySurfaceShowsAsRead(const Cases& cases) {
   const std::map<std::string, QFont> fonts = SurfaceFonts();
   ASSERT_GT(fonts.size(), 10u);
   for (const auto& [surface, font] : fonts) {
     SCOPED_TRACE(surface + " (" + FromQt(QFontInfo(font).family()) + ")");
-    for (const Case& c : kCases)
+    for (const Case& c : cases)
       for (const Digits digits : {Digits::Western, Digits::ArabicIndic}) {
         SCOPED_TRACE(std::string(c.text) + (digits == Digits::Western ? " 0-9" : " ٠-٩"));
         const QString shown = ToQt(entry::ForDisplay(c.text, digits));
@@ -157,6 +159,8 @@ TEST(ReadingOrder, EverySurfaceShowsNumbersAsTheyAreRead) {
       }
   }
 }
+
+TEST(ReadingOrder, EverySurfaceShowsNumbersAsTheyAreRead) { ExpectEverySurfaceShowsAsRead(kCases); }
 
 // What the pupil types into a number box, and what a reader sees of it in the box: the same
 // as the preview under it shows, worked out by hand as above.
@@ -235,18 +239,7 @@ std::vector<Case> WrittenApartCases() {
 TEST(ReadingOrder, TextsWrittenApartShowAsTheyAreRead) {
   const std::vector<Case> cases = WrittenApartCases();
   ASSERT_GE(cases.size(), 80u);
-  const std::map<std::string, QFont> fonts = SurfaceFonts();
-  for (const auto& [surface, font] : fonts) {
-    SCOPED_TRACE(surface + " (" + FromQt(QFontInfo(font).family()) + ")");
-    for (const Case& c : cases)
-      for (const Digits digits : {Digits::Western, Digits::ArabicIndic}) {
-        SCOPED_TRACE(std::string(c.text) + (digits == Digits::Western ? " 0-9" : " ٠-٩"));
-        const QString shown = ToQt(entry::ForDisplay(c.text, digits));
-        const QString seen = QString::fromUtf8(c.seen);
-        EXPECT_EQ(FromQt(Seen(shown, font)),
-                  FromQt(digits == Digits::Western ? seen : InArabicIndic(seen)));
-      }
-  }
+  ExpectEverySurfaceShowsAsRead(cases);
 }
 
 // A percentage in a right-to-left line: in 0–9 as Arabic texts show such numbers, the sign on

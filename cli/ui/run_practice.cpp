@@ -112,8 +112,7 @@ int RunPractice(const Request& request, char* program) {
     JudgeLine(session, line);
     if (session.NotSaving() != saved) std::cerr << session.NotSaving() << '\n';
   }
-  if (answered)
-    std::cout << (session.Finished() ? check::reasons::kFinished : check::reasons::kNotYet) << '\n';
+  if (answered) std::cout << session.Closing() << '\n';
   PrintMastery(*exercise->section, session.Bars(*exercise->section));
   return session.Finished() ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "check/core/reasons.h"
 #include "entry/core/number_text.h"
 #include "entry/core/windowless_messages.h"
 #include "graph/core/sheet_ops.h"
@@ -159,6 +160,11 @@ std::string PracticeSession::ShowSolution() {
   Store({.kind = progress::EventKind::Solution, .lineNumber = lines_, .text = solution},
         Practised(), Step::Helped);
   return solution;
+}
+
+std::string PracticeSession::Closing() const {
+  if (checker_) return checker_->Closing();
+  return std::string(finished_ ? check::reasons::kFinished : check::reasons::kNotYet);
 }
 
 bool PracticeSession::Click(double x, double y) {

@@ -58,6 +58,9 @@ class PracticeSession {
   bool Click(double x, double y);
   // The working reached the answer (or the click placed the point).
   bool Finished() const { return finished_; }
+  // The closing line, as the check command gives it for the same lines: praise only for a
+  // working that reached the answer with no wrong or unreadable line.
+  std::string Closing() const;
 
   // The section's skills and their mastery, in the table's order.
   std::vector<SkillBar> Bars(const sections::Section& section) const;

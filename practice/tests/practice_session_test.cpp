@@ -34,6 +34,21 @@ class ScriptedPupil : public ::testing::Test {
   PracticeSession session{&store, "سارة"};
 };
 
+// The closing line is the check command's for the same lines: a working that reaches the answer
+// after a wrong line is not praised as one without.
+TEST_F(ScriptedPupil, ClosesAsTheCheckDoes) {
+  session.Begin(LinearExercise({"6", "-7", "29"}));
+  EXPECT_EQ(session.Closing(), check::reasons::kNotYet);
+  EXPECT_EQ(session.Line("6س=29-7").mark, check::Mark::Wrong);
+  EXPECT_EQ(session.Line("6س=36").mark, check::Mark::Correct);
+  EXPECT_EQ(session.Line("س=6").mark, check::Mark::Correct);
+  EXPECT_TRUE(session.Finished());
+  EXPECT_EQ(session.Closing(), check::reasons::kFinishedWithSlips);
+  session.Begin(LinearExercise({"2", "3", "7"}));
+  for (const char* line : {"2س=7-3", "2س=4", "س=2"}) session.Line(line);
+  EXPECT_EQ(session.Closing(), check::reasons::kFinished);
+}
+
 TEST_F(ScriptedPupil, BarsMoveAsKnowledgeTracingSays) {
   session.Begin(LinearExercise({"2", "3", "7"}));
   EXPECT_EQ(session.Line("2س=7-3").mark, check::Mark::Correct);

@@ -205,7 +205,9 @@ TEST_F(PracticeWindowTest, TheProgressPageReplaysEachWorkingAndExportsIt) {
   auto& replayed = *page.Replayed();
   ASSERT_EQ(replayed.Exercises()->count(), 1);
   EXPECT_EQ(replayed.Replay()->rowCount(), 1);
-  EXPECT_EQ(replayed.ReplayPlace()->text(), QString::fromUtf8("السطر 1 من 3"));
+  EXPECT_EQ(replayed.ReplayPlace()->text().remove(
+                QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]"))),
+            QString::fromUtf8("السطر 1 من 3"));
   replayed.StepForward();
   replayed.StepForward();
   replayed.StepForward();  // no line beyond the last

@@ -15,6 +15,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
@@ -120,6 +121,26 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
+// The page with each table row's cells in the opposite order.
+QString CellsFromTheRight(const QString& html) {
+  static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"),
+                                      QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression cell(QStringLiteral("<t([hd])[^>]*>.*?</t\\1>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+  QString out;
+  qsizetype done = 0;
+  for (auto rows = row.globalMatch(html); rows.hasNext();) {
+    const auto found = rows.next();
+    QStringList cells;
+    for (auto each = cell.globalMatch(found.captured(1)); each.hasNext();)
+      cells.prepend(each.next().captured());
+    out += html.mid(done, found.capturedStart() - done) + QStringLiteral("<tr>") +
+           cells.join(QString()) + QStringLiteral("</tr>");
+    done = found.capturedEnd();
+  }
+  return out + html.mid(done);
+}
+
 }  // namespace
 
 ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore> store,
@@ -137,7 +158,7 @@ ClassViewWindow::ClassViewWindow(std::unique_ptr<progress::sql::SqlProgressStore
   auto* lockLayout = new QVBoxLayout(lock);
   const bool pinSet = !progress::sql::ProgressSetting(QStringLiteral("teacher-pin")).isEmpty();
   auto* askLabel = new QLabel(pinSet ? QStringLiteral("اكتب رقم المعلم السري:")
-                                     : QStringLiteral("اختر رقمًا سريًا للمعلم (4 إلى 12 رقمًا):"),
+                                     : entry::ui::Shown("اختر رقمًا سريًا للمعلم (4 إلى 12 رقمًا):"),
                               lock);
   pin_ = new QLineEdit(lock);
   pin_->setEchoMode(QLineEdit::Password);
@@ -284,7 +305,7 @@ bool ClassViewWindow::Unlock() {
   const QString kept = progress::sql::ProgressSetting(QStringLiteral("teacher-pin"));
   if (kept.isEmpty()) {
     if (!progress::IsPinShaped(typed)) {
-      pinMessage_->setText(QStringLiteral("الرقم السري من 4 إلى 12 رقمًا"));
+      pinMessage_->setText(entry::ui::Shown("الرقم السري من 4 إلى 12 رقمًا"));
       return false;
     }
     if (pinAgain_->text() != pin_->text()) {
@@ -604,7 +625,9 @@ void ClassViewWindow::PaintPages(QPagedPaintDevice& device) const {
   QTextOption option = document.defaultTextOption();
   option.setTextDirection(Qt::RightToLeft);
   document.setDefaultTextOption(option);
-  document.setHtml(PrintHtml());
+  // Its tables read from the right, as the window's do: Qt's rich text lays a table's columns
+  // out left to right whatever its direction, so each row's cells are given from the right.
+  document.setHtml(CellsFromTheRight(PrintHtml()));
   document.print(&device);
 }
 

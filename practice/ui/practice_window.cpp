@@ -373,9 +373,10 @@ void PracticeWindow::AddLine(const QString& line) {
     hintStage_ = 0;
     hintText_->clear();
   }
-  status_->setText(session_->Finished() ? ToQt(check::reasons::kFinished)
-                                        : ToQt(check::reasons::kNotYet));
-  status_->setStyleSheet(session_->Finished() ? "color: #007000" : "color: #b00000");
+  const std::string closing = session_->Closing();
+  status_->setText(Shown(closing));
+  status_->setStyleSheet(closing == check::reasons::kFinished ? "color: #007000"
+                                                              : "color: #b00000");
   AfterEvent();
 }
 

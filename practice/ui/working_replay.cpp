@@ -102,10 +102,10 @@ void WorkingReplay::SetWorkings(std::vector<progress::StoredExercise> workings) 
   exercises_->blockSignals(true);
   exercises_->clear();
   for (const auto& exercise : workings_)
-    exercises_->addItem(
-        ExerciseTitle(exercise) + QStringLiteral("  ✓ ") +
-        QString::number(std::count_if(exercise.events.begin(), exercise.events.end(),
-                                      [](const auto& event) { return event.mark == "✓"; })));
+    exercises_->addItem(ExerciseTitle(exercise) + QStringLiteral("  ✓ ") +
+                        entry::ui::Shown(std::to_string(
+                            std::count_if(exercise.events.begin(), exercise.events.end(),
+                                          [](const auto& event) { return event.mark == "✓"; }))));
   exercises_->setCurrentRow(workings_.empty() ? -1 : 0);
   exercises_->blockSignals(false);
   shownEvents_ = 1;
@@ -139,7 +139,8 @@ void WorkingReplay::ShowReplay() {
     replay_->setItem(index, 1, mark);
   }
   replay_->scrollToBottom();
-  place_->setText(QString::fromUtf8("السطر %1 من %2").arg(shownEvents_).arg(events.size()));
+  place_->setText(entry::ui::Shown("السطر " + std::to_string(shownEvents_) + " من " +
+                                   std::to_string(events.size())));
 }
 
 void WorkingReplay::StepForward() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any argument list through the command line's parser: a request it accepts names a section
 // that offers the verb (solve, graph or check) and carries exactly that section's number of
-// box texts; a worksheet request names what it makes and where it goes.
+// box texts; a worksheet request names what it makes and where it goes; practice and progress
+// name a pupil, and the progress sub-commands what each needs.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -47,6 +48,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(order.count >= zanbar::worksheet::kFewestExercises &&
                  order.count <= zanbar::worksheet::kMostExercises);
     FUZZ_REQUIRE(order.versions >= 1 && order.versions <= zanbar::worksheet::kMostVersions);
+    return 0;
+  }
+  if (request.kind == Request::Kind::Practice || request.kind == Request::Kind::Progress) {
+    // A pupil named; practice of every section, or of one whose skills are known.
+    FUZZ_REQUIRE(!request.pupil.empty());
+    FUZZ_REQUIRE(request.kind == Request::Kind::Practice || request.section.empty());
+    if (!request.section.empty()) {
+      const auto* section = zanbar::sections::FindSection(request.section);
+      FUZZ_REQUIRE(section != nullptr && section->skills != nullptr);
+    }
+    return 0;
+  }
+  if (request.kind == Request::Kind::ProgressInit) {
+    FUZZ_REQUIRE(!request.service.empty() && !request.database.empty());
+    return 0;
+  }
+  if (request.kind == Request::Kind::ProgressClass) {
+    // One class, and either one pupil or a list of names.
+    FUZZ_REQUIRE(!request.className.empty() && request.className[0] != '-');
+    FUZZ_REQUIRE(request.pupil.empty() != request.nameList.empty());
+    return 0;
+  }
+  if (request.kind == Request::Kind::ProgressExport) {
+    FUZZ_REQUIRE(request.output.size() > 4 &&
+                 (request.output.ends_with(".csv") || request.output.ends_with(".ods")));
     return 0;
   }
   const auto* section = zanbar::sections::FindSection(request.section);

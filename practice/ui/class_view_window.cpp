@@ -15,7 +15,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
@@ -121,24 +120,12 @@ QTableWidgetItem* Cell(const QString& text) {
   return item;
 }
 
-// The page with each table row's cells in the opposite order.
-QString CellsFromTheRight(const QString& html) {
-  static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"),
-                                      QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression cell(QStringLiteral("<t([hd])[^>]*>.*?</t\\1>"),
-                                       QRegularExpression::DotMatchesEverythingOption);
-  QString out;
-  qsizetype done = 0;
-  for (auto rows = row.globalMatch(html); rows.hasNext();) {
-    const auto found = rows.next();
-    QStringList cells;
-    for (auto each = cell.globalMatch(found.captured(1)); each.hasNext();)
-      cells.prepend(each.next().captured());
-    out += html.mid(done, found.capturedStart() - done) + QStringLiteral("<tr>") +
-           cells.join(QString()) + QStringLiteral("</tr>");
-    done = found.capturedEnd();
-  }
-  return out + html.mid(done);
+// A table row of cells given in reading order. Qt's rich text lays a table's columns out left to
+// right whatever its direction, so the cells are written from the right, as the window shows
+// them.
+QString RowFromTheRight(QStringList cells) {
+  std::reverse(cells.begin(), cells.end());
+  return QStringLiteral("<tr>") + cells.join(QString()) + QStringLiteral("</tr>");
 }
 
 }  // namespace
@@ -567,52 +554,59 @@ bool ClassViewWindow::ImportNames(const QString& file) {
 QString ClassViewWindow::PrintHtml() const {
   const auto skills = progress::SkillColumns(view_);
   const QString chosen = ChosenClass().isEmpty() ? QString::fromUtf8(kEveryPupil) : ChosenClass();
+  const QString table =
+      QStringLiteral("<table border='1' cellspacing='0' cellpadding='3' width='100%'>");
   QString html = QStringLiteral("<html><body dir='rtl'><h2>متابعة الفصل: ") +
                  chosen.toHtmlEscaped() + QStringLiteral("</h2><p>التاريخ: ") +
                  QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")) +
                  QStringLiteral(" · عدد التلاميذ: ") + QString::number(view_.rows.size()) +
-                 QStringLiteral("</p><p>") + QString::fromUtf8(kLegend) +
-                 QStringLiteral(
-                     "</p><table dir='rtl' border='1' cellspacing='0' cellpadding='3'"
-                     " width='100%'><thead><tr><th>التلميذ</th><th>") +
-                 QString::fromUtf8(kNeedsHelp) + QStringLiteral("</th><th>المحاولات</th>");
+                 QStringLiteral("</p><p>") + QString::fromUtf8(kLegend) + QStringLiteral("</p>") +
+                 table;
+  QStringList heading = {
+      QStringLiteral("<th>التلميذ</th>"),
+      QStringLiteral("<th>") + QString::fromUtf8(kNeedsHelp) + QStringLiteral("</th>"),
+      QStringLiteral("<th>المحاولات</th>")};
   for (const auto& [section, skill] : skills)
-    html += QStringLiteral("<th>") +
-            SkillHeading(section, skill)
-                .toHtmlEscaped()
-                .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-            QStringLiteral("</th>");
-  html += QStringLiteral("</tr></thead>");
+    heading << QStringLiteral("<th>") +
+                   SkillHeading(section, skill)
+                       .toHtmlEscaped()
+                       .replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                   QStringLiteral("</th>");
+  html += QStringLiteral("<thead>") + RowFromTheRight(heading) + QStringLiteral("</thead>");
   for (const auto& pupil : view_.rows) {
-    html += QStringLiteral("<tr><td>") + ToQt(pupil.pupil).toHtmlEscaped() +
-            QStringLiteral("</td><td><b>") +
+    QStringList cells = {
+        QStringLiteral("<td>") + ToQt(pupil.pupil).toHtmlEscaped() + QStringLiteral("</td>"),
+        QStringLiteral("<td><b>") +
             (progress::NeedsHelp(pupil) ? QString::fromUtf8(kNeedsHelp) : QString()) +
-            QStringLiteral("</b></td><td align='center'>") + QString::number(pupil.attempts) +
-            QStringLiteral("</td>");
+            QStringLiteral("</b></td>"),
+        QStringLiteral("<td align='center'>") + QString::number(pupil.attempts) +
+            QStringLiteral("</td>")};
     for (const auto& skill : skills) {
       const auto known = pupil.mastery.find(skill);
       if (known == pupil.mastery.end()) {
-        html += QStringLiteral("<td></td>");
+        cells << QStringLiteral("<td></td>");
         continue;
       }
       const Band band = BandOf(known->second);
-      html += QStringLiteral("<td align='center' bgcolor='%1' style='color:%2'>%3</td>")
-                  .arg(QString::fromLatin1(band.background), QString::fromLatin1(band.text),
-                       MasteryText(known->second));
+      cells << QStringLiteral("<td align='center' bgcolor='%1' style='color:%2'>%3</td>")
+                   .arg(QString::fromLatin1(band.background), QString::fromLatin1(band.text),
+                        MasteryText(known->second));
     }
-    html += QStringLiteral("</tr>");
+    html += RowFromTheRight(cells);
   }
   html += QStringLiteral("</table>");
   if (!view_.slips.empty()) {
-    html += QStringLiteral(
-        "<h3>أكثر الأخطاء في الفصل</h3><table dir='rtl' border='1' cellspacing='0'"
-        " cellpadding='3' width='100%'><thead><tr><th>الخطأ</th><th>عدد التلاميذ</th>"
-        "<th>مثال</th></tr></thead>");
+    html +=
+        QStringLiteral("<h3>أكثر الأخطاء في الفصل</h3>") + table + QStringLiteral("<thead>") +
+        RowFromTheRight({QStringLiteral("<th>الخطأ</th>"), QStringLiteral("<th>عدد التلاميذ</th>"),
+                         QStringLiteral("<th>مثال</th>")}) +
+        QStringLiteral("</thead>");
     for (const auto& slip : view_.slips)
-      html += QStringLiteral("<tr><td>") + SlipTitle(slip).toHtmlEscaped() +
-              QStringLiteral("</td><td align='center'>") + QString::number(slip.pupils) +
-              QStringLiteral("</td><td>") + ToQt(slip.example).toHtmlEscaped() +
-              QStringLiteral("</td></tr>");
+      html += RowFromTheRight(
+          {QStringLiteral("<td>") + SlipTitle(slip).toHtmlEscaped() + QStringLiteral("</td>"),
+           QStringLiteral("<td align='center'>") + QString::number(slip.pupils) +
+               QStringLiteral("</td>"),
+           QStringLiteral("<td>") + ToQt(slip.example).toHtmlEscaped() + QStringLiteral("</td>")});
     html += QStringLiteral("</table>");
   }
   return entry::ui::ShownHtml(html + QStringLiteral("</body></html>"));
@@ -625,9 +619,7 @@ void ClassViewWindow::PaintPages(QPagedPaintDevice& device) const {
   QTextOption option = document.defaultTextOption();
   option.setTextDirection(Qt::RightToLeft);
   document.setDefaultTextOption(option);
-  // Its tables read from the right, as the window's do: Qt's rich text lays a table's columns
-  // out left to right whatever its direction, so each row's cells are given from the right.
-  document.setHtml(CellsFromTheRight(PrintHtml()));
+  document.setHtml(PrintHtml());
   document.print(&device);
 }
 
